@@ -1,0 +1,1 @@
+#include "definitional_checker.h"
