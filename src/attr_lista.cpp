@@ -27,9 +27,8 @@ void attr_lista::clear() {
 void attr_lista::sort() {
   std::vector<std::uint32_t> sorrend(size());
   std::iota(sorrend.begin(), sorrend.end(), 0u);
-  std::stable_sort(sorrend.begin(), sorrend.end(), [this](std::uint32_t a, std::uint32_t b) {
-    return nev_kisebb((*this)[a], (*this)[b]);
-  });
+  std::stable_sort(sorrend.begin(), sorrend.end(),
+                   [this](std::uint32_t a, std::uint32_t b) { return nev_kisebb((*this)[a], (*this)[b]); });
   attr_lista uj;
   uj.bajtok_.reserve(bajtok_.size());
   uj.vegek_.reserve(vegek_.size());

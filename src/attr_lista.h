@@ -65,7 +65,7 @@ class attr_lista {
   friend bool operator!=(const attr_lista& a, const attr_lista& b) { return !(a == b); }
 
  private:
-  std::string bajtok_;               // all names, back to back
+  std::string bajtok_;                // all names, back to back
   std::vector<std::uint32_t> vegek_;  // end offset of each name in bajtok_
 };
 

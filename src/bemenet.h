@@ -27,9 +27,7 @@ struct id_szelet {
 class id_listak {
  public:
   std::size_t size() const { return kezd_.size() - 1; }
-  id_szelet operator[](std::size_t k) const {
-    return {ids_.data() + kezd_[k], ids_.data() + kezd_[k + 1]};
-  }
+  id_szelet operator[](std::size_t k) const { return {ids_.data() + kezd_[k], ids_.data() + kezd_[k + 1]}; }
   void hozzafuz(std::uint32_t id) { ids_.push_back(id); }
   // Closes the list being appended to; throws std::length_error past 2^32 ids.
   void lezar();

@@ -10,7 +10,8 @@ kimenet::kimenet(platform::fajl f, std::size_t puffer_meret) : f_(std::move(f)),
 }
 
 void kimenet::urit() {
-  if (!puffer_.empty() && !hiba_ && std::fwrite(puffer_.data(), 1, puffer_.size(), f_.get()) != puffer_.size()) {
+  if (!puffer_.empty() && !hiba_ &&
+      std::fwrite(puffer_.data(), 1, puffer_.size(), f_.get()) != puffer_.size()) {
     hiba_ = true;
   }
   puffer_.clear();

@@ -41,10 +41,10 @@ class lezaro {
   std::vector<std::uint32_t> ures_bal_;    // dependencies with an empty left side
 
   std::uint32_t korszak_ = 0;
-  std::vector<std::uint32_t> benne_;       // == korszak_: attribute is in the closure
-  std::vector<std::uint32_t> szamlalo_;    // missing left attributes, valid when ...
-  std::vector<std::uint32_t> szaml_kor_;   // ... szaml_kor_ == korszak_
-  std::vector<std::uint32_t> kesz_;        // ready list (FIFO from kesz_fej_)
+  std::vector<std::uint32_t> benne_;      // == korszak_: attribute is in the closure
+  std::vector<std::uint32_t> szamlalo_;   // missing left attributes, valid when ...
+  std::vector<std::uint32_t> szaml_kor_;  // ... szaml_kor_ == korszak_
+  std::vector<std::uint32_t> kesz_;       // ready list (FIFO from kesz_fej_)
   std::size_t kesz_fej_ = 0;
   std::size_t tuzelt_ = 0;
 };

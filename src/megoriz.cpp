@@ -24,18 +24,18 @@ class megorzes_teszt {
 
   const bemenet& b_;
   lezaro lezaro_;
-  id_listak reszek_;                      // distinct attributes of each sub-schema, ascending
+  id_listak reszek_;                            // distinct attributes of each sub-schema, ascending
   std::vector<std::uint32_t> tartalmazo_kezd_;  // attribute a: tartalmazo_[kezd[a] .. kezd[a+1])
   std::vector<std::uint32_t> tartalmazo_;       // sub-schemas that hold a
   std::vector<std::uint32_t> ures_lezart_;      // closure of the empty set, inside some sub-schema
 
   // State of one dependency's fixpoint, stamped with korszak_.
   std::uint32_t korszak_ = 0;
-  std::vector<std::uint32_t> z_;        // == korszak_: attribute is in Z
-  std::vector<std::uint32_t> y_;        // == korszak_: attribute is in Y
-  std::size_t y_hiany_ = 0;             // attributes of Y not yet in Z
-  std::vector<std::uint32_t> sorban_;   // == korszak_: sub-schema waits in the work list
-  std::vector<std::uint32_t> munka_;    // work list of sub-schemas (FIFO)
+  std::vector<std::uint32_t> z_;       // == korszak_: attribute is in Z
+  std::vector<std::uint32_t> y_;       // == korszak_: attribute is in Y
+  std::size_t y_hiany_ = 0;            // attributes of Y not yet in Z
+  std::vector<std::uint32_t> sorban_;  // == korszak_: sub-schema waits in the work list
+  std::vector<std::uint32_t> munka_;   // work list of sub-schemas (FIFO)
   std::size_t munka_fej_ = 0;
   // Marks of the sub-schema being closed.
   std::uint32_t resz_korszak_ = 0;

@@ -17,8 +17,7 @@
 namespace megorzes {
 
 // The two verdicts, in Windows-1250: "függőségörző" and "nem függőségőrző".
-inline constexpr std::string_view kFuggosegorzo =
-    "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF6\x72\x7A\xF5";
+inline constexpr std::string_view kFuggosegorzo = "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF6\x72\x7A\xF5";
 inline constexpr std::string_view kNemFuggosegorzo =
     "\x6E\x65\x6D\x20\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5";
 

@@ -10,7 +10,7 @@ namespace megorzes {
 
 std::size_t nevtar::hely(std::string_view nev) const {
   const std::size_t maszk = tabla_.size() - 1;
-  std::size_t h = std::hash<std::string_view>{}(nev) & maszk;
+  std::size_t h = std::hash<std::string_view>{}(nev)&maszk;
   while (tabla_[h] != 0 && this->nev(tabla_[h] - 1) != nev) h = (h + 1) & maszk;
   return h;
 }
