@@ -64,7 +64,9 @@ void fugg_fajlba(kimenet& k, const bemenet& b) {
   }
 }
 
-int futtat(int argc, const char* const* argv, std::FILE* konzol) {
+namespace {
+
+int fut(int argc, const char* const* argv, std::FILE* konzol, bool dont) {
   if (argc != 3) {
     uzen(konzol, kParameterHiba);
     return 1;
@@ -76,7 +78,8 @@ int futtat(int argc, const char* const* argv, std::FILE* konzol) {
     bemenet b;
     std::string hiba = beolvas(argv[1], b);
     if (hiba.empty()) {
-      const std::string_view itelet = fuggosegorzo(b) ? kFuggosegorzo : kNemFuggosegorzo;
+      std::string_view itelet;
+      if (dont) itelet = fuggosegorzo(b) ? kFuggosegorzo : kNemFuggosegorzo;
       std::unique_ptr<kimenet> k;
       hiba = megnyit(argv[2], k);
       if (hiba.empty()) {
@@ -98,5 +101,11 @@ int futtat(int argc, const char* const* argv, std::FILE* konzol) {
   uzen(konzol, kMemoriaHiba);
   return 1;
 }
+
+}  // namespace
+
+int futtat(int argc, const char* const* argv, std::FILE* konzol) { return fut(argc, argv, konzol, true); }
+
+int atir(int argc, const char* const* argv, std::FILE* konzol) { return fut(argc, argv, konzol, false); }
 
 }  // namespace megorzes

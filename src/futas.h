@@ -35,6 +35,11 @@ void fugg_fajlba(kimenet& k, const bemenet& b);
 // status: 0 on success, 1 on every failure.
 int futtat(int argc, const char* const* argv, std::FILE* konzol);
 
+// The same run without the decision: reads and echoes both sections, and the
+// output file ends after them, with no verdict. It measures what reading and
+// writing alone cost.
+int atir(int argc, const char* const* argv, std::FILE* konzol);
+
 }  // namespace megorzes
 
 #endif  // MEGORZES_FUTAS_H_

@@ -4,40 +4,77 @@
 
 namespace megorzes {
 
-lezaro::lezaro(const bemenet& b) : b_(b) {
-  const std::size_t n = b.nevek.size();
-  const std::size_t m = b.fugg_szam();
-  bal_db_.assign(m, 0);
-  index_kezd_.assign(n + 1, 0);
-  benne_.assign(n, 0);
-  szamlalo_.assign(m, 0);
-  szaml_kor_.assign(m, 0);
-
+lezaro::lezaro(const bemenet& b) {
   // Distinct left attributes: a repeated left name counts once. The stamp
   // array marks the names already seen in the current left side.
+  const std::size_t n = b.nevek.size();
   std::vector<std::uint32_t> lattam(n, 0);
-  for (std::size_t d = 0; d < m; ++d) {
+  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     const auto jel = static_cast<std::uint32_t>(d + 1);
     for (std::uint32_t a : b.bal(d)) {
       if (lattam[a] == jel) continue;
       lattam[a] = jel;
-      ++bal_db_[d];
-      ++index_kezd_[a + 1];
+      bal_.hozzafuz(a);
     }
+    bal_.lezar();
+    for (std::uint32_t a : b.jobb(d)) jobb_.hozzafuz(a);
+    jobb_.lezar();
+  }
+  indexel(n);
+}
+
+lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek) {
+  const std::size_t m = fuggosegek != nullptr ? fuggosegek->size() : b.fugg_szam();
+  std::vector<std::uint32_t> lattam(k.szam(), 0);
+  std::uint32_t jel = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::size_t d = fuggosegek != nullptr ? (*fuggosegek)[i] : i;
+    ++jel;
+    const std::size_t bal_eleje = bal_.osszes();
+    for (std::uint32_t a : b.bal(d)) {
+      const std::uint32_t c = k.komp(a);
+      if (lattam[c] == jel) continue;
+      lattam[c] = jel;
+      bal_.hozzafuz(c);
+    }
+    const std::size_t jobb_eleje = jobb_.osszes();
+    for (std::uint32_t a : b.jobb(d)) {
+      const std::uint32_t c = k.komp(a);
+      if (lattam[c] == jel) continue;  // on the left, or already on the right
+      lattam[c] = jel;
+      jobb_.hozzafuz(c);
+    }
+    if (jobb_.osszes() == jobb_eleje) {
+      // Nothing new on the right: the dependency can change no closure.
+      bal_.ids().resize(bal_eleje);
+      continue;
+    }
+    bal_.lezar();
+    jobb_.lezar();
+  }
+  indexel(k.szam());
+}
+
+void lezaro::indexel(std::size_t csucsok) {
+  const std::size_t m = bal_.size();
+  bal_db_.resize(m);
+  index_kezd_.assign(csucsok + 1, 0);
+  for (std::size_t d = 0; d < m; ++d) {
+    bal_db_[d] = static_cast<std::uint32_t>(bal_[d].size());
     if (bal_db_[d] == 0) ures_bal_.push_back(static_cast<std::uint32_t>(d));
+    for (std::uint32_t c : bal_[d]) ++index_kezd_[c + 1];
   }
-  for (std::size_t a = 0; a < n; ++a) index_kezd_[a + 1] += index_kezd_[a];
-  index_.resize(index_kezd_[n]);
+  for (std::size_t c = 0; c < csucsok; ++c) index_kezd_[c + 1] += index_kezd_[c];
+  index_.resize(index_kezd_[csucsok]);
   std::vector<std::uint32_t> hely(index_kezd_.begin(), index_kezd_.end() - 1);
-  std::fill(lattam.begin(), lattam.end(), 0);
   for (std::size_t d = 0; d < m; ++d) {
-    const auto jel = static_cast<std::uint32_t>(d + 1);
-    for (std::uint32_t a : b.bal(d)) {
-      if (lattam[a] == jel) continue;
-      lattam[a] = jel;
-      index_[hely[a]++] = static_cast<std::uint32_t>(d);
-    }
+    for (std::uint32_t c : bal_[d]) index_[hely[c]++] = static_cast<std::uint32_t>(d);
   }
+  // The left lists served only to build the index.
+  bal_ = id_listak();
+  benne_.assign(csucsok, 0);
+  szamlalo_.assign(m, 0);
+  szaml_kor_.assign(m, 0);
 }
 
 void lezaro::uj_lezaras() {

@@ -1,8 +1,10 @@
 // The linear closure engine over a compact input: a counter per dependency
-// of its left-side attributes still missing, an index from each attribute to
-// the dependencies whose left side names it, and a first-in first-out list
-// of dependencies ready to fire. Built once; each closure costs only what it
-// touches (epoch stamps instead of resetting counters).
+// of its left-side nodes still missing, an index from each node to the
+// dependencies whose left side names it, and a first-in first-out list of
+// dependencies ready to fire. A node is an attribute, or a strongly connected
+// component of attributes (komponensek) that every closure holds whole or
+// not at all. Built once; each closure costs only what it touches (epoch
+// stamps instead of resetting counters).
 #ifndef MEGORZES_LEZARO_H_
 #define MEGORZES_LEZARO_H_
 
@@ -11,38 +13,51 @@
 #include <vector>
 
 #include "bemenet.h"
+#include "komponensek.h"
 
 namespace megorzes {
 
 class lezaro {
  public:
+  lezaro() = default;
+  // Every dependency of b over its attributes; tuzelt() counts every
+  // dependency that fires.
   explicit lezaro(const bemenet& b);
+  // The dependencies listed in fuggosegek (all of b's when null) over the
+  // components k. A dependency that could add nothing (every right node on
+  // its left) is left out, and so is every dependency inside one component.
+  lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek);
+
+  std::size_t csucs_szam() const { return benne_.size(); }
 
   // Starts a new closure with nothing in it (dependencies with an empty left
   // side are ready at once).
   void uj_lezaras();
-  // Adds one attribute. uj(a) is called for each attribute as it enters the
-  // closure and may return true to stop; hozzaad then returns true too.
+  // Adds one node. uj(c) is called for each node as it enters the closure
+  // and may return true to stop; hozzaad then returns true too.
   template <class Uj>
-  bool hozzaad(std::uint32_t a, Uj& uj);
+  bool hozzaad(std::uint32_t c, Uj& uj);
   // Fires ready dependencies until none is left (false) or uj stops (true).
   template <class Uj>
   bool terjeszt(Uj& uj);
 
-  bool benne(std::uint32_t a) const { return benne_[a] == korszak_; }
+  bool benne(std::uint32_t c) const { return benne_[c] == korszak_; }
   // Dependencies fired since uj_lezaras().
   std::size_t tuzelt() const { return tuzelt_; }
 
  private:
-  const bemenet& b_;
-  std::vector<std::uint32_t> bal_db_;      // distinct left attributes per dependency
-  std::vector<std::uint32_t> index_kezd_;  // attribute a: index_[index_kezd_[a] .. [a+1])
-  std::vector<std::uint32_t> index_;       // dependencies whose left side names a
+  void indexel(std::size_t csucsok);
+
+  std::vector<std::uint32_t> bal_db_;      // distinct left nodes per dependency
+  id_listak bal_;                          // distinct left nodes of each dependency
+  id_listak jobb_;                         // right nodes of each dependency
+  std::vector<std::uint32_t> index_kezd_;  // node c: index_[index_kezd_[c] .. [c+1])
+  std::vector<std::uint32_t> index_;       // dependencies whose left side names c
   std::vector<std::uint32_t> ures_bal_;    // dependencies with an empty left side
 
   std::uint32_t korszak_ = 0;
-  std::vector<std::uint32_t> benne_;      // == korszak_: attribute is in the closure
-  std::vector<std::uint32_t> szamlalo_;   // missing left attributes, valid when ...
+  std::vector<std::uint32_t> benne_;      // == korszak_: node is in the closure
+  std::vector<std::uint32_t> szamlalo_;   // missing left nodes, valid when ...
   std::vector<std::uint32_t> szaml_kor_;  // ... szaml_kor_ == korszak_
   std::vector<std::uint32_t> kesz_;       // ready list (FIFO from kesz_fej_)
   std::size_t kesz_fej_ = 0;
@@ -50,11 +65,11 @@ class lezaro {
 };
 
 template <class Uj>
-bool lezaro::hozzaad(std::uint32_t a, Uj& uj) {
-  if (benne_[a] == korszak_) return false;
-  benne_[a] = korszak_;
-  if (uj(a)) return true;
-  for (std::uint32_t i = index_kezd_[a]; i < index_kezd_[a + 1]; ++i) {
+bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
+  if (benne_[c] == korszak_) return false;
+  benne_[c] = korszak_;
+  if (uj(c)) return true;
+  for (std::uint32_t i = index_kezd_[c]; i < index_kezd_[c + 1]; ++i) {
     const std::uint32_t d = index_[i];
     if (szaml_kor_[d] != korszak_) {
       szaml_kor_[d] = korszak_;
@@ -70,8 +85,8 @@ bool lezaro::terjeszt(Uj& uj) {
   while (kesz_fej_ < kesz_.size()) {
     const std::uint32_t d = kesz_[kesz_fej_++];
     ++tuzelt_;
-    for (std::uint32_t a : b_.jobb(d)) {
-      if (hozzaad(a, uj)) return true;
+    for (std::uint32_t c : jobb_[d]) {
+      if (hozzaad(c, uj)) return true;
     }
   }
   return false;

@@ -1,0 +1,377 @@
+#include "generator.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace megorzes::bench {
+
+namespace {
+
+using lista = std::vector<std::uint32_t>;
+
+struct fuggoseg {
+  lista bal, jobb;
+};
+
+// Uniform numbers from the generator's raw 32-bit output (the standard
+// distributions differ between libraries).
+class vel {
+ public:
+  explicit vel(std::uint32_t mag) : g_(mag) {}
+  std::uint32_t alatt(std::uint32_t n) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_()) * n) >> 32);
+  }
+  template <class T>
+  void kever(std::vector<T>& v) {
+    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[alatt(static_cast<std::uint32_t>(i))]);
+  }
+  // k distinct elements of v (k <= v.size()), in random order.
+  lista valaszt(const lista& v, std::size_t k) {
+    lista m = v;
+    for (std::size_t i = 0; i < k; ++i) {
+      std::swap(m[i], m[i + alatt(static_cast<std::uint32_t>(m.size() - i))]);
+    }
+    m.resize(k);
+    return m;
+  }
+
+ private:
+  std::mt19937 g_;
+};
+
+void nev_ir(std::string& ki, char elotag, std::uint32_t i) {
+  ki.push_back(elotag);
+  ki += std::to_string(i);
+}
+
+void lista_ir(std::string& ki, char elotag, const lista& l) {
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    if (i > 0) ki.push_back(',');
+    nev_ir(ki, elotag, l[i]);
+  }
+}
+
+std::string szoveg(const std::vector<lista>& reszek, const std::vector<fuggoseg>& fk, char elotag = 'A') {
+  std::string ki;
+  for (const lista& r : reszek) {
+    lista_ir(ki, elotag, r);
+    ki.push_back('\n');
+  }
+  ki.push_back('\n');
+  for (const fuggoseg& f : fk) {
+    lista_ir(ki, elotag, f.bal);
+    ki += "->";
+    lista_ir(ki, elotag, f.jobb);
+    ki.push_back('\n');
+  }
+  return ki;
+}
+
+// Textbook exercises, u of them side by side over one attribute pool: 8u
+// attributes, 3u sub-schemas of 4 attributes, 8u dependencies with one or two
+// names on the left and one on the right.
+std::string tankonyv(int fok, std::uint32_t mag) {
+  vel v(mag);
+  const std::uint32_t u = 1u << fok;
+  const std::uint32_t n = 8 * u;
+  lista mind(n);
+  for (std::uint32_t a = 0; a < n; ++a) mind[a] = a;
+  std::vector<lista> reszek;
+  for (std::uint32_t i = 0; i < 3 * u; ++i) reszek.push_back(v.valaszt(mind, 4));
+  std::vector<fuggoseg> fk;
+  for (std::uint32_t i = 0; i < 8 * u; ++i) {
+    lista harom = v.valaszt(mind, 3);
+    fuggoseg f;
+    f.bal.assign(harom.begin(), harom.begin() + 1 + v.alatt(2));
+    f.jobb.push_back(harom[2]);
+    fk.push_back(std::move(f));
+  }
+  return szoveg(reszek, fk);
+}
+
+// Closures under a fixed dependency list, each in the order the attributes
+// are derived.
+class lezaro_sorrendben {
+ public:
+  lezaro_sorrendben(std::size_t n, const std::vector<fuggoseg>& g) : g_(g), index_(n), benne_(n, 0) {
+    for (std::uint32_t d = 0; d < g.size(); ++d) {
+      for (std::uint32_t a : g[d].bal) index_[a].push_back(d);
+    }
+  }
+  lista operator()(const lista& x) {
+    std::vector<std::uint32_t> hiany(g_.size());
+    for (std::size_t d = 0; d < g_.size(); ++d) hiany[d] = static_cast<std::uint32_t>(g_[d].bal.size());
+    lista sorrend;
+    auto felvesz = [&](std::uint32_t a) {
+      if (!benne_[a]) {
+        benne_[a] = 1;
+        sorrend.push_back(a);
+      }
+    };
+    for (std::uint32_t a : x) felvesz(a);
+    for (std::size_t i = 0; i < sorrend.size(); ++i) {
+      for (std::uint32_t d : index_[sorrend[i]]) {
+        if (--hiany[d] == 0) {
+          for (std::uint32_t b : g_[d].jobb) felvesz(b);
+        }
+      }
+    }
+    for (std::uint32_t a : sorrend) benne_[a] = 0;
+    return sorrend;
+  }
+
+ private:
+  const std::vector<fuggoseg>& g_;
+  std::vector<lista> index_;
+  std::vector<char> benne_;
+};
+
+struct megorzo_peldany {
+  std::size_t n = 0;
+  std::vector<lista> reszek;
+  std::vector<fuggoseg> fk;
+  lista nagy_bal;  // the implied dependencies' left side with the largest closure
+};
+
+// n = 125 * 2^fok attributes covered by n / 20 random sub-schemas of 40
+// attributes (each attribute in two on average); 10n dependencies, every one
+// preserved:
+// - half lie inside one random sub-schema (the set G), with 1, 2 or 3 names
+//   on the left (1/16, 7/16, 1/2: about one closure in ten spreads over most
+//   attributes, the others stay small) and 1 or 2 on the right;
+// - most of the rest are X->Y, X one or two names of a sub-schema and Y drawn
+//   from the last-derived quarter of the closure of X under G: they hold
+//   through several sub-schemas;
+// - one in 32 of the rest is a detour triple X->e, e->c, c->e, where X and
+//   c lie in one sub-schema, c and e in another, e not in the first: X->e
+//   holds only through the projection X->c of the first sub-schema, which no
+//   dependency states.
+megorzo_peldany megorzo(int fok, std::uint32_t mag) {
+  vel v(mag);
+  megorzo_peldany p;
+  const std::uint32_t n = 125u << fok;
+  const std::uint32_t s = n / 20;
+  const std::uint32_t m = 10 * n;
+  p.n = n;
+  lista mind(n);
+  for (std::uint32_t a = 0; a < n; ++a) mind[a] = a;
+  lista sorrend = mind;
+  v.kever(sorrend);
+  p.reszek.resize(s);
+  for (std::uint32_t i = 0; i < n; ++i) p.reszek[i % s].push_back(sorrend[i]);
+  std::vector<lista> tartalmazo(n);  // sub-schemas of each attribute
+  for (std::uint32_t i = 0; i < s; ++i) {
+    lista& r = p.reszek[i];
+    std::vector<char> benne(n, 0);
+    for (std::uint32_t a : r) benne[a] = 1;
+    while (r.size() < 40) {
+      const std::uint32_t a = v.alatt(n);
+      if (!benne[a]) {
+        benne[a] = 1;
+        r.push_back(a);
+      }
+    }
+    v.kever(r);
+    for (std::uint32_t a : r) tartalmazo[a].push_back(i);
+  }
+  std::vector<fuggoseg> g;
+  for (std::uint32_t i = 0; i < m / 2; ++i) {
+    const lista& r = p.reszek[v.alatt(s)];
+    const std::uint32_t x = v.alatt(16);
+    const std::size_t bal = x == 0 ? 1 : x < 8 ? 2 : 3;
+    const lista t = v.valaszt(r, bal + 1 + v.alatt(2));
+    fuggoseg f;
+    f.bal.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(bal));
+    f.jobb.assign(t.begin() + static_cast<std::ptrdiff_t>(bal), t.end());
+    g.push_back(std::move(f));
+  }
+  std::vector<fuggoseg> h;
+  lezaro_sorrendben lezaras(n, g);
+  std::size_t legnagyobb = 0;
+  while (h.size() < m - g.size()) {
+    const std::uint32_t i = v.alatt(s);
+    const lista& r = p.reszek[i];
+    if (v.alatt(32) == 0 && m - g.size() - h.size() >= 3) {
+      const lista t = v.valaszt(r, 3);
+      const std::uint32_t c = t[2];
+      const lista& masik = tartalmazo[c];
+      const std::uint32_t j = masik[v.alatt(static_cast<std::uint32_t>(masik.size()))];
+      if (j == i) continue;
+      const std::uint32_t e = p.reszek[j][v.alatt(40)];
+      if (std::find(r.begin(), r.end(), e) != r.end()) continue;
+      fuggoseg f;
+      f.bal.assign(t.begin(), t.begin() + 1 + v.alatt(2));
+      f.jobb = {e};
+      h.push_back(std::move(f));
+      h.push_back({{e}, {c}});
+      h.push_back({{c}, {e}});
+      continue;
+    }
+    const lista x = v.valaszt(r, 1 + v.alatt(2));
+    const lista c = lezaras(x);
+    const std::size_t uj = c.size() - x.size();
+    if (uj == 0) continue;
+    const std::size_t kezd = x.size() + uj - (uj + 3) / 4;
+    const lista vege(c.begin() + static_cast<std::ptrdiff_t>(kezd), c.end());
+    fuggoseg f;
+    f.bal = x;
+    f.jobb = v.valaszt(vege, std::min<std::size_t>(vege.size(), 1 + v.alatt(2)));
+    if (c.size() > legnagyobb) {
+      legnagyobb = c.size();
+      p.nagy_bal = x;
+    }
+    h.push_back(std::move(f));
+  }
+  p.fk = std::move(g);
+  p.fk.insert(p.fk.end(), h.begin(), h.end());
+  v.kever(p.fk);
+  return p;
+}
+
+// The megorzo input with one more sub-schema {Q, Q'} of two fresh attributes
+// and, at 63/64 of the list, X->Q for the implied dependencies' left side X
+// with the largest closure: Q follows only from X->Q, which no sub-schema holds whole, and
+// nothing else yields Q or Q', so that dependency is the first not preserved
+// and its fixpoint must run to the end.
+std::string nem_megorzo(int fok, std::uint32_t mag) {
+  megorzo_peldany p = megorzo(fok, mag);
+  const auto q = static_cast<std::uint32_t>(p.n);
+  p.reszek.push_back({q, q + 1});
+  fuggoseg f;
+  f.bal = p.nagy_bal;
+  f.jobb = {q};
+  const std::size_t hely = p.fk.size() - p.fk.size() / 64;
+  p.fk.insert(p.fk.begin() + static_cast<std::ptrdiff_t>(hely), std::move(f));
+  return szoveg(p.reszek, p.fk);
+}
+
+// k = 625 * 2^fok: sub-schemas {A1,A2}, ..., {A(k-1),Ak}, dependencies
+// A1->A2, ..., A(k-1)->Ak and Ak->A1.
+std::string lanc(int fok) {
+  const std::uint32_t k = 625u << fok;
+  std::string ki;
+  for (std::uint32_t i = 1; i < k; ++i) {
+    nev_ir(ki, 'A', i);
+    ki.push_back(',');
+    nev_ir(ki, 'A', i + 1);
+    ki.push_back('\n');
+  }
+  ki.push_back('\n');
+  for (std::uint32_t i = 1; i <= k; ++i) {
+    nev_ir(ki, 'A', i);
+    ki += "->";
+    nev_ir(ki, 'A', i == k ? 1 : i + 1);
+    ki.push_back('\n');
+  }
+  return ki;
+}
+
+// N = 6250 * 2^fok: sub-schemas {A0..A(N-1)} and {B0..B(N-1)}, one
+// dependency from all the A names to all the B names, each list in random
+// order. Not preserved: the closure inside the A sub-schema yields every B,
+// but none of them lies there.
+std::string szeles(int fok, std::uint32_t mag) {
+  vel v(mag);
+  const std::uint32_t n = 6250u << fok;
+  lista a(n);
+  for (std::uint32_t i = 0; i < n; ++i) a[i] = i;
+  lista b = a;
+  std::string ki;
+  v.kever(a);
+  lista_ir(ki, 'A', a);
+  ki.push_back('\n');
+  v.kever(b);
+  lista_ir(ki, 'B', b);
+  ki += "\n\n";
+  v.kever(a);
+  lista_ir(ki, 'A', a);
+  ki += "->";
+  v.kever(b);
+  lista_ir(ki, 'B', b);
+  ki.push_back('\n');
+  return ki;
+}
+
+}  // namespace
+
+csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
+
+std::string_view csalad_nev(csalad c) {
+  switch (c) {
+    case csalad::tankonyv:
+      return "tankonyv";
+    case csalad::megorzo:
+      return "megorzo";
+    case csalad::nem_megorzo:
+      return "nem_megorzo";
+    case csalad::lanc:
+      return "lanc";
+    case csalad::szeles:
+      return "szeles";
+  }
+  return "";
+}
+
+bool csalad_nevbol(std::string_view nev, csalad& c) {
+  for (int i = 0; i < kCsaladSzam; ++i) {
+    if (csalad_nev(csalad_sorszam(i)) == nev) {
+      c = csalad_sorszam(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+int letra_hossz(csalad c) {
+  switch (c) {
+    case csalad::tankonyv:
+      return 8;
+    case csalad::megorzo:
+    case csalad::nem_megorzo:
+      return 5;
+    case csalad::lanc:
+      return 6;
+    case csalad::szeles:
+      return 5;
+  }
+  return 0;
+}
+
+std::string meret_leiras(csalad c, int fok) {
+  const std::uint32_t u = 1u << fok;
+  switch (c) {
+    case csalad::tankonyv:
+      return "n=" + std::to_string(8 * u) + " r=" + std::to_string(3 * u) + " f=" + std::to_string(8 * u);
+    case csalad::megorzo:
+    case csalad::nem_megorzo:
+      return "n=" + std::to_string(125 * u) + " r=" + std::to_string(125 * u / 20) +
+             " f=" + std::to_string(1250 * u);
+    case csalad::lanc:
+      return "k=" + std::to_string(625 * u);
+    case csalad::szeles:
+      return "N=" + std::to_string(6250 * u);
+  }
+  return "";
+}
+
+std::string general(csalad c, int fok, std::uint32_t mag) {
+  switch (c) {
+    case csalad::tankonyv:
+      return tankonyv(fok, mag);
+    case csalad::megorzo: {
+      const megorzo_peldany p = megorzo(fok, mag);
+      return szoveg(p.reszek, p.fk);
+    }
+    case csalad::nem_megorzo:
+      return nem_megorzo(fok, mag);
+    case csalad::lanc:
+      return lanc(fok);
+    case csalad::szeles:
+      return szeles(fok, mag);
+  }
+  return "";
+}
+
+}  // namespace megorzes::bench

@@ -1,0 +1,39 @@
+// Seeded inputs for the benchmark, in five families, each on a ladder of
+// sizes where every rung doubles the one before. The same family, rung and
+// seed always give the same bytes on every platform: random numbers come from
+// std::mt19937's raw output only.
+#ifndef MEGORZES_BENCH_GENERATOR_H_
+#define MEGORZES_BENCH_GENERATOR_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace megorzes::bench {
+
+enum class csalad {
+  tankonyv,     // textbook: ~8 attributes, 3 sub-schemas, 8 dependencies per unit
+  megorzo,      // every dependency preserved, many implied through several sub-schemas
+  nem_megorzo,  // like megorzo, but the first failing dependency sits near the end
+  lanc,         // deep chain: {Ai,Ai+1} and Ai->Ai+1, closed by Ak->A1
+  szeles,       // wide: one dependency with N names on each side
+};
+
+inline constexpr int kCsaladSzam = 5;
+csalad csalad_sorszam(int i);
+std::string_view csalad_nev(csalad c);
+// Parses a family name as csalad_nev gives it; false when unknown.
+bool csalad_nevbol(std::string_view nev, csalad& c);
+
+// Rungs run from 0 to letra_hossz(c) - 1; the top rung is the size the
+// family is named for.
+int letra_hossz(csalad c);
+// A short description of the rung's size, e.g. "k=20000".
+std::string meret_leiras(csalad c, int fok);
+
+// The input file's bytes (LF line ends).
+std::string general(csalad c, int fok, std::uint32_t mag);
+
+}  // namespace megorzes::bench
+
+#endif  // MEGORZES_BENCH_GENERATOR_H_

@@ -1,0 +1,246 @@
+#include "megorzes_vizsgalo.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace megorzes {
+
+namespace {
+
+constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b) : b_(b) {
+  const std::size_t n = b.nevek.size();
+  const std::size_t k = b.dekompok.size();
+  const std::size_t m = b.fugg_szam();
+
+  // Sub-schemas without repetitions, and the sub-schemas of each attribute.
+  tartalmazo_kezd_.assign(n + 1, 0);
+  std::size_t leghosszabb = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    const id_szelet r = b.dekompok[i];
+    for (const std::uint32_t* p = r.begin(); p != r.end(); ++p) {
+      if (p != r.begin() && *p == p[-1]) continue;  // sorted: repetitions are neighbours
+      reszek_.hozzafuz(*p);
+      ++tartalmazo_kezd_[*p + 1];
+    }
+    reszek_.lezar();
+    leghosszabb = std::max(leghosszabb, reszek_[i].size());
+  }
+  for (std::size_t a = 0; a < n; ++a) tartalmazo_kezd_[a + 1] += tartalmazo_kezd_[a];
+  tartalmazo_.resize(tartalmazo_kezd_[n]);
+  {
+    std::vector<std::uint32_t> hely(tartalmazo_kezd_.begin(), tartalmazo_kezd_.end() - 1);
+    for (std::size_t i = 0; i < k; ++i) {
+      for (std::uint32_t a : reszek_[i]) tartalmazo_[hely[a]++] = static_cast<std::uint32_t>(i);
+    }
+  }
+
+  // What each dependency needs. Y ⊆ X holds at once; a right attribute
+  // outside X and outside every sub-schema never joins Z, which only gains
+  // attributes of sub-schemas; a dependency inside one sub-schema is one of
+  // that sub-schema's projected dependencies.
+  elozetes_.assign(m, elozetes::fixpont_kell);
+  std::vector<std::uint32_t> balban(n, 0);
+  for (std::size_t d = 0; d < m; ++d) {
+    const auto jel = static_cast<std::uint32_t>(d + 1);
+    for (std::uint32_t a : b.bal(d)) balban[a] = jel;
+    bool mind_balban = true, elerhetetlen = false;
+    std::uint32_t legritkabb = kNincs;
+    std::size_t legkevesebb = std::numeric_limits<std::size_t>::max();
+    for (std::uint32_t a : b.jobb(d)) {
+      if (balban[a] == jel) continue;
+      mind_balban = false;
+      if (tartalmazo_kezd_[a] == tartalmazo_kezd_[a + 1]) elerhetetlen = true;
+    }
+    if (mind_balban) {
+      elozetes_[d] = elozetes::megorzott;
+      continue;
+    }
+    if (elerhetetlen) {
+      elozetes_[d] = elozetes::nem_megorzott;
+      continue;
+    }
+    for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
+      for (std::uint32_t a : oldal) {
+        const std::size_t db = tartalmazo_kezd_[a + 1] - tartalmazo_kezd_[a];
+        if (db < legkevesebb) {
+          legkevesebb = db;
+          legritkabb = a;
+        }
+      }
+    }
+    if (legkevesebb == 0) continue;  // a left attribute outside every sub-schema
+    for (std::uint32_t i = tartalmazo_kezd_[legritkabb]; i < tartalmazo_kezd_[legritkabb + 1]; ++i) {
+      const id_szelet r = reszek_[tartalmazo_[i]];
+      auto tartalmaz = [&r](std::uint32_t a) { return std::binary_search(r.begin(), r.end(), a); };
+      if (std::all_of(b.bal(d).begin(), b.bal(d).end(), tartalmaz) &&
+          std::all_of(b.jobb(d).begin(), b.jobb(d).end(), tartalmaz)) {
+        elozetes_[d] = elozetes::megorzott;
+        k_fuggosegek_.push_back(static_cast<std::uint32_t>(d));
+        break;
+      }
+    }
+  }
+
+  f_komp_ = komponensek(b, nullptr);
+  f_ = lezaro(b, f_komp_, nullptr);
+  k_komp_ = komponensek(b, &k_fuggosegek_);
+  k_ = lezaro(b, k_komp_, &k_fuggosegek_);
+
+  z_.assign(n, 0);
+  y_.assign(n, 0);
+  sorban_.assign(k, 0);
+  reszben_.assign(n, 0);
+  komp_jel_.assign(f_komp_.szam(), 0);
+  komp_elso_.assign(f_komp_.szam(), 0);
+  resz_kov_.assign(leghosszabb, 0);
+
+  // Whatever follows from nothing (dependencies with an empty left side) is
+  // in every (Z ∩ Ri)+, so it joins every Z at once where a sub-schema holds it.
+  f_.uj_lezaras();
+  auto semmi = [](std::uint32_t) { return false; };
+  f_.terjeszt(semmi);
+  for (std::size_t a = 0; a < n; ++a) {
+    if (f_.benne(f_komp_.komp(static_cast<std::uint32_t>(a))) &&
+        tartalmazo_kezd_[a] != tartalmazo_kezd_[a + 1]) {
+      ures_lezart_.push_back(static_cast<std::uint32_t>(a));
+    }
+  }
+}
+
+void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
+  if (z_[a] == korszak_) return;
+  z_[a] = korszak_;
+  if (y_[a] == korszak_) --y_hiany_;
+  for (std::uint32_t i = tartalmazo_kezd_[a]; i < tartalmazo_kezd_[a + 1]; ++i) {
+    const std::uint32_t r = tartalmazo_[i];
+    if (sorban_[r] != korszak_) {
+      sorban_[r] = korszak_;
+      munka_.push_back(r);
+    }
+  }
+  if (reszben_[a] == resz_korszak_) {
+    // An attribute of the sub-schema being closed: it belongs in that
+    // closure's start set too.
+    --hianyzik_;
+    etetni_.push_back(a);
+  }
+  // Z stays closed under the dependencies inside one sub-schema. The rest of
+  // a's component joins at once; what the component makes ready fires in
+  // k_terjeszt.
+  auto tagok = [this](std::uint32_t c) {
+    for (std::uint32_t t : k_komp_.tagok(c)) z_bovit(t);
+    return false;
+  };
+  k_.hozzaad(k_komp_.komp(a), tagok);
+}
+
+bool megorzes_vizsgalo::k_terjeszt() {
+  auto tagok = [this](std::uint32_t c) {
+    for (std::uint32_t t : k_komp_.tagok(c)) z_bovit(t);
+    return y_hiany_ == 0;
+  };
+  return k_.terjeszt(tagok) || y_hiany_ == 0;
+}
+
+void megorzes_vizsgalo::uj_resz_korszak() {
+  if (++resz_korszak_ == 0) {
+    // The stamps wrapped round: clear them so no old stamp looks current.
+    std::fill(reszben_.begin(), reszben_.end(), 0);
+    std::fill(komp_jel_.begin(), komp_jel_.end(), 0);
+    resz_korszak_ = 1;
+  }
+}
+
+// Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
+bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
+  uj_resz_korszak();
+  const id_szelet ri = reszek_[r];
+  hianyzik_ = 0;
+  for (std::uint32_t a : ri) {
+    reszben_[a] = resz_korszak_;
+    if (z_[a] != korszak_) ++hianyzik_;
+  }
+  if (hianyzik_ == 0) return false;
+  for (std::uint32_t i = 0; i < ri.size(); ++i) {
+    const std::uint32_t c = f_komp_.komp(ri.begin()[i]);
+    if (komp_jel_[c] != resz_korszak_) {
+      komp_jel_[c] = resz_korszak_;
+      komp_elso_[c] = kNincs;
+    }
+    resz_kov_[i] = komp_elso_[c];
+    komp_elso_[c] = i;
+  }
+
+  // The closure of Z ∩ Ri. Each attribute of Ri that it reaches joins Z at
+  // once, and Z is closed under the one-sub-schema dependencies again; what
+  // that adds to Z inside Ri is fed into this closure. It stops when Ri is
+  // used up or Y is reached.
+  auto uj = [this, ri](std::uint32_t c) {
+    if (komp_jel_[c] == resz_korszak_) {
+      for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) z_bovit(ri.begin()[i]);
+      if (k_terjeszt()) return true;
+    }
+    return hianyzik_ == 0;
+  };
+  f_.uj_lezaras();
+  etetni_.clear();
+  bool allj = false;
+  for (std::uint32_t a : ri) {
+    if (z_[a] == korszak_ && f_.hozzaad(f_komp_.komp(a), uj)) {
+      allj = true;
+      break;
+    }
+  }
+  std::vector<std::uint32_t> etet;
+  while (!allj && !f_.terjeszt(uj) && !etetni_.empty()) {
+    etet.swap(etetni_);
+    etetni_.clear();
+    for (std::uint32_t a : etet) {
+      if (f_.hozzaad(f_komp_.komp(a), uj)) {
+        allj = true;
+        break;
+      }
+    }
+  }
+  uj_resz_korszak();  // no attribute counts as inside the closed sub-schema any more
+  return y_hiany_ == 0;
+}
+
+bool megorzes_vizsgalo::megorzi(std::size_t d) {
+  if (elozetes_[d] != elozetes::fixpont_kell) return elozetes_[d] == elozetes::megorzott;
+  if (++korszak_ == 0) {
+    std::fill(z_.begin(), z_.end(), 0);
+    std::fill(y_.begin(), y_.end(), 0);
+    std::fill(sorban_.begin(), sorban_.end(), 0);
+    korszak_ = 1;
+  }
+  uj_resz_korszak();
+  munka_.clear();
+  munka_fej_ = 0;
+  y_hiany_ = 0;
+  for (std::uint32_t a : b_.jobb(d)) {
+    if (y_[a] != korszak_) {
+      y_[a] = korszak_;
+      ++y_hiany_;
+    }
+  }
+  k_.uj_lezaras();
+  for (std::uint32_t a : b_.bal(d)) z_bovit(a);
+  for (std::uint32_t a : ures_lezart_) z_bovit(a);
+  if (k_terjeszt()) return true;
+
+  while (munka_fej_ < munka_.size()) {
+    const std::uint32_t r = munka_[munka_fej_++];
+    // While r is closed it counts as queued: what joins Z inside r meanwhile
+    // is fed into that closure, so r need not be closed again for it.
+    if (resz_lezar(r) || k_terjeszt()) return true;
+    sorban_[r] = 0;
+  }
+  return y_hiany_ == 0;
+}
+
+}  // namespace megorzes

@@ -1,0 +1,77 @@
+// Decides, dependency by dependency, whether a decomposition preserves the
+// dependencies of a compact input. Built once per input; megorzi(d) answers
+// for dependency d with the true closure: X->Y is preserved when Y lies in
+// the least Z ⊇ X with (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri.
+#ifndef MEGORZES_MEGORZES_VIZSGALO_H_
+#define MEGORZES_MEGORZES_VIZSGALO_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "bemenet.h"
+#include "komponensek.h"
+#include "lezaro.h"
+
+namespace megorzes {
+
+class megorzes_vizsgalo {
+ public:
+  explicit megorzes_vizsgalo(const bemenet& b);
+  megorzes_vizsgalo(const megorzes_vizsgalo&) = delete;
+  megorzes_vizsgalo& operator=(const megorzes_vizsgalo&) = delete;
+
+  // What is known of dependency d without a fixpoint.
+  enum class elozetes { megorzott, nem_megorzott, fixpont_kell };
+  elozetes elozetes_itelet(std::size_t d) const { return elozetes_[d]; }
+
+  // True when the decomposition preserves dependency d.
+  bool megorzi(std::size_t d);
+
+ private:
+  void z_bovit(std::uint32_t a);
+  bool k_terjeszt();
+  bool resz_lezar(std::uint32_t r);
+  void uj_resz_korszak();
+
+  const bemenet& b_;
+  id_listak reszek_;                            // distinct attributes of each sub-schema, ascending
+  std::vector<std::uint32_t> tartalmazo_kezd_;  // attribute a: tartalmazo_[kezd[a] .. kezd[a+1])
+  std::vector<std::uint32_t> tartalmazo_;       // sub-schemas that hold a
+  std::vector<elozetes> elozetes_;
+  std::vector<std::uint32_t> ures_lezart_;  // closure of the empty set, inside some sub-schema
+
+  // Closures under every dependency, over the components of the whole list:
+  // these give (Z ∩ Ri)+.
+  komponensek f_komp_;
+  lezaro f_;
+  // Closures under the dependencies that lie inside one sub-schema (each is
+  // a projected dependency, so Z may always be closed under them).
+  std::vector<std::uint32_t> k_fuggosegek_;
+  komponensek k_komp_;
+  lezaro k_;
+
+  // State of one dependency's fixpoint, stamped with korszak_.
+  std::uint32_t korszak_ = 0;
+  std::vector<std::uint32_t> z_;       // == korszak_: attribute is in Z
+  std::vector<std::uint32_t> y_;       // == korszak_: attribute is in Y
+  std::size_t y_hiany_ = 0;            // attributes of Y not yet in Z
+  std::vector<std::uint32_t> sorban_;  // == korszak_: sub-schema waits in the work list
+  std::vector<std::uint32_t> munka_;   // work list of sub-schemas (FIFO)
+  std::size_t munka_fej_ = 0;
+
+  // The sub-schema being closed, stamped with resz_korszak_: its attributes,
+  // grouped by component of f_komp_ (a list through resz_kov_ from
+  // komp_elso_), and those that joined Z from elsewhere while it was closed.
+  std::uint32_t resz_korszak_ = 1;
+  std::vector<std::uint32_t> reszben_;    // == resz_korszak_: attribute is in the sub-schema
+  std::vector<std::uint32_t> komp_jel_;   // == resz_korszak_: komp_elso_ is valid
+  std::vector<std::uint32_t> komp_elso_;  // first position in the sub-schema of the component
+  std::vector<std::uint32_t> resz_kov_;   // next position of the same component
+  std::size_t hianyzik_ = 0;              // attributes of the sub-schema not yet in Z
+  std::vector<std::uint32_t> etetni_;     // to be added to the running closure
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_MEGORZES_VIZSGALO_H_

@@ -1,0 +1,314 @@
+// The preservation engine against a plain textbook fixpoint written here on
+// its own: closures by full passes over all dependencies until nothing
+// changes, and Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) by full passes over all sub-schemas
+// until nothing changes. Both are compared dependency by dependency on
+// thousands of seeded random inputs, and on deep chains and wide lines.
+#include <gtest/gtest.h>
+
+#include <bitset>
+#include <cstdint>
+#include <map>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bemenet.h"
+#include "megoriz.h"
+#include "megorzes_vizsgalo.h"
+
+namespace megorzes {
+namespace {
+
+using nevsor = std::vector<std::string>;
+
+struct nyers_fugg {
+  nevsor bal, jobb;
+};
+
+struct nyers_bemenet {
+  std::vector<nevsor> reszek;
+  std::vector<nyers_fugg> fk;
+};
+
+// The textbook test over bit sets of at most N attributes.
+template <std::size_t N>
+class tankonyvi {
+ public:
+  using halmaz = std::bitset<N>;
+
+  explicit tankonyvi(const nyers_bemenet& be) {
+    for (const nevsor& r : be.reszek) reszek_.push_back(halmazza(r));
+    for (const nyers_fugg& f : be.fk) fk_.push_back({halmazza(f.bal), halmazza(f.jobb)});
+  }
+
+  bool megorzi(std::size_t d) {
+    const halmaz z = fixpont(fk_[d].first);
+    return (fk_[d].second & ~z).none();
+  }
+
+ private:
+  halmaz halmazza(const nevsor& nevek) {
+    halmaz h;
+    for (const std::string& n : nevek) {
+      const auto uj = sorszam_.emplace(n, sorszam_.size()).first->second;
+      if (uj >= N) throw std::length_error("too many names for the reference");
+      h.set(uj);
+    }
+    return h;
+  }
+
+  halmaz lezaras(const halmaz& x) {
+    const auto mar = emlek_.find(x);
+    if (mar != emlek_.end()) return mar->second;  // the same start set, closed before
+    halmaz s = x;
+    for (bool valtozott = true; valtozott;) {
+      valtozott = false;
+      for (const auto& [bal, jobb] : fk_) {
+        if ((bal & ~s).none() && (jobb & ~s).any()) {
+          s |= jobb;
+          valtozott = true;
+        }
+      }
+    }
+    emlek_.emplace(x, s);
+    return s;
+  }
+
+  halmaz fixpont(const halmaz& x) {
+    halmaz z = x, regi;
+    do {
+      regi = z;
+      for (const halmaz& r : reszek_) z |= lezaras(z & r) & r;
+    } while (z != regi);
+    return z;
+  }
+
+  std::map<std::string, std::size_t> sorszam_;
+  std::vector<halmaz> reszek_;
+  std::vector<std::pair<halmaz, halmaz>> fk_;
+  std::unordered_map<halmaz, halmaz> emlek_;
+};
+
+bemenet epit(const nyers_bemenet& be) {
+  bemenet_epito e;
+  for (const nevsor& r : be.reszek) e.dekomp_lista(r);
+  for (const nyers_fugg& f : be.fk) e.fugg_lista(f.bal, f.jobb);
+  return e.kesz();
+}
+
+// Compares every dependency's answer, asked in input order and again in
+// reverse order of a second engine, and the verdict. Returns the number of
+// preserved dependencies.
+template <std::size_t N>
+std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
+  tankonyvi<N> tk(be);
+  const bemenet b = epit(be);
+  megorzes_vizsgalo elore(b), hatra(b);
+  const std::size_t m = be.fk.size();
+  std::vector<bool> vart(m);
+  std::size_t megorzott = 0;
+  bool mind = true;
+  for (std::size_t d = 0; d < m; ++d) {
+    vart[d] = tk.megorzi(d);
+    megorzott += vart[d];
+    mind = mind && vart[d];
+    EXPECT_EQ(elore.megorzi(d), vart[d]) << eset << ", dependency " << d;
+  }
+  for (std::size_t d = m; d-- > 0;)
+    EXPECT_EQ(hatra.megorzi(d), vart[d]) << eset << ", dependency " << d << " (backwards)";
+  EXPECT_EQ(fuggosegorzo(b), mind) << eset;
+  return megorzott;
+}
+
+// Uniform numbers from std::mt19937's raw output.
+class vel {
+ public:
+  explicit vel(std::uint32_t mag) : g_(mag) {}
+  std::uint32_t alatt(std::uint32_t n) {
+    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_()) * n) >> 32);
+  }
+  bool esely(std::uint32_t szazalek) { return alatt(100) < szazalek; }
+
+ private:
+  std::mt19937 g_;
+};
+
+std::string nev(std::uint32_t i) {
+  // A few names that are easy to get wrong: the empty one, a prefix of
+  // another, bytes above 127.
+  switch (i) {
+    case 0:
+      return "";
+    case 1:
+      return "A";
+    case 2:
+      return "AA";
+    case 3:
+      return "\xE9";
+    default:
+      return "N" + std::to_string(i);
+  }
+}
+
+// A random input: up to 60 names, of which the last few lie in no
+// sub-schema; sub-schemas with repeated names; dependencies of many shapes:
+// inside one sub-schema, chains of single attributes (cycles among them),
+// empty sides, repeated names, names outside the decomposition, and fully
+// random ones.
+nyers_bemenet veletlen_bemenet(vel& v) {
+  nyers_bemenet be;
+  const std::uint32_t n = 2 + v.alatt(57);
+  const std::uint32_t rejtett = v.alatt(n / 3 + 1);  // names only dependencies use
+  const std::uint32_t lathato = n > rejtett + 1 ? n - rejtett : n;
+  const std::uint32_t k = v.alatt(11);
+  for (std::uint32_t i = 0; i < k; ++i) {
+    nevsor r;
+    const std::uint32_t meret = 1 + v.alatt(std::min<std::uint32_t>(lathato, 3 + v.alatt(12)));
+    for (std::uint32_t j = 0; j < meret; ++j) r.push_back(nev(v.alatt(lathato)));
+    if (v.esely(10)) r.push_back(r.front());
+    be.reszek.push_back(r);
+  }
+  const std::uint32_t m = v.alatt(v.esely(80) ? 300 : 30);
+  const std::uint32_t egyes = v.alatt(60), belso = v.alatt(80);
+  auto nevek = [&](std::uint32_t db, const nevsor* honnan) {
+    nevsor l;
+    for (std::uint32_t j = 0; j < db; ++j) {
+      l.push_back(honnan != nullptr && !honnan->empty()
+                      ? (*honnan)[v.alatt(static_cast<std::uint32_t>(honnan->size()))]
+                      : nev(v.alatt(n)));
+    }
+    return l;
+  };
+  for (std::uint32_t i = 0; i < m; ++i) {
+    nyers_fugg f;
+    const nevsor* honnan = nullptr;
+    if (!be.reszek.empty() && v.esely(belso)) honnan = &be.reszek[v.alatt(k)];
+    const std::uint32_t bal = v.esely(egyes) ? 1 : v.esely(3) ? 0 : 2 + v.alatt(3);
+    f.bal = nevek(bal, honnan);
+    f.jobb = nevek(v.esely(3) ? 0 : 1 + v.alatt(3), v.esely(70) ? honnan : nullptr);
+    be.fk.push_back(f);
+  }
+  return be;
+}
+
+TEST(MegorzesNaiv, VeletlenBemenetekenEgyezik) {
+  vel v(20240611);
+  std::size_t megorzott = 0, osszes = 0, igen = 0;
+  constexpr int kBemenetek = 3000;
+  for (int i = 0; i < kBemenetek; ++i) {
+    const nyers_bemenet be = veletlen_bemenet(v);
+    const std::size_t db = osszevet<64>(be, "random input " + std::to_string(i));
+    megorzott += db;
+    osszes += be.fk.size();
+    igen += db == be.fk.size();
+    if (HasFailure()) break;
+  }
+  // The inputs must exercise both answers, per dependency and per verdict.
+  EXPECT_GT(megorzott, osszes / 5);
+  EXPECT_LT(megorzott, osszes - osszes / 5);
+  EXPECT_GT(igen, kBemenetek / 40u);
+  EXPECT_LT(igen, kBemenetek - kBemenetek / 40u);
+}
+
+// Hand-made inputs for what random ones reach only rarely.
+TEST(MegorzesNaiv, KeziEsetekenEgyezik) {
+  const std::vector<std::pair<std::string, nyers_bemenet>> esetek = {
+      // While {A,C,P,D} is closed from A, C joins Z, and C,E->P (inside
+      // {C,E,P}) adds P: P must count for {A,C,P,D} too, whose closure then
+      // yields D through the hidden H2.
+      {"joins while closed",
+       {{{"A", "C", "P", "D"}, {"C", "E", "P"}},
+        {{{"A"}, {"H"}},
+         {{"H"}, {"C"}},
+         {{"C", "E"}, {"P"}},
+         {{"P"}, {"H2"}},
+         {{"H2"}, {"D"}},
+         {{"A", "E"}, {"D"}}}}},
+      // What follows from nothing is in every closure.
+      {"empty left side", {{{"A", "B"}, {"B", "C"}}, {{{}, {"H"}}, {{"H", "A"}, {"C"}}, {{"A"}, {"C"}}}}},
+      // A cycle of single attributes across sub-schemas.
+      {"cycle",
+       {{{"A", "B"}, {"B", "C"}, {"C", "A"}},
+        {{{"A"}, {"B"}}, {{"B"}, {"C"}}, {{"C"}, {"A"}}, {{"A"}, {"C"}}}}},
+  };
+  for (const auto& [nev, be] : esetek) osszevet<64>(be, nev);
+}
+
+std::string a(std::uint32_t i) { return "A" + std::to_string(i); }
+
+// {A1,A2}, ..., {A(k-1),Ak} with A1->A2, ..., A(k-1)->Ak, Ak->A1, and
+// variations of it.
+enum class lanc_valtozat { pontos, forditott, hianyzo_el, hianyzo_resz, harmas_reszek, ketbalos_zaro };
+
+nyers_bemenet lanc(std::uint32_t k, lanc_valtozat valt) {
+  nyers_bemenet be;
+  const std::uint32_t kimarad = k / 2;
+  for (std::uint32_t i = 1; i < k; ++i) {
+    if (valt == lanc_valtozat::hianyzo_resz && i == kimarad) continue;
+    if (valt == lanc_valtozat::harmas_reszek && i + 2 <= k) {
+      be.reszek.push_back({a(i), a(i + 1), a(i + 2)});
+    } else {
+      be.reszek.push_back({a(i), a(i + 1)});
+    }
+  }
+  for (std::uint32_t i = 1; i < k; ++i) {
+    if (valt == lanc_valtozat::hianyzo_el && i == kimarad) continue;
+    be.fk.push_back({{a(i)}, {a(i + 1)}});
+  }
+  if (valt == lanc_valtozat::ketbalos_zaro) {
+    be.fk.push_back({{a(k - 1), a(k)}, {a(1)}});
+  } else {
+    be.fk.push_back({{a(k)}, {a(1)}});
+  }
+  if (valt == lanc_valtozat::forditott) std::reverse(be.fk.begin(), be.fk.end());
+  return be;
+}
+
+TEST(MegorzesNaiv, MelyLancokonEgyezik) {
+  for (std::uint32_t k : {2u, 3u, 4u, 17u, 100u}) {
+    for (lanc_valtozat valt :
+         {lanc_valtozat::pontos, lanc_valtozat::forditott, lanc_valtozat::hianyzo_el,
+          lanc_valtozat::hianyzo_resz, lanc_valtozat::harmas_reszek, lanc_valtozat::ketbalos_zaro}) {
+      const nyers_bemenet be = lanc(k, valt);
+      const std::size_t db = osszevet<128>(
+          be, "chain k=" + std::to_string(k) + " variant " + std::to_string(static_cast<int>(valt)));
+      if (valt == lanc_valtozat::pontos) {
+        EXPECT_EQ(db, be.fk.size()) << "k=" << k;
+      }
+    }
+  }
+}
+
+// One dependency with many names on each side, and sub-schemas as wide.
+TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
+  vel v(7);
+  for (std::uint32_t n : {1u, 2u, 50u, 240u}) {
+    nevsor as, bs;
+    for (std::uint32_t i = 0; i < n; ++i) {
+      as.push_back("A" + std::to_string(i));
+      bs.push_back("B" + std::to_string(i));
+    }
+    nevsor mind = as;
+    mind.insert(mind.end(), bs.begin(), bs.end());
+    nevsor kevert = mind;
+    for (std::size_t i = kevert.size(); i > 1; --i)
+      std::swap(kevert[i - 1], kevert[v.alatt(static_cast<std::uint32_t>(i))]);
+    nevsor fel(kevert.begin(), kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2));
+    nevsor masik_fel(kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2), kevert.end());
+    const std::vector<nyers_bemenet> esetek = {
+        {{as, bs}, {{as, bs}}},                    // the A sub-schema's closure yields every B: not preserved
+        {{mind}, {{as, bs}}},                      // inside one sub-schema
+        {{as, bs}, {{as, bs}, {bs, as}}},          // not preserved either way
+        {{fel, masik_fel}, {{as, bs}, {bs, as}}},  // mixed halves
+        {{as, bs, mind}, {{as, bs}, {bs, {as[0]}}}},  // preserved through the whole sub-schema
+        {{as, bs}, {{as, {bs[0]}}, {{bs[0]}, bs}, {bs, as}}},
+    };
+    for (std::size_t i = 0; i < esetek.size(); ++i) {
+      osszevet<512>(esetek[i], "wide n=" + std::to_string(n) + " case " + std::to_string(i));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace megorzes
