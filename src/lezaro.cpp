@@ -86,6 +86,7 @@ void lezaro::uj_lezaras() {
   }
   kesz_.assign(ures_bal_.begin(), ures_bal_.end());
   kesz_fej_ = 0;
+  jobb_poz_ = 0;
   tuzelt_ = 0;
 }
 

@@ -34,7 +34,8 @@ class lezaro {
   // side are ready at once).
   void uj_lezaras();
   // Adds one node. uj(c) is called for each node as it enters the closure
-  // and may return true to stop; hozzaad then returns true too.
+  // (once the node is counted) and may return true to stop; hozzaad then
+  // returns true too. A stopped closure can go on with terjeszt later.
   template <class Uj>
   bool hozzaad(std::uint32_t c, Uj& uj);
   // Fires ready dependencies until none is left (false) or uj stops (true).
@@ -61,6 +62,7 @@ class lezaro {
   std::vector<std::uint32_t> szaml_kor_;  // ... szaml_kor_ == korszak_
   std::vector<std::uint32_t> kesz_;       // ready list (FIFO from kesz_fej_)
   std::size_t kesz_fej_ = 0;
+  std::size_t jobb_poz_ = 0;  // next right node of the dependency at kesz_fej_
   std::size_t tuzelt_ = 0;
 };
 
@@ -68,7 +70,6 @@ template <class Uj>
 bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
   if (benne_[c] == korszak_) return false;
   benne_[c] = korszak_;
-  if (uj(c)) return true;
   for (std::uint32_t i = index_kezd_[c]; i < index_kezd_[c + 1]; ++i) {
     const std::uint32_t d = index_[i];
     if (szaml_kor_[d] != korszak_) {
@@ -77,17 +78,19 @@ bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
     }
     if (--szamlalo_[d] == 0) kesz_.push_back(d);
   }
-  return false;
+  return uj(c);
 }
 
 template <class Uj>
 bool lezaro::terjeszt(Uj& uj) {
   while (kesz_fej_ < kesz_.size()) {
-    const std::uint32_t d = kesz_[kesz_fej_++];
-    ++tuzelt_;
-    for (std::uint32_t c : jobb_[d]) {
-      if (hozzaad(c, uj)) return true;
+    const id_szelet jobb = jobb_[kesz_[kesz_fej_]];
+    while (jobb_poz_ < jobb.size()) {
+      if (hozzaad(jobb.begin()[jobb_poz_++], uj)) return true;
     }
+    ++kesz_fej_;
+    jobb_poz_ = 0;
+    ++tuzelt_;
   }
   return false;
 }

@@ -11,7 +11,10 @@ constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
-megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b) : b_(b) {
+megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob)
+    : b_(b),
+      tanulasi_kuszob_(tanulasi_kuszob),
+      tanult_(b.nevek.size(), (std::size_t{1} << 20) + 4 * (b.dekompok.osszes() + b.oldalak.osszes())) {
   const std::size_t n = b.nevek.size();
   const std::size_t k = b.dekompok.size();
   const std::size_t m = b.fugg_szam();
@@ -114,7 +117,9 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b) : b_(b) {
 void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
   if (z_[a] == korszak_) return;
   z_[a] = korszak_;
-  if (y_[a] == korszak_) --y_hiany_;
+  z_lista_.push_back(a);
+  if (y_[a] == korszak_ && y_hiany_ > 0) --y_hiany_;
+  tanult_.belep(a, [this](std::uint32_t e) { tanultat_nez(e); });
   for (std::uint32_t i = tartalmazo_kezd_[a]; i < tartalmazo_kezd_[a + 1]; ++i) {
     const std::uint32_t r = tartalmazo_[i];
     if (sorban_[r] != korszak_) {
@@ -132,15 +137,39 @@ void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
   // a's component joins at once; what the component makes ready fires in
   // k_terjeszt.
   auto tagok = [this](std::uint32_t c) {
-    for (std::uint32_t t : k_komp_.tagok(c)) z_bovit(t);
+    for (std::uint32_t t : k_komp_.tagok(c)) {
+      if (y_hiany_ == 0) break;  // decided: the rest is not needed
+      z_bovit(t);
+    }
     return false;
   };
   k_.hozzaad(k_komp_.komp(a), tagok);
 }
 
+// Z now holds the left side of learned entry e, so it holds e's set too: when
+// that set holds the rest of Y, the dependency is preserved. A set is
+// compared only when it is larger than every set compared before in this
+// fixpoint, and only while the comparisons have cost no more than Z's own
+// growth, so they never dominate the fixpoint's cost.
+void megorzes_vizsgalo::tanultat_nez(std::uint32_t e) {
+  const std::size_t meret = tanult_.meret(e);
+  const std::size_t y = b_.jobb(aktualis_).size();
+  if (y_hiany_ == 0 || meret <= legnagyobb_nezett_ || nezes_munka_ + y > 2 * (z_lista_.size() + y)) return;
+  legnagyobb_nezett_ = meret;
+  nezes_munka_ += y;
+  for (std::uint32_t a : b_.jobb(aktualis_)) {
+    if (z_[a] != korszak_ && !tanult_.tartalmaz(e, a)) return;
+  }
+  y_hiany_ = 0;
+  tanult_dontott_ = e;
+}
+
 bool megorzes_vizsgalo::k_terjeszt() {
   auto tagok = [this](std::uint32_t c) {
-    for (std::uint32_t t : k_komp_.tagok(c)) z_bovit(t);
+    for (std::uint32_t t : k_komp_.tagok(c)) {
+      if (y_hiany_ == 0) return true;
+      z_bovit(t);
+    }
     return y_hiany_ == 0;
   };
   return k_.terjeszt(tagok) || y_hiany_ == 0;
@@ -212,6 +241,40 @@ bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
 
 bool megorzes_vizsgalo::megorzi(std::size_t d) {
   if (elozetes_[d] != elozetes::fixpont_kell) return elozetes_[d] == elozetes::megorzott;
+  bal_.assign(b_.bal(d).begin(), b_.bal(d).end());
+  std::sort(bal_.begin(), bal_.end());
+  bal_.erase(std::unique(bal_.begin(), bal_.end()), bal_.end());
+  // Another dependency with the same left side ran its fixpoint to the end.
+  const std::uint32_t e = tanult_.keres(bal_);
+  if (e != tanult_lezartak::kNincs && tanult_.teljes(e)) {
+    return std::all_of(b_.jobb(d).begin(), b_.jobb(d).end(), [this, e](std::uint32_t a) {
+      return tanult_.tartalmaz(e, a) || std::binary_search(bal_.begin(), bal_.end(), a);
+    });
+  }
+  bool teljes = false;
+  const bool megorzott = fixpont(d, teljes);
+  if (tanult_dontott_ != tanult_lezartak::kNincs) {
+    // A learned set decided: this left side reaches that set too.
+    if (z_lista_.size() < tanult_.meret(tanult_dontott_)) tanult_.felvesz_mint(bal_, tanult_dontott_);
+    return megorzott;
+  }
+  if (z_lista_.size() < tanulasi_kuszob_) return megorzott;
+  if (!teljes) {
+    // Stopped on the way: the closure under the one-sub-schema dependencies
+    // is finished first, so that the recorded set is worth more.
+    auto tagok = [this](std::uint32_t c) {
+      for (std::uint32_t t : k_komp_.tagok(c)) z_bovit(t);
+      return false;
+    };
+    k_.terjeszt(tagok);
+  }
+  tanult_.felvesz(bal_, z_lista_, teljes);
+  return megorzott;
+}
+
+// The fixpoint of dependency d's left side, as far as it must go: true when
+// it reaches the right side. teljes tells whether it went to the end.
+bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   if (++korszak_ == 0) {
     std::fill(z_.begin(), z_.end(), 0);
     std::fill(y_.begin(), y_.end(), 0);
@@ -219,8 +282,14 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     korszak_ = 1;
   }
   uj_resz_korszak();
+  aktualis_ = d;
   munka_.clear();
   munka_fej_ = 0;
+  z_lista_.clear();
+  legnagyobb_nezett_ = 0;
+  nezes_munka_ = 0;
+  tanult_dontott_ = tanult_lezartak::kNincs;
+  tanult_.uj_kor();
   y_hiany_ = 0;
   for (std::uint32_t a : b_.jobb(d)) {
     if (y_[a] != korszak_) {
@@ -229,7 +298,7 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     }
   }
   k_.uj_lezaras();
-  for (std::uint32_t a : b_.bal(d)) z_bovit(a);
+  for (std::uint32_t a : bal_) z_bovit(a);
   for (std::uint32_t a : ures_lezart_) z_bovit(a);
   if (k_terjeszt()) return true;
 
@@ -240,6 +309,7 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     if (resz_lezar(r) || k_terjeszt()) return true;
     sorban_[r] = 0;
   }
+  teljes = true;
   return y_hiany_ == 0;
 }
 

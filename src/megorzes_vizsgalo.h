@@ -12,12 +12,16 @@
 #include "bemenet.h"
 #include "komponensek.h"
 #include "lezaro.h"
+#include "tanult_lezartak.h"
 
 namespace megorzes {
 
 class megorzes_vizsgalo {
  public:
-  explicit megorzes_vizsgalo(const bemenet& b);
+  // A fixpoint that reaches at least tanulasi_kuszob attributes is recorded
+  // for the later ones (while the budget of tanult_lezartak lasts).
+  static constexpr std::size_t kTanulasiKuszob = 64;
+  explicit megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob = kTanulasiKuszob);
   megorzes_vizsgalo(const megorzes_vizsgalo&) = delete;
   megorzes_vizsgalo& operator=(const megorzes_vizsgalo&) = delete;
 
@@ -29,7 +33,9 @@ class megorzes_vizsgalo {
   bool megorzi(std::size_t d);
 
  private:
+  bool fixpont(std::size_t d, bool& teljes);
   void z_bovit(std::uint32_t a);
+  void tanultat_nez(std::uint32_t e);
   bool k_terjeszt();
   bool resz_lezar(std::uint32_t r);
   void uj_resz_korszak();
@@ -51,11 +57,22 @@ class megorzes_vizsgalo {
   komponensek k_komp_;
   lezaro k_;
 
+  // Sets reached by earlier fixpoints, and what a fixpoint must reach to be
+  // recorded.
+  std::size_t tanulasi_kuszob_;
+  tanult_lezartak tanult_;
+  std::vector<std::uint32_t> bal_;      // distinct left attributes of the dependency, ascending
+  std::vector<std::uint32_t> z_lista_;  // Z's attributes
+  std::size_t aktualis_ = 0;            // the dependency under test
+  std::size_t legnagyobb_nezett_ = 0;   // largest learned set compared with Y in this fixpoint
+  std::size_t nezes_munka_ = 0;         // attributes of Y compared with learned sets
+  std::uint32_t tanult_dontott_ = 0;    // the learned entry that showed Y in this fixpoint, or kNincs
+
   // State of one dependency's fixpoint, stamped with korszak_.
   std::uint32_t korszak_ = 0;
   std::vector<std::uint32_t> z_;       // == korszak_: attribute is in Z
   std::vector<std::uint32_t> y_;       // == korszak_: attribute is in Y
-  std::size_t y_hiany_ = 0;            // attributes of Y not yet in Z
+  std::size_t y_hiany_ = 0;            // attributes of Y not yet known to be in Z
   std::vector<std::uint32_t> sorban_;  // == korszak_: sub-schema waits in the work list
   std::vector<std::uint32_t> munka_;   // work list of sub-schemas (FIFO)
   std::size_t munka_fej_ = 0;

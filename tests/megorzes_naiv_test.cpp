@@ -98,13 +98,13 @@ bemenet epit(const nyers_bemenet& be) {
 }
 
 // Compares every dependency's answer, asked in input order and again in
-// reverse order of a second engine, and the verdict. Returns the number of
-// preserved dependencies.
+// reverse order of a second engine that records every fixpoint for the later
+// ones, and the verdict. Returns the number of preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);
   const bemenet b = epit(be);
-  megorzes_vizsgalo elore(b), hatra(b);
+  megorzes_vizsgalo elore(b), hatra(b, 1);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
   std::size_t megorzott = 0;
