@@ -52,6 +52,7 @@ class Wine:
         self.env = dict(os.environ)
         for nev in ("DISPLAY", "WAYLAND_DISPLAY"):
             self.env.pop(nev, None)
+        self.env.setdefault("HOME", munka)
         self.env.update(
             WINEDEBUG="-all",
             WINEPREFIX=self.prefix,
