@@ -80,6 +80,14 @@ class Wine:
             self.eletben_tarto = subprocess.Popen(
                 [self.loader, "cmd", "/c", "PAUSE"], env=self.env, stdin=subprocess.PIPE,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+            # A run whose console is not a pipe, to have the wineserver and the
+            # services started before any test run: a service started by a
+            # test run would inherit its pipes and keep them open.
+            r = subprocess.run([self.loader, "cmd", "/c", "exit", "0"], env=self.env,
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=INDITAS_KORLAT)
+            if r.returncode != 0:
+                return "cmd /c exit 0 gave status %d" % r.returncode
         except (OSError, subprocess.TimeoutExpired) as e:
             return "Wine did not start: %s" % e
         return None
@@ -110,8 +118,7 @@ class Wine:
         try:
             ki, hiba = p.communicate(bemenet, timeout=FUTAS_KORLAT)
         except subprocess.TimeoutExpired:
-            megol(p)
-            raise Hiba("%s %s did not end within %d s" % (program, " ".join(args), FUTAS_KORLAT))
+            raise Hiba(elakadt(p, "%s %s" % (os.path.basename(program), " ".join(args))))
         return p.returncode, ki, hiba
 
 
@@ -120,11 +127,31 @@ class Hiba(Exception):
 
 
 def megol(p):
+    """Kills the run's process group and lets go of its pipes (never waits
+    for their end: another process may hold them)."""
     try:
         os.killpg(p.pid, signal.SIGKILL)
     except ProcessLookupError:
         pass
-    p.communicate()
+    try:
+        p.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        pass
+    for cso in (p.stdin, p.stdout, p.stderr):
+        if cso is not None:
+            try:
+                cso.close()
+            except OSError:
+                pass
+
+
+def elakadt(p, mi):
+    """Ends a run that overran its time; says what went wrong."""
+    veget_ert = p.poll() is not None
+    megol(p)
+    if veget_ert:
+        return "%s ended, but its console pipe stayed open for %d s" % (mi, FUTAS_KORLAT)
+    return "%s did not end within %d s" % (mi, FUTAS_KORLAT)
 
 
 def olvas_amig(p, vart, korlat=FUTAS_KORLAT):
@@ -288,8 +315,7 @@ class Tesztek:
                 egyezik("standard error", b"", hiba)
                 egyezik("exit status", vart_kod, p.returncode)
         except subprocess.TimeoutExpired:
-            megol(p)
-            raise Hiba("the run did not end after the key press")
+            raise Hiba(elakadt(p, "the run, after the key press,"))
         except Hiba:
             megol(p)
             raise
