@@ -126,8 +126,10 @@ void cloexec(int fd) { ::fcntl(fd, F_SETFD, FD_CLOEXEC); }
 
 // Runs the program with the given arguments (argv[0] is the program's path),
 // standard input from /dev/null, standard output and error captured. A run
-// that hangs is killed after two minutes so that the suite cannot hang.
-futas futtat(const std::vector<std::string>& argumentumok) {
+// that hangs is killed after two minutes so that the suite cannot hang. With
+// a prefix, that command runs instead, with the program's path and the
+// arguments after it.
+futas futtat(const std::vector<std::string>& argumentumok, const std::vector<std::string>& elotag = {}) {
   futas f;
   int ki[2];
   int hiba[2];
@@ -151,6 +153,11 @@ futas futtat(const std::vector<std::string>& argumentumok) {
 
   std::string program = MEGORZES_EXE;
   std::vector<std::string> tarolo = argumentumok;
+  if (!elotag.empty()) {
+    tarolo.insert(tarolo.begin(), program);
+    tarolo.insert(tarolo.begin(), elotag.begin() + 1, elotag.end());
+    program = elotag.front();
+  }
   std::vector<char*> argv;
   argv.push_back(program.data());
   for (std::string& a : tarolo) argv.push_back(a.data());
@@ -525,6 +532,41 @@ INSTANTIATE_TEST_SUITE_P(
         fajl_eset{"hosszabb_kimenet_csonkolodik", bemenet_fajta::fajl, kimenet_fajta::hosszabb_fajl, "", 0},
         fajl_eset{"uj_kimenet_letrejon", bemenet_fajta::fajl, kimenet_fajta::uj, "", 0}),
     [](const ::testing::TestParamInfo<fajl_eset>& i) { return std::string(i.param.nev); });
+
+// ---------------------------------------------------------------------------
+// Memory exhaustion: under a small address-space limit a long input line
+// cannot be held. The run must say so and fail, leaving the output file as it
+// was, instead of crashing or passing the failure off as the end of input.
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MEGORZES_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MEGORZES_ASAN 1
+#endif
+#endif
+
+TEST_F(e2e_mappa, ElfogyottAMemoria) {
+#ifdef MEGORZES_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#else
+  const fs::path be = ut("be.txt");
+  const fs::path ki = ut("ki.txt");
+  {
+    // One decomposition line of 12 Mi names (24 MiB): beyond 64 MiB once held.
+    std::ofstream f(be, std::ios::binary);
+    std::string megabajt;
+    for (int i = 0; i < (1 << 19); ++i) megabajt += "A,";
+    for (int i = 0; i < 24; ++i) f << megabajt;
+    f << "\n\nA->A\n";
+  }
+  fajlt_ir(ki, kRegiKimenet);
+  const futas f =
+      futtat({be.string(), ki.string()}, {"/bin/sh", "-c", "ulimit -v 65536 && exec \"$0\" \"$@\""});
+  konzolt_ellenoriz(f, "Elfogyott a memoria!\n", 1);
+  EXPECT_EQ(fajlt_olvas(ki), kRegiKimenet) << "the output file must stay untouched";
+#endif
+}
 
 }  // namespace
 
