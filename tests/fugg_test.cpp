@@ -115,5 +115,11 @@ TEST(Fugg, EqualityComparesBothListsAndCounter) {
   EXPECT_EQ(masolat, egyes);
 }
 
+TEST(Fugg, FuggKiWritesDependenciesBackToBack) {
+  testing::internal::CaptureStdout();
+  fugg_ki({olvasva("A->B"), olvasva("C,D->")});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "A->BC,D->\n");
+}
+
 }  // namespace
 }  // namespace megorzes
