@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,6 @@
 
 namespace megorzes {
 namespace {
-
-std::string kiirva(const fugg& f) {
-  std::ostringstream os;
-  os << f;
-  return os.str();
-}
 
 fugg olvasva(const std::string& sor) {
   fugg f;
