@@ -6,7 +6,7 @@ line end), the console (each message, then the pause prompt exactly once),
 the exit statuses, and that the output file is complete and closed while the
 program still waits in the pause.
 
-    wine_e2e.py EXE WORKDIR [--zip PACKAGE.zip]
+    wine_e2e.py EXE WORKDIR [--zip PACKAGE.zip [--linux-exe megorzes]]
 
 WORKDIR holds the Wine prefix (initialised on the first run, which is slow)
 and the files of the test runs. Exit status 0 when every check passed, or
@@ -224,7 +224,7 @@ class Tesztek:
         self.szam += 1
         try:
             fuggveny(*args)
-        except Hiba as e:
+        except (Hiba, OSError) as e:
             self.hibak += 1
             print("FAIL  %s: %s" % (nev, e), flush=True)
         else:
@@ -339,13 +339,27 @@ class Tesztek:
         self.futas(["examples\\pelda.txt", "ki.txt"], gyoker, 0, self.prompt,
                    program=os.path.join(gyoker, "megorzes.exe"))
         egyezik("output file", PELDA_KI, beolvas(os.path.join(gyoker, "ki.txt")))
+        # Every packaged example: the same output as the Linux build's, but
+        # with CR LF line ends.
+        if self.linux_exe:
+            for nev in sorted(os.listdir(os.path.join(gyoker, "examples"))):
+                be = os.path.join(gyoker, "examples", nev)
+                linux_ki = os.path.join(d, nev + ".linux")
+                r = subprocess.run([self.linux_exe, be, linux_ki], stdin=subprocess.DEVNULL,
+                                   capture_output=True, timeout=FUTAS_KORLAT)
+                egyezik("Linux run on " + nev, (0, b""), (r.returncode, r.stdout))
+                self.futas(["examples\\" + nev, "ki.txt"], gyoker, 0, self.prompt,
+                           program=os.path.join(gyoker, "megorzes.exe"))
+                egyezik("output for " + nev, beolvas(linux_ki).replace(b"\n", b"\r\n"),
+                        beolvas(os.path.join(gyoker, "ki.txt")))
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("exe")
     ap.add_argument("munka")
-    ap.add_argument("--zip")
+    ap.add_argument("--zip", help="also test this Windows package")
+    ap.add_argument("--linux-exe", help="the Linux build, to compare the package's examples with")
     a = ap.parse_args()
     exe = os.path.abspath(a.exe)
     munka = os.path.abspath(a.munka)
@@ -353,12 +367,12 @@ def main():
 
     wine = Wine(munka)
     try:
-        return tesztel(wine, exe, munka, a.zip)
+        return tesztel(wine, exe, munka, a.zip, a.linux_exe and os.path.abspath(a.linux_exe))
     finally:
         wine.leallit()
 
 
-def tesztel(wine, exe, munka, zip_ut):
+def tesztel(wine, exe, munka, zip_ut, linux_exe):
     miert = wine.elindit()
     prompt = b""
     if miert is None:
@@ -375,6 +389,7 @@ def tesztel(wine, exe, munka, zip_ut):
     print("Wine: %s, prefix %s; the pause prints %r" % (wine.loader, wine.prefix, prompt), flush=True)
 
     t = Tesztek(wine, exe, munka, prompt)
+    t.linux_exe = linux_exe
     crlf = PELDA_BE.replace(b"\n", b"\r\n")
     kimenetek = [
         ("worked example, CR LF input", crlf, PELDA_KI),

@@ -15,7 +15,7 @@ rm -rf "$csomagok" "$top/install"
 
 echo "-- cross-building megorzes.exe (MinGW-w64)"
 timeout 300 cmake -S . -B "$mingw" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_CXX_FLAGS=-Werror --no-warn-unused-cli >/dev/null
 timeout 900 cmake --build "$mingw"
 
 # Linked statically: no MinGW runtime DLL may be needed on the target.
@@ -74,4 +74,5 @@ done
 [ "$hiany" = 0 ]
 
 echo "-- megorzes.exe under Wine"
-timeout 900 python3 tests/wine_e2e.py "$mingw/megorzes.exe" "$top/wine" --zip "$zip"
+timeout 900 python3 tests/wine_e2e.py "$mingw/megorzes.exe" "$top/wine" --zip "$zip" \
+  --linux-exe "$linux/megorzes"
