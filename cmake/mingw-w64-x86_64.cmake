@@ -9,7 +9,10 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(MEGORZES_MINGW_PREFIX x86_64-w64-mingw32)
-find_program(MEGORZES_MINGW_CXX NAMES ${MEGORZES_MINGW_PREFIX}-g++-posix ${MEGORZES_MINGW_PREFIX}-g++ REQUIRED)
+find_program(MEGORZES_MINGW_CXX NAMES ${MEGORZES_MINGW_PREFIX}-g++-posix ${MEGORZES_MINGW_PREFIX}-g++)
+if(NOT MEGORZES_MINGW_CXX)
+  message(FATAL_ERROR "${MEGORZES_MINGW_PREFIX}-g++ not found (Debian: apt-get install g++-mingw-w64-x86-64)")
+endif()
 find_program(MEGORZES_MINGW_CC NAMES ${MEGORZES_MINGW_PREFIX}-gcc-posix ${MEGORZES_MINGW_PREFIX}-gcc)
 set(CMAKE_CXX_COMPILER ${MEGORZES_MINGW_CXX})
 if(MEGORZES_MINGW_CC)
@@ -28,8 +31,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
 # The unit tests need GoogleTest built for Windows, which is not at hand; the
-# Windows build is tested end to end under Wine instead.
-set(MEGORZES_BUILD_TESTS OFF CACHE BOOL "Build the tests" FORCE)
+# Windows build is tested end to end under Wine instead (tests/wine_e2e.py).
+# -DMEGORZES_BUILD_TESTS=ON still wins, for a GoogleTest cross-built by hand.
+set(MEGORZES_BUILD_TESTS OFF CACHE BOOL "Build the tests")
 
 # Lets ctest/cmake run the .exe (e.g. try_run) through Wine when present.
 find_program(MEGORZES_WINE NAMES wine64 wine PATHS /usr/lib/wine)
