@@ -29,9 +29,9 @@ void uzen(std::FILE* konzol, std::string_view uzenet) {
 }  // namespace
 
 std::string beolvas(const char* utvonal, bemenet& b) {
-  platform::fajl f = platform::megnyit_olvasasra(utvonal);
-  if (!f) return std::string(kInputHiba);
-  sor_olvaso olvaso(f.get());
+  platform::fajl ifile = platform::megnyit_olvasasra(utvonal);
+  if (!ifile) return std::string(kInputHiba);
+  sor_olvaso olvaso(ifile.get());
   bemenet_epito epito;
   std::string_view sor;
   while (olvaso.kovetkezo(sor) && !sor.empty()) epito.dekomp_sor(sor);
@@ -80,15 +80,15 @@ int fut(int argc, const char* const* argv, std::FILE* konzol, bool dont) {
     if (hiba.empty()) {
       std::string_view itelet;
       if (dont) itelet = fuggosegorzo(b) ? kFuggosegorzo : kNemFuggosegorzo;
-      std::unique_ptr<kimenet> k;
-      hiba = megnyit(argv[2], k);
+      std::unique_ptr<kimenet> ofile;
+      hiba = megnyit(argv[2], ofile);
       if (hiba.empty()) {
-        dekomp_fajlba(*k, b);
-        k->ir(platform::kSorveg);
-        fugg_fajlba(*k, b);
-        k->ir(platform::kSorveg);
-        k->ir(itelet);
-        if (!k->lezar()) hiba = std::string(kIrasHiba);
+        dekomp_fajlba(*ofile, b);
+        ofile->ir(platform::kSorveg);
+        fugg_fajlba(*ofile, b);
+        ofile->ir(platform::kSorveg);
+        ofile->ir(itelet);
+        if (!ofile->lezar()) hiba = std::string(kIrasHiba);
       }
     }
     if (hiba.empty()) return 0;

@@ -14,7 +14,7 @@ constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob)
     : b_(b),
       tanulasi_kuszob_(tanulasi_kuszob),
-      tanult_(b.nevek.size(), (std::size_t{1} << 20) + 4 * (b.dekompok.osszes() + b.oldalak.osszes())) {
+      tanult_(b.nevek.size(), (std::size_t{1} << 20) + 4 * (b.dekompok.osszes() + b.fuggosegek.osszes())) {
   const std::size_t n = b.nevek.size();
   const std::size_t k = b.dekompok.size();
   const std::size_t m = b.fugg_szam();
