@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace megorzes {
 
@@ -12,14 +11,9 @@ constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
-komponensek::komponensek(std::size_t n) : komp_(n), tagok_kezd_(n + 1), tagok_(n) {
-  std::iota(komp_.begin(), komp_.end(), 0u);
-  std::iota(tagok_kezd_.begin(), tagok_kezd_.end(), 0u);
-  std::iota(tagok_.begin(), tagok_.end(), 0u);
-}
-
-komponensek::komponensek(const bemenet& b, const std::vector<std::uint32_t>* fuggosegek) {
-  const std::size_t n = b.nevek.size();
+komponensek::komponensek(const bemenet& b, const std::vector<std::uint32_t>* fuggosegek)
+    : n_(b.nevek.size()) {
+  const std::size_t n = n_;
   const std::size_t m = fuggosegek != nullptr ? fuggosegek->size() : b.fugg_szam();
   auto fuggoseg = [&](std::size_t i) { return fuggosegek != nullptr ? (*fuggosegek)[i] : i; };
 
@@ -38,6 +32,7 @@ komponensek::komponensek(const bemenet& b, const std::vector<std::uint32_t>* fug
       el_kezd[a + 1] += static_cast<std::uint32_t>(b.jobb(fuggoseg(i)).size());
   }
   for (std::size_t a = 0; a < n; ++a) el_kezd[a + 1] += el_kezd[a];
+  if (el_kezd[n] == 0) return;  // no edge, no cycle
   std::vector<std::uint32_t> elek(el_kezd[n]);
   {
     std::vector<std::uint32_t> hely(el_kezd.begin(), el_kezd.end() - 1);
@@ -87,6 +82,11 @@ komponensek::komponensek(const bemenet& b, const std::vector<std::uint32_t>* fug
         ++komp_szam;
       }
     }
+  }
+  if (komp_szam == n) {
+    komp_.clear();
+    komp_.shrink_to_fit();
+    return;
   }
   tagok_kezd_.assign(komp_szam + 1, 0);
   tagokat_gyujt();

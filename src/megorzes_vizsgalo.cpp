@@ -13,31 +13,45 @@ constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 
 megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob)
     : b_(b),
+      reszek_(&b.dekompok),
       tanulasi_kuszob_(tanulasi_kuszob),
       tanult_(b.nevek.size(), (std::size_t{1} << 20) + 4 * (b.dekompok.osszes() + b.fuggosegek.osszes())) {
   const std::size_t n = b.nevek.size();
   const std::size_t k = b.dekompok.size();
   const std::size_t m = b.fugg_szam();
+  z_ = bitkeszlet(n);
+  y_ = bitkeszlet(n);
+  reszben_ = bitkeszlet(n);
 
-  // Sub-schemas without repetitions, and the sub-schemas of each attribute.
+  // Sub-schemas without repetitions (the input's own lists when none
+  // repeats a name), and the sub-schemas of each attribute.
+  bool ismetles = false;
+  for (std::size_t i = 0; i < k && !ismetles; ++i) {
+    const id_szelet r = b.dekompok[i];
+    ismetles = std::adjacent_find(r.begin(), r.end()) != r.end();  // sorted: repetitions are neighbours
+  }
+  if (ismetles) {
+    for (std::size_t i = 0; i < k; ++i) {
+      const id_szelet r = b.dekompok[i];
+      for (const std::uint32_t* p = r.begin(); p != r.end(); ++p) {
+        if (p == r.begin() || *p != p[-1]) sajat_reszek_.hozzafuz(*p);
+      }
+      sajat_reszek_.lezar();
+    }
+    reszek_ = &sajat_reszek_;
+  }
   tartalmazo_kezd_.assign(n + 1, 0);
   std::size_t leghosszabb = 0;
   for (std::size_t i = 0; i < k; ++i) {
-    const id_szelet r = b.dekompok[i];
-    for (const std::uint32_t* p = r.begin(); p != r.end(); ++p) {
-      if (p != r.begin() && *p == p[-1]) continue;  // sorted: repetitions are neighbours
-      reszek_.hozzafuz(*p);
-      ++tartalmazo_kezd_[*p + 1];
-    }
-    reszek_.lezar();
-    leghosszabb = std::max(leghosszabb, reszek_[i].size());
+    for (std::uint32_t a : resz(i)) ++tartalmazo_kezd_[a + 1];
+    leghosszabb = std::max(leghosszabb, resz(i).size());
   }
   for (std::size_t a = 0; a < n; ++a) tartalmazo_kezd_[a + 1] += tartalmazo_kezd_[a];
   tartalmazo_.resize(tartalmazo_kezd_[n]);
   {
     std::vector<std::uint32_t> hely(tartalmazo_kezd_.begin(), tartalmazo_kezd_.end() - 1);
     for (std::size_t i = 0; i < k; ++i) {
-      for (std::uint32_t a : reszek_[i]) tartalmazo_[hely[a]++] = static_cast<std::uint32_t>(i);
+      for (std::uint32_t a : resz(i)) tartalmazo_[hely[a]++] = static_cast<std::uint32_t>(i);
     }
   }
 
@@ -46,18 +60,17 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
   // attributes of sub-schemas; a dependency inside one sub-schema is one of
   // that sub-schema's projected dependencies.
   elozetes_.assign(m, elozetes::fixpont_kell);
-  std::vector<std::uint32_t> balban(n, 0);
   for (std::size_t d = 0; d < m; ++d) {
-    const auto jel = static_cast<std::uint32_t>(d + 1);
-    for (std::uint32_t a : b.bal(d)) balban[a] = jel;
+    for (std::uint32_t a : b.bal(d)) z_.betesz(a);
     bool mind_balban = true, elerhetetlen = false;
     std::uint32_t legritkabb = kNincs;
     std::size_t legkevesebb = std::numeric_limits<std::size_t>::max();
     for (std::uint32_t a : b.jobb(d)) {
-      if (balban[a] == jel) continue;
+      if (z_.van(a)) continue;
       mind_balban = false;
       if (tartalmazo_kezd_[a] == tartalmazo_kezd_[a + 1]) elerhetetlen = true;
     }
+    for (std::uint32_t a : b.bal(d)) z_.kivesz(a);
     if (mind_balban) {
       elozetes_[d] = elozetes::megorzott;
       continue;
@@ -77,7 +90,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
     }
     if (legkevesebb == 0) continue;  // a left attribute outside every sub-schema
     for (std::uint32_t i = tartalmazo_kezd_[legritkabb]; i < tartalmazo_kezd_[legritkabb + 1]; ++i) {
-      const id_szelet r = reszek_[tartalmazo_[i]];
+      const id_szelet r = resz(tartalmazo_[i]);
       auto tartalmaz = [&r](std::uint32_t a) { return std::binary_search(r.begin(), r.end(), a); };
       if (std::all_of(b.bal(d).begin(), b.bal(d).end(), tartalmaz) &&
           std::all_of(b.jobb(d).begin(), b.jobb(d).end(), tartalmaz)) {
@@ -86,19 +99,18 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
         break;
       }
     }
+    if (elozetes_[d] == elozetes::fixpont_kell) ++fixpont_hatra_;
   }
 
   f_komp_ = komponensek(b, nullptr);
   f_ = lezaro(b, f_komp_, nullptr);
-  k_komp_ = komponensek(b, &k_fuggosegek_);
-  k_ = lezaro(b, k_komp_, &k_fuggosegek_);
+  if (!k_fuggosegek_.empty()) {
+    k_komp_ = komponensek(b, &k_fuggosegek_);
+    k_ = lezaro(b, k_komp_, &k_fuggosegek_);
+  }
 
-  z_.assign(n, 0);
-  y_.assign(n, 0);
   sorban_.assign(k, 0);
-  reszben_.assign(n, 0);
-  komp_jel_.assign(f_komp_.szam(), 0);
-  komp_elso_.assign(f_komp_.szam(), 0);
+  komp_elso_.assign(f_komp_.szam(), kNincs);
   resz_kov_.assign(leghosszabb, 0);
 
   // Whatever follows from nothing (dependencies with an empty left side) is
@@ -115,10 +127,10 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
 }
 
 void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
-  if (z_[a] == korszak_) return;
-  z_[a] = korszak_;
+  if (z_.van(a)) return;
+  z_.betesz(a);
   z_lista_.push_back(a);
-  if (y_[a] == korszak_ && y_hiany_ > 0) --y_hiany_;
+  if (y_.van(a) && y_hiany_ > 0) --y_hiany_;
   tanult_.belep(a, [this](std::uint32_t e) { tanultat_nez(e); });
   for (std::uint32_t i = tartalmazo_kezd_[a]; i < tartalmazo_kezd_[a + 1]; ++i) {
     const std::uint32_t r = tartalmazo_[i];
@@ -127,7 +139,7 @@ void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
       munka_.push_back(r);
     }
   }
-  if (reszben_[a] == resz_korszak_) {
+  if (reszben_.van(a)) {
     // An attribute of the sub-schema being closed: it belongs in that
     // closure's start set too.
     --hianyzik_;
@@ -136,6 +148,7 @@ void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
   // Z stays closed under the dependencies inside one sub-schema. The rest of
   // a's component joins at once; what the component makes ready fires in
   // k_terjeszt.
+  if (k_fuggosegek_.empty()) return;
   auto tagok = [this](std::uint32_t c) {
     for (std::uint32_t t : k_komp_.tagok(c)) {
       if (y_hiany_ == 0) break;  // decided: the rest is not needed
@@ -158,13 +171,14 @@ void megorzes_vizsgalo::tanultat_nez(std::uint32_t e) {
   legnagyobb_nezett_ = meret;
   nezes_munka_ += y;
   for (std::uint32_t a : b_.jobb(aktualis_)) {
-    if (z_[a] != korszak_ && !tanult_.tartalmaz(e, a)) return;
+    if (!z_.van(a) && !tanult_.tartalmaz(e, a)) return;
   }
   y_hiany_ = 0;
   tanult_dontott_ = e;
 }
 
 bool megorzes_vizsgalo::k_terjeszt() {
+  if (k_fuggosegek_.empty()) return y_hiany_ == 0;
   auto tagok = [this](std::uint32_t c) {
     for (std::uint32_t t : k_komp_.tagok(c)) {
       if (y_hiany_ == 0) return true;
@@ -175,31 +189,18 @@ bool megorzes_vizsgalo::k_terjeszt() {
   return k_.terjeszt(tagok) || y_hiany_ == 0;
 }
 
-void megorzes_vizsgalo::uj_resz_korszak() {
-  if (++resz_korszak_ == 0) {
-    // The stamps wrapped round: clear them so no old stamp looks current.
-    std::fill(reszben_.begin(), reszben_.end(), 0);
-    std::fill(komp_jel_.begin(), komp_jel_.end(), 0);
-    resz_korszak_ = 1;
-  }
-}
-
 // Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
 bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
-  uj_resz_korszak();
-  const id_szelet ri = reszek_[r];
+  const id_szelet ri = resz(r);
   hianyzik_ = 0;
   for (std::uint32_t a : ri) {
-    reszben_[a] = resz_korszak_;
-    if (z_[a] != korszak_) ++hianyzik_;
+    if (!z_.van(a)) ++hianyzik_;
   }
   if (hianyzik_ == 0) return false;
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
-    const std::uint32_t c = f_komp_.komp(ri.begin()[i]);
-    if (komp_jel_[c] != resz_korszak_) {
-      komp_jel_[c] = resz_korszak_;
-      komp_elso_[c] = kNincs;
-    }
+    const std::uint32_t a = ri.begin()[i];
+    reszben_.betesz(a);
+    const std::uint32_t c = f_komp_.komp(a);
     resz_kov_[i] = komp_elso_[c];
     komp_elso_[c] = i;
   }
@@ -209,7 +210,7 @@ bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
   // that adds to Z inside Ri is fed into this closure. It stops when Ri is
   // used up or Y is reached.
   auto uj = [this, ri](std::uint32_t c) {
-    if (komp_jel_[c] == resz_korszak_) {
+    if (komp_elso_[c] != kNincs) {
       for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) z_bovit(ri.begin()[i]);
       if (k_terjeszt()) return true;
     }
@@ -219,23 +220,26 @@ bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
   etetni_.clear();
   bool allj = false;
   for (std::uint32_t a : ri) {
-    if (z_[a] == korszak_ && f_.hozzaad(f_komp_.komp(a), uj)) {
+    if (z_.van(a) && f_.hozzaad(f_komp_.komp(a), uj)) {
       allj = true;
       break;
     }
   }
-  std::vector<std::uint32_t> etet;
   while (!allj && !f_.terjeszt(uj) && !etetni_.empty()) {
-    etet.swap(etetni_);
+    etet_.swap(etetni_);
     etetni_.clear();
-    for (std::uint32_t a : etet) {
+    for (std::uint32_t a : etet_) {
       if (f_.hozzaad(f_komp_.komp(a), uj)) {
         allj = true;
         break;
       }
     }
   }
-  uj_resz_korszak();  // no attribute counts as inside the closed sub-schema any more
+  // No attribute counts as inside the closed sub-schema any more.
+  for (std::uint32_t a : ri) {
+    reszben_.kivesz(a);
+    komp_elso_[f_komp_.komp(a)] = kNincs;
+  }
   return y_hiany_ == 0;
 }
 
@@ -258,7 +262,8 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     if (z_lista_.size() < tanult_.meret(tanult_dontott_)) tanult_.felvesz_mint(bal_, tanult_dontott_);
     return megorzott;
   }
-  if (z_lista_.size() < tanulasi_kuszob_) return megorzott;
+  // Recorded only when it is large, and when a later fixpoint may use it.
+  if (z_lista_.size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
   if (!teljes) {
     // Stopped on the way: the closure under the one-sub-schema dependencies
     // is finished first, so that the recorded set is worth more.
@@ -275,13 +280,14 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
 // The fixpoint of dependency d's left side, as far as it must go: true when
 // it reaches the right side. teljes tells whether it went to the end.
 bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
+  // The sets of the fixpoint before are emptied by what they hold.
+  for (std::uint32_t a : z_lista_) z_.kivesz(a);
+  for (std::uint32_t a : b_.jobb(aktualis_)) y_.kivesz(a);
   if (++korszak_ == 0) {
-    std::fill(z_.begin(), z_.end(), 0);
-    std::fill(y_.begin(), y_.end(), 0);
     std::fill(sorban_.begin(), sorban_.end(), 0);
     korszak_ = 1;
   }
-  uj_resz_korszak();
+  if (fixpont_hatra_ > 0) --fixpont_hatra_;
   aktualis_ = d;
   munka_.clear();
   munka_fej_ = 0;
@@ -292,12 +298,12 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   tanult_.uj_kor();
   y_hiany_ = 0;
   for (std::uint32_t a : b_.jobb(d)) {
-    if (y_[a] != korszak_) {
-      y_[a] = korszak_;
+    if (!y_.van(a)) {
+      y_.betesz(a);
       ++y_hiany_;
     }
   }
-  k_.uj_lezaras();
+  if (!k_fuggosegek_.empty()) k_.uj_lezaras();
   for (std::uint32_t a : bal_) z_bovit(a);
   for (std::uint32_t a : ures_lezart_) z_bovit(a);
   if (k_terjeszt()) return true;

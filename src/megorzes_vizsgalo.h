@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bemenet.h"
+#include "bitkeszlet.h"
 #include "komponensek.h"
 #include "lezaro.h"
 #include "tanult_lezartak.h"
@@ -38,10 +39,11 @@ class megorzes_vizsgalo {
   void tanultat_nez(std::uint32_t e);
   bool k_terjeszt();
   bool resz_lezar(std::uint32_t r);
-  void uj_resz_korszak();
+  id_szelet resz(std::size_t i) const { return (*reszek_)[i]; }
 
   const bemenet& b_;
-  id_listak reszek_;                            // distinct attributes of each sub-schema, ascending
+  const id_listak* reszek_;                     // distinct attributes of each sub-schema, ascending
+  id_listak sajat_reszek_;                      // they, when a sub-schema repeats a name
   std::vector<std::uint32_t> tartalmazo_kezd_;  // attribute a: tartalmazo_[kezd[a] .. kezd[a+1])
   std::vector<std::uint32_t> tartalmazo_;       // sub-schemas that hold a
   std::vector<elozetes> elozetes_;
@@ -53,7 +55,7 @@ class megorzes_vizsgalo {
   lezaro f_;
   // Closures under the dependencies that lie inside one sub-schema (each is
   // a projected dependency, so Z may always be closed under them).
-  std::vector<std::uint32_t> k_fuggosegek_;
+  std::vector<std::uint32_t> k_fuggosegek_;  // none: k_komp_ and k_ stay empty
   komponensek k_komp_;
   lezaro k_;
 
@@ -67,26 +69,28 @@ class megorzes_vizsgalo {
   std::size_t legnagyobb_nezett_ = 0;   // largest learned set compared with Y in this fixpoint
   std::size_t nezes_munka_ = 0;         // attributes of Y compared with learned sets
   std::uint32_t tanult_dontott_ = 0;    // the learned entry that showed Y in this fixpoint, or kNincs
+  std::size_t fixpont_hatra_ = 0;       // dependencies that need a fixpoint, not yet tested
 
-  // State of one dependency's fixpoint, stamped with korszak_.
+  // State of one dependency's fixpoint: Z and Y as sets emptied before the
+  // next one by z_lista_ and the dependency's right side, the work list
+  // stamped with korszak_.
+  bitkeszlet z_;
+  bitkeszlet y_;
+  std::size_t y_hiany_ = 0;  // attributes of Y not yet known to be in Z
   std::uint32_t korszak_ = 0;
-  std::vector<std::uint32_t> z_;       // == korszak_: attribute is in Z
-  std::vector<std::uint32_t> y_;       // == korszak_: attribute is in Y
-  std::size_t y_hiany_ = 0;            // attributes of Y not yet known to be in Z
   std::vector<std::uint32_t> sorban_;  // == korszak_: sub-schema waits in the work list
   std::vector<std::uint32_t> munka_;   // work list of sub-schemas (FIFO)
   std::size_t munka_fej_ = 0;
 
-  // The sub-schema being closed, stamped with resz_korszak_: its attributes,
-  // grouped by component of f_komp_ (a list through resz_kov_ from
-  // komp_elso_), and those that joined Z from elsewhere while it was closed.
-  std::uint32_t resz_korszak_ = 1;
-  std::vector<std::uint32_t> reszben_;    // == resz_korszak_: attribute is in the sub-schema
-  std::vector<std::uint32_t> komp_jel_;   // == resz_korszak_: komp_elso_ is valid
-  std::vector<std::uint32_t> komp_elso_;  // first position in the sub-schema of the component
+  // The sub-schema being closed: its attributes, grouped by component of
+  // f_komp_ (a list through resz_kov_ from komp_elso_), and those that
+  // joined Z from elsewhere while it was closed. Emptied when it is closed.
+  bitkeszlet reszben_;                    // attribute is in the sub-schema
+  std::vector<std::uint32_t> komp_elso_;  // first position in the sub-schema of the component, or kNincs
   std::vector<std::uint32_t> resz_kov_;   // next position of the same component
   std::size_t hianyzik_ = 0;              // attributes of the sub-schema not yet in Z
   std::vector<std::uint32_t> etetni_;     // to be added to the running closure
+  std::vector<std::uint32_t> etet_;       // being added
 };
 
 }  // namespace megorzes

@@ -1,66 +1,126 @@
 #include "nevtar.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 
 namespace megorzes {
 
-std::size_t nevtar::hely(std::string_view nev) const {
+namespace {
+
+std::uint64_t kever(std::uint64_t x) {
+  x ^= x >> 32;
+  x *= 0xd6e8feb86659fd93ULL;
+  x ^= x >> 32;
+  x *= 0xd6e8feb86659fd93ULL;
+  x ^= x >> 32;
+  return x;
+}
+
+// The first 8 bytes of a name as a number whose order is the names' order
+// (missing bytes count as 0): a smaller key means a smaller name, equal keys
+// need the whole names compared.
+std::uint64_t elotag_kulcs(std::string_view s) {
+  std::uint64_t k = 0;
+  const std::size_t n = std::min<std::size_t>(s.size(), 8);
+  for (std::size_t i = 0; i < n; ++i) k |= std::uint64_t{static_cast<unsigned char>(s[i])} << (56 - 8 * i);
+  return k;
+}
+
+}  // namespace
+
+std::uint32_t nevtar::hasit(std::string_view nev) {
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ nev.size();
+  std::size_t i = 0;
+  for (; i + 8 <= nev.size(); i += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, nev.data() + i, 8);
+    h = kever(h ^ w);
+  }
+  std::uint64_t w = 0;
+  std::memcpy(&w, nev.data() + i, nev.size() - i);
+  return static_cast<std::uint32_t>(kever(h ^ w) >> 32);
+}
+
+void nevtar::beszur(std::uint64_t bejegyzes) {
   const std::size_t maszk = tabla_.size() - 1;
-  std::size_t h = std::hash<std::string_view>{}(nev)&maszk;
-  while (tabla_[h] != 0 && this->nev(tabla_[h] - 1) != nev) h = (h + 1) & maszk;
-  return h;
+  std::size_t h = (bejegyzes >> 32) & maszk;
+  while (tabla_[h] != 0) h = (h + 1) & maszk;
+  tabla_[h] = bejegyzes;
 }
 
 void nevtar::novel() {
-  std::vector<std::uint32_t> regi;
+  std::size_t meret = 64;
+  while (5 * (size() + 1) > 4 * meret) meret *= 2;
+  if (tabla_.empty() && size() > 0) {
+    // Freed by rendez(): every name goes in again.
+    tabla_.assign(meret, 0);
+    for (std::size_t id = 0; id < size(); ++id) {
+      const auto i = static_cast<std::uint32_t>(id);
+      beszur((std::uint64_t{hasit(nev(i))} << 32) | (i + 1));
+    }
+    return;
+  }
+  std::vector<std::uint64_t> regi;
   regi.swap(tabla_);
-  tabla_.assign(regi.empty() ? 64 : regi.size() * 2, 0);
-  for (std::uint32_t v : regi) {
-    if (v != 0) tabla_[hely(nev(v - 1))] = v;
+  tabla_.assign(meret, 0);
+  for (std::uint64_t v : regi) {
+    if (v != 0) beszur(v);
   }
 }
 
 std::uint32_t nevtar::felvesz(std::string_view nev) {
-  if (2 * (size() + 1) > tabla_.size()) novel();
-  const std::size_t h = hely(nev);
-  if (tabla_[h] != 0) return tabla_[h] - 1;
+  // At most four fifths full.
+  if (5 * (size() + 1) > 4 * tabla_.size()) novel();
+  const std::uint32_t hash = hasit(nev);
+  const std::size_t maszk = tabla_.size() - 1;
+  std::size_t h = hash & maszk;
+  for (; tabla_[h] != 0; h = (h + 1) & maszk) {
+    if (static_cast<std::uint32_t>(tabla_[h] >> 32) != hash) continue;
+    const auto id = static_cast<std::uint32_t>(tabla_[h]) - 1;
+    if (this->nev(id) == nev) return id;
+  }
   if (size() >= std::numeric_limits<std::uint32_t>::max() - 1) {
     throw std::length_error("nevtar: too many distinct names");
   }
+  if (nev.size() > std::numeric_limits<std::uint32_t>::max() - bajtok_.size()) {
+    throw std::length_error("nevtar: over 4 GiB of names");
+  }
   const auto id = static_cast<std::uint32_t>(size());
+  if (!hely_.empty()) hely_.push_back(id);
   bajtok_.append(nev.data(), nev.size());
-  kezdetek_.push_back(bajtok_.size());
-  tabla_[h] = id + 1;
+  kezdetek_.push_back(static_cast<std::uint32_t>(bajtok_.size()));
+  tabla_[h] = (std::uint64_t{hash} << 32) | (id + 1);
   return id;
 }
 
 std::vector<std::uint32_t> nevtar::rendez() {
+  // The table is not needed for renumbering; freeing it first keeps the
+  // peak of memory down.
+  std::vector<std::uint64_t>().swap(tabla_);
+  // Sorted by the key of the first 8 bytes, whole names compared only where
+  // the keys are equal.
   const std::size_t n = size();
-  std::vector<std::uint32_t> sorrend(n);
-  std::iota(sorrend.begin(), sorrend.end(), 0u);
-  std::sort(sorrend.begin(), sorrend.end(),
-            [this](std::uint32_t a, std::uint32_t b) { return nev(a) < nev(b); });
-  std::vector<std::uint32_t> uj_id(n);
-  std::string bajtok;
-  bajtok.reserve(bajtok_.size());
-  std::vector<std::size_t> kezdetek;
-  kezdetek.reserve(n + 1);
-  kezdetek.push_back(0);
+  struct kulcsos {
+    std::uint64_t kulcs;
+    std::uint32_t id;
+  };
+  std::vector<kulcsos> sorrend(n);
   for (std::size_t i = 0; i < n; ++i) {
-    uj_id[sorrend[i]] = static_cast<std::uint32_t>(i);
-    const std::string_view s = nev(sorrend[i]);
-    bajtok.append(s.data(), s.size());
-    kezdetek.push_back(bajtok.size());
+    const auto id = static_cast<std::uint32_t>(i);
+    sorrend[i] = {elotag_kulcs(nev(id)), id};
   }
-  for (std::uint32_t& v : tabla_) {
-    if (v != 0) v = uj_id[v - 1] + 1;
+  std::sort(sorrend.begin(), sorrend.end(), [this](const kulcsos& a, const kulcsos& b) {
+    if (a.kulcs != b.kulcs) return a.kulcs < b.kulcs;
+    return nev(a.id) < nev(b.id);
+  });
+  std::vector<std::uint32_t> uj_id(n), hely(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    uj_id[sorrend[i].id] = static_cast<std::uint32_t>(i);
+    hely[i] = hely_.empty() ? sorrend[i].id : hely_[sorrend[i].id];
   }
-  bajtok_.swap(bajtok);
-  kezdetek_.swap(kezdetek);
+  hely_.swap(hely);
   return uj_id;
 }
 
