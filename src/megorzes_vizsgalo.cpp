@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 
+// A fixpoint that has closed this many sub-schemas computes W (w_szamol):
+// few fixpoints get so far, and for those the pruning pays.
+constexpr std::size_t kLezarasokWElott = 4;
+
 }  // namespace
 
 megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob)
@@ -21,6 +25,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
   const std::size_t m = b.fugg_szam();
   z_ = bitkeszlet(n);
   y_ = bitkeszlet(n);
+  w_ = bitkeszlet(n);
   reszben_ = bitkeszlet(n);
 
   // Sub-schemas without repetitions (the input's own lists when none
@@ -192,9 +197,11 @@ bool megorzes_vizsgalo::k_terjeszt() {
 // Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
 bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
   const id_szelet ri = resz(r);
+  // Only attributes that follow from X under the whole list can join Z:
+  // once that closure is known, the others are not waited for.
   hianyzik_ = 0;
   for (std::uint32_t a : ri) {
-    if (!z_.van(a)) ++hianyzik_;
+    if (!z_.van(a) && (!w_kesz_ || w_.van(a))) ++hianyzik_;
   }
   if (hianyzik_ == 0) return false;
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
@@ -243,6 +250,24 @@ bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
   return y_hiany_ == 0;
 }
 
+// W, the closure of X under the whole list, holds every Z of X's fixpoint.
+// False when Y does not lie in W: then Y never lies in Z either.
+bool megorzes_vizsgalo::w_szamol() {
+  f_.uj_lezaras();
+  auto tagok = [this](std::uint32_t c) {
+    for (std::uint32_t t : f_komp_.tagok(c)) {
+      w_.betesz(t);
+      w_lista_.push_back(t);
+    }
+    return false;
+  };
+  for (std::uint32_t a : bal_) f_.hozzaad(f_komp_.komp(a), tagok);
+  f_.terjeszt(tagok);
+  w_kesz_ = true;
+  return std::all_of(b_.jobb(aktualis_).begin(), b_.jobb(aktualis_).end(),
+                     [this](std::uint32_t a) { return w_.van(a); });
+}
+
 bool megorzes_vizsgalo::megorzi(std::size_t d) {
   if (elozetes_[d] != elozetes::fixpont_kell) return elozetes_[d] == elozetes::megorzott;
   bal_.assign(b_.bal(d).begin(), b_.bal(d).end());
@@ -283,6 +308,9 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   // The sets of the fixpoint before are emptied by what they hold.
   for (std::uint32_t a : z_lista_) z_.kivesz(a);
   for (std::uint32_t a : b_.jobb(aktualis_)) y_.kivesz(a);
+  for (std::uint32_t a : w_lista_) w_.kivesz(a);
+  w_lista_.clear();
+  w_kesz_ = false;
   if (++korszak_ == 0) {
     std::fill(sorban_.begin(), sorban_.end(), 0);
     korszak_ = 1;
@@ -308,7 +336,9 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   for (std::uint32_t a : ures_lezart_) z_bovit(a);
   if (k_terjeszt()) return true;
 
+  std::size_t lezarasok = 0;
   while (munka_fej_ < munka_.size()) {
+    if (++lezarasok == kLezarasokWElott && !w_szamol()) return false;
     const std::uint32_t r = munka_[munka_fej_++];
     // While r is closed it counts as queued: what joins Z inside r meanwhile
     // is fed into that closure, so r need not be closed again for it.

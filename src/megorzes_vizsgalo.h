@@ -39,6 +39,7 @@ class megorzes_vizsgalo {
   void tanultat_nez(std::uint32_t e);
   bool k_terjeszt();
   bool resz_lezar(std::uint32_t r);
+  bool w_szamol();
   id_szelet resz(std::size_t i) const { return (*reszek_)[i]; }
 
   const bemenet& b_;
@@ -77,6 +78,9 @@ class megorzes_vizsgalo {
   bitkeszlet z_;
   bitkeszlet y_;
   std::size_t y_hiany_ = 0;  // attributes of Y not yet known to be in Z
+  bitkeszlet w_;             // the closure of X under every dependency, when w_kesz_
+  std::vector<std::uint32_t> w_lista_;
+  bool w_kesz_ = false;
   std::uint32_t korszak_ = 0;
   std::vector<std::uint32_t> sorban_;  // == korszak_: sub-schema waits in the work list
   std::vector<std::uint32_t> munka_;   // work list of sub-schemas (FIFO)
