@@ -5,6 +5,11 @@
 // After Google Benchmark's own report it prints a Markdown table with the
 // ratio whole/floor and the growth per doubling along each ladder.
 //
+// Times are CPU times (user + system; for a child, as wait4 reports them), so
+// that other work on a shared machine disturbs them less than wall time; the
+// children's wall time is reported too (counter wall_ms). With
+// --benchmark_repetitions the table takes the fastest repetition.
+//
 // Own options (the rest go to Google Benchmark):
 //   --csalad=NAME[,NAME...]  families to run (default: all)
 //   --fok=MIN:MAX            rungs to run (default: each family's whole ladder)
@@ -39,26 +44,36 @@ namespace {
 using namespace megorzes;
 using namespace megorzes::bench;
 
-// Runs exe with its arguments as a child; its wall time in seconds, or a
-// negative value when it could not be run or failed.
-double futtat_gyereket(const std::vector<std::string>& parancs) {
+struct gyerek_ido {
+  double fal = -1;  // wall time, seconds; negative when the child could not run or failed
+  double cpu = -1;  // its user and system time, seconds
+};
+
+// Runs a command as a child process and waits for it.
+gyerek_ido futtat_gyereket(const std::vector<std::string>& parancs) {
   std::vector<char*> argv;
   for (const std::string& s : parancs) argv.push_back(const_cast<char*>(s.c_str()));
   argv.push_back(nullptr);
+  gyerek_ido ido;
   const auto kezd = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return ido;
   int allapot = 0;
-  if (waitpid(pid, &allapot, 0) != pid) return -1;
-  const double mp = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
-  return WIFEXITED(allapot) && WEXITSTATUS(allapot) == 0 ? mp : -1;
+  rusage ru{};
+  if (wait4(pid, &allapot, 0, &ru) != pid) return ido;
+  const double fal = std::chrono::duration<double>(std::chrono::steady_clock::now() - kezd).count();
+  if (!WIFEXITED(allapot) || WEXITSTATUS(allapot) != 0) return ido;
+  ido.fal = fal;
+  ido.cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+            static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+  return ido;
 }
 
 // The peak resident set of one run, in KiB, measured by megorzes_csucs;
 // negative on failure.
 double csucs_kb(const std::string& exe, const std::string& be, const std::string& ki) {
   const std::string jelentes = ki + ".csucs";
-  if (futtat_gyereket({MEGORZES_CSUCS_EXE, jelentes, exe, be, ki}) < 0) return -1;
+  if (futtat_gyereket({MEGORZES_CSUCS_EXE, jelentes, exe, be, ki}).fal < 0) return -1;
   std::FILE* f = std::fopen(jelentes.c_str(), "r");
   if (f == nullptr) return -1;
   long kb = -1;
@@ -79,14 +94,17 @@ struct eset {
 
 void gyerek_meres(benchmark::State& st, const std::string& exe, const eset* e) {
   const std::vector<std::string> parancs{exe, e->be, e->ki};
+  double fal = 0;
   for (auto _ : st) {
-    const double mp = futtat_gyereket(parancs);
-    if (mp < 0) {
+    const gyerek_ido ido = futtat_gyereket(parancs);
+    if (ido.fal < 0) {
       st.SkipWithError("the child failed");
       break;
     }
-    st.SetIterationTime(mp);
+    st.SetIterationTime(ido.cpu);
+    fal += ido.fal;
   }
+  st.counters["wall_ms"] = benchmark::Counter(fal * 1e3, benchmark::Counter::kAvgIterations);
   st.counters["peak_kb"] = csucs_kb(exe, e->be, e->ki);
   st.counters["input_kb"] = static_cast<double>(e->bajt) / 1024.0;
 }
@@ -111,10 +129,18 @@ class gyujto : public benchmark::ConsoleReporter {
       if (nev.size() > kezi.size() && nev.compare(nev.size() - kezi.size(), kezi.size(), kezi) == 0) {
         nev.resize(nev.size() - kezi.size());
       }
-      meres& m = eredmenyek[nev];
-      m.mp = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+      // With --benchmark_repetitions the fastest repetition counts: on a
+      // shared machine the others measure the neighbours too.
+      // Child runs report their CPU time as the manual time; in-process runs
+      // report their CPU time.
+      const bool gyerek = nev.compare(0, 7, "decide/") != 0;
+      const double mp = (gyerek ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime()) /
+                        benchmark::GetTimeUnitMultiplier(r.time_unit);
+      const auto uj = eredmenyek.emplace(nev, meres{mp, 0});
+      meres& m = uj.first->second;
+      m.mp = std::min(m.mp, mp);
       const auto c = r.counters.find("peak_kb");
-      if (c != r.counters.end()) m.csucs_kb = c->second.value;
+      if (c != r.counters.end()) m.csucs_kb = std::max(m.csucs_kb, c->second.value);
     }
     ConsoleReporter::ReportRuns(runs);
   }

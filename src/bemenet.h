@@ -29,6 +29,11 @@ class id_listak {
   std::size_t size() const { return kezd_.size() - 1; }
   id_szelet operator[](std::size_t k) const { return {ids_.data() + kezd_[k], ids_.data() + kezd_[k + 1]}; }
   void hozzafuz(std::uint32_t id) { ids_.push_back(id); }
+  // Room for this many more lists and ids, so that filling them moves nothing.
+  void tartalek(std::size_t listak, std::size_t idk) {
+    kezd_.reserve(kezd_.size() + listak);
+    ids_.reserve(ids_.size() + idk);
+  }
   // Closes the list being appended to; throws std::length_error past 2^32 ids.
   void lezar();
   // Sorts the ids inside each list.

@@ -25,6 +25,14 @@ lezaro::lezaro(const bemenet& b) {
 
 lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek) {
   const std::size_t m = fuggosegek != nullptr ? fuggosegek->size() : b.fugg_szam();
+  std::size_t bal_idk = 0, jobb_idk = 0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const std::size_t d = fuggosegek != nullptr ? (*fuggosegek)[i] : i;
+    bal_idk += b.bal(d).size();
+    jobb_idk += b.jobb(d).size();
+  }
+  bal_.tartalek(m, bal_idk);
+  jobb_.tartalek(m, jobb_idk);
   std::vector<std::uint32_t> lattam(k.szam(), 0);
   std::uint32_t jel = 0;
   for (std::size_t i = 0; i < m; ++i) {
