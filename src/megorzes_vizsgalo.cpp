@@ -65,6 +65,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
   // attributes of sub-schemas; a dependency inside one sub-schema is one of
   // that sub-schema's projected dependencies.
   elozetes_.assign(m, elozetes::fixpont_kell);
+  std::vector<std::uint32_t> jeloltek;
   for (std::size_t d = 0; d < m; ++d) {
     for (std::uint32_t a : b.bal(d)) z_.betesz(a);
     bool mind_balban = true, elerhetetlen = false;
@@ -93,18 +94,29 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
         }
       }
     }
-    if (legkevesebb == 0) continue;  // a left attribute outside every sub-schema
-    for (std::uint32_t i = tartalmazo_kezd_[legritkabb]; i < tartalmazo_kezd_[legritkabb + 1]; ++i) {
-      const id_szelet r = resz(tartalmazo_[i]);
-      auto tartalmaz = [&r](std::uint32_t a) { return std::binary_search(r.begin(), r.end(), a); };
-      if (std::all_of(b.bal(d).begin(), b.bal(d).end(), tartalmaz) &&
-          std::all_of(b.jobb(d).begin(), b.jobb(d).end(), tartalmaz)) {
-        elozetes_[d] = elozetes::megorzott;
-        k_fuggosegek_.push_back(static_cast<std::uint32_t>(d));
-        break;
+    if (legkevesebb == 0) {  // a left attribute outside every sub-schema
+      ++fixpont_hatra_;
+      continue;
+    }
+    // The sub-schemas that hold every attribute: those of the rarest one,
+    // kept while each other attribute's (ascending) list holds them too.
+    jeloltek.assign(tartalmazo_.begin() + tartalmazo_kezd_[legritkabb],
+                    tartalmazo_.begin() + tartalmazo_kezd_[legritkabb + 1]);
+    for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
+      for (const std::uint32_t* p = oldal.begin(); p != oldal.end() && !jeloltek.empty(); ++p) {
+        const auto eleje = tartalmazo_.begin() + tartalmazo_kezd_[*p];
+        const auto vege = tartalmazo_.begin() + tartalmazo_kezd_[*p + 1];
+        jeloltek.erase(std::remove_if(jeloltek.begin(), jeloltek.end(),
+                                      [&](std::uint32_t r) { return !std::binary_search(eleje, vege, r); }),
+                       jeloltek.end());
       }
     }
-    if (elozetes_[d] == elozetes::fixpont_kell) ++fixpont_hatra_;
+    if (jeloltek.empty()) {
+      ++fixpont_hatra_;
+    } else {
+      elozetes_[d] = elozetes::megorzott;
+      k_fuggosegek_.push_back(static_cast<std::uint32_t>(d));
+    }
   }
 
   f_komp_ = komponensek(b, nullptr);
