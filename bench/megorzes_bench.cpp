@@ -256,8 +256,8 @@ int main(int argc, char** argv) {
   // rung before (each rung doubles the input).
   std::string t;
   t += "| family | size | input KiB | floor ms | whole ms | whole/floor | decide ms | growth whole | "
-       "growth decide | peak MiB | peak/input |\n";
-  t += "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+       "growth decide | peak MiB | peak/input | peak - 4 x input, MiB |\n";
+  t += "|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n";
   const auto& r = riport.eredmenyek;
   double elozo_egesz = 0, elozo_dont = 0;
   std::string elozo_csalad;
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
       const auto u = r.find("process/ures_program");
       if (u == r.end()) continue;
       t += "| empty C++ program | " + e.meret + " | | | " + kiir("%.3f", u->second.mp * 1e3) + " | | | | | " +
-           kiir("%.1f", u->second.csucs_kb / 1024.0) + " | |\n";
+           kiir("%.1f", u->second.csucs_kb / 1024.0) + " | | |\n";
       continue;
     }
     const std::string alap = e.csalad + "/" + std::to_string(e.fok);
@@ -280,7 +280,7 @@ int main(int argc, char** argv) {
          (folytat ? kiir("%.2f", wh->second.mp / elozo_egesz) : std::string()) + " | " +
          (folytat ? kiir("%.2f", de->second.mp / elozo_dont) : std::string()) + " | " +
          kiir("%.1f", wh->second.csucs_kb / 1024.0) + " | " + kiir("%.1f", wh->second.csucs_kb / kib) +
-         " |\n";
+         " | " + kiir("%.1f", (wh->second.csucs_kb - 4 * kib) / 1024.0) + " |\n";
     elozo_csalad = e.csalad;
     elozo_egesz = wh->second.mp;
     elozo_dont = de->second.mp;
