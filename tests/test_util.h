@@ -1,0 +1,20 @@
+// Helpers shared by the unit tests: attribute lists written as strings.
+#ifndef MEGORZES_TESTS_TEST_UTIL_H_
+#define MEGORZES_TESTS_TEST_UTIL_H_
+
+#include <string>
+#include <vector>
+
+#include "attr_lista.h"
+
+namespace megorzes {
+
+inline attr_lista lista(const std::vector<std::string>& nevek) {
+  attr_lista l;
+  for (const std::string& n : nevek) l.push_back(n);
+  return l;
+}
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_TESTS_TEST_UTIL_H_
