@@ -13,11 +13,12 @@ std::string_view cr_nelkul(std::string_view sor) {
 
 }  // namespace
 
-sor_olvaso::sor_olvaso(std::FILE* f, std::size_t puffer_meret) : f_(f), puffer_(puffer_meret) {}
+sor_olvaso::sor_olvaso(std::FILE* f, std::size_t puffer_meret)
+    : f_(f), puffer_(new char[puffer_meret]), puffer_meret_(puffer_meret) {}
 
 bool sor_olvaso::tolt() {
   if (vege_ || hiba_) return false;
-  const std::size_t n = std::fread(puffer_.data(), 1, puffer_.size(), f_);
+  const std::size_t n = std::fread(puffer_.get(), 1, puffer_meret_, f_);
   if (std::ferror(f_)) {
     hiba_ = true;
     return false;
@@ -40,7 +41,7 @@ bool sor_olvaso::kovetkezo(std::string_view& sor) {
       sor = cr_nelkul(hosszu_);
       return true;
     }
-    const char* eleje = puffer_.data() + fej_;
+    const char* eleje = puffer_.get() + fej_;
     const std::size_t maradek = hossz_ - fej_;
     const void* lf = std::memchr(eleje, '\n', maradek);
     if (lf == nullptr) {

@@ -6,15 +6,15 @@
 #define MEGORZES_SOR_OLVASO_H_
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace megorzes {
 
 class sor_olvaso {
  public:
-  explicit sor_olvaso(std::FILE* f, std::size_t puffer_meret = 1 << 20);
+  explicit sor_olvaso(std::FILE* f, std::size_t puffer_meret = 1 << 16);
 
   // The next line, valid until the next call; false at the end of the input
   // or at a read error.
@@ -25,7 +25,10 @@ class sor_olvaso {
   bool tolt();
 
   std::FILE* f_;
-  std::vector<char> puffer_;
+  // Left uninitialised: only the bytes fread stores are ever read, so a small
+  // file touches only the first pages.
+  std::unique_ptr<char[]> puffer_;
+  std::size_t puffer_meret_;
   std::size_t fej_ = 0;
   std::size_t hossz_ = 0;
   bool vege_ = false;
