@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     if (d.get_element(static_cast<std::int64_t>(i)) != vart[i]) referencia::serul("get_element", sor);
   }
   const std::string elso = vart.empty() ? std::string() : vart.front();
-  if (d.get_element(-1) != elso || d.get_element(d.get_size()) != std::string()) {
+  if (d.get_element(-1) != elso || !d.get_element(d.get_size()).empty()) {
     referencia::serul("get_element out of range", sor);
   }
 

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   for (std::size_t i = 0; i < vart.jobb.size(); ++i) {
     if (f.get_fugg_j(static_cast<std::int64_t>(i)) != vart.jobb[i]) referencia::serul("get_fugg_j", sor);
   }
-  if (f.get_fugg_b(f.get_bal_size()) != std::string()) referencia::serul("get_fugg_b past the end", sor);
+  if (!f.get_fugg_b(f.get_bal_size()).empty()) referencia::serul("get_fugg_b past the end", sor);
 
   std::ostringstream os;
   os << f;
