@@ -32,22 +32,22 @@ void bemenet_epito::fugg_sor(std::string_view sor) {
   // is closed when the first right name arrives or, failing that, at the end.
   bool bal_lezarva = false;
   fugg_sor_bontasa(
-      sor, [this](std::string_view n) { b_.oldalak.hozzafuz(b_.nevek.felvesz(n)); },
+      sor, [this](std::string_view n) { b_.fuggosegek.hozzafuz(b_.nevek.felvesz(n)); },
       [this, &bal_lezarva](std::string_view n) {
         if (!bal_lezarva) {
-          b_.oldalak.lezar();
+          b_.fuggosegek.lezar();
           bal_lezarva = true;
         }
-        b_.oldalak.hozzafuz(b_.nevek.felvesz(n));
+        b_.fuggosegek.hozzafuz(b_.nevek.felvesz(n));
       });
-  if (!bal_lezarva) b_.oldalak.lezar();
-  b_.oldalak.lezar();
+  if (!bal_lezarva) b_.fuggosegek.lezar();
+  b_.fuggosegek.lezar();
 }
 
 bemenet bemenet_epito::kesz(std::vector<std::uint32_t>* uj_id) {
   std::vector<std::uint32_t> terkep = b_.nevek.rendez();
   for (std::uint32_t& id : b_.dekompok.ids()) id = terkep[id];
-  for (std::uint32_t& id : b_.oldalak.ids()) id = terkep[id];
+  for (std::uint32_t& id : b_.fuggosegek.ids()) id = terkep[id];
   b_.dekompok.listankent_rendez();
   if (uj_id != nullptr) *uj_id = std::move(terkep);
   bemenet kesz_bemenet = std::move(b_);

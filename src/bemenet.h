@@ -46,13 +46,13 @@ struct bemenet {
   // One list per decomposition line, ascending (id order is name order),
   // repetitions kept.
   id_listak dekompok;
-  // Dependency k: left side is oldalak[2k], right side oldalak[2k+1], both
+  // Dependency k: left side is fuggosegek[2k], right side fuggosegek[2k+1], both
   // in line order with repetitions.
-  id_listak oldalak;
+  id_listak fuggosegek;
 
-  std::size_t fugg_szam() const { return oldalak.size() / 2; }
-  id_szelet bal(std::size_t k) const { return oldalak[2 * k]; }
-  id_szelet jobb(std::size_t k) const { return oldalak[2 * k + 1]; }
+  std::size_t fugg_szam() const { return fuggosegek.size() / 2; }
+  id_szelet bal(std::size_t k) const { return fuggosegek[2 * k]; }
+  id_szelet jobb(std::size_t k) const { return fuggosegek[2 * k + 1]; }
 };
 
 // Fills a bemenet line by line (or list by list) and finishes it with kesz().
@@ -70,10 +70,10 @@ class bemenet_epito {
   }
   template <class Lista>
   void fugg_lista(const Lista& bal, const Lista& jobb) {
-    for (std::string_view n : bal) b_.oldalak.hozzafuz(b_.nevek.felvesz(n));
-    b_.oldalak.lezar();
-    for (std::string_view n : jobb) b_.oldalak.hozzafuz(b_.nevek.felvesz(n));
-    b_.oldalak.lezar();
+    for (std::string_view n : bal) b_.fuggosegek.hozzafuz(b_.nevek.felvesz(n));
+    b_.fuggosegek.lezar();
+    for (std::string_view n : jobb) b_.fuggosegek.hozzafuz(b_.nevek.felvesz(n));
+    b_.fuggosegek.lezar();
   }
   // Interns a name that no list holds (for closures of outside start sets).
   std::uint32_t nev(std::string_view n) { return b_.nevek.felvesz(n); }

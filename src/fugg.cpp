@@ -1,5 +1,6 @@
 #include "fugg.h"
 
+#include <iostream>
 #include <ostream>
 #include <utility>
 
@@ -32,6 +33,11 @@ std::ostream& operator<<(std::ostream& os, const fugg& f) {
   os.write("->", 2);
   vesszovel_ir(os, f.get_fugg_j_list());
   return os;
+}
+
+void fugg_ki(const std::vector<fugg>& fuggosegek) {
+  for (const fugg& f : fuggosegek) std::cout << f;
+  std::cout << '\n' << std::flush;
 }
 
 }  // namespace megorzes

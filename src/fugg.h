@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "attr_lista.h"
 
@@ -52,6 +53,10 @@ class fugg {
 
 // Writes the left names joined by ",", then "->", then the right names.
 std::ostream& operator<<(std::ostream& os, const fugg& f);
+
+// Debug dump: every dependency back to back on standard output, then a line
+// feed, flushed.
+void fugg_ki(const std::vector<fugg>& fuggosegek);
 
 }  // namespace megorzes
 

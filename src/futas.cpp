@@ -29,13 +29,13 @@ void uzen(std::FILE* konzol, std::string_view uzenet) {
 }  // namespace
 
 std::string beolvas(const char* utvonal, bemenet& b) {
-  platform::fajl f = platform::megnyit_olvasasra(utvonal);
-  if (!f) return std::string(kInputHiba);
+  platform::fajl ifile = platform::megnyit_olvasasra(utvonal);
+  if (!ifile) return std::string(kInputHiba);
   bemenet_epito epito;
   {
     // The reader goes before kesz() runs: its copy of a long line would
     // otherwise stay alive beside the name table and its sorted copy.
-    sor_olvaso olvaso(f.get());
+    sor_olvaso olvaso(ifile.get());
     std::string_view sor;
     while (olvaso.kovetkezo(sor) && !sor.empty()) epito.dekomp_sor(sor);
     while (olvaso.kovetkezo(sor) && !sor.empty()) epito.fugg_sor(sor);
@@ -81,15 +81,15 @@ int futtat(int argc, const char* const* argv, std::FILE* konzol) {
     std::string hiba = beolvas(argv[1], b);
     if (hiba.empty()) {
       const std::string_view itelet = fuggosegorzo(b) ? kFuggosegorzo : kNemFuggosegorzo;
-      std::unique_ptr<kimenet> k;
-      hiba = megnyit(argv[2], k);
+      std::unique_ptr<kimenet> ofile;
+      hiba = megnyit(argv[2], ofile);
       if (hiba.empty()) {
-        dekomp_fajlba(*k, b);
-        k->ir(platform::kSorveg);
-        fugg_fajlba(*k, b);
-        k->ir(platform::kSorveg);
-        k->ir(itelet);
-        if (!k->lezar()) hiba = std::string(kIrasHiba);
+        dekomp_fajlba(*ofile, b);
+        ofile->ir(platform::kSorveg);
+        fugg_fajlba(*ofile, b);
+        ofile->ir(platform::kSorveg);
+        ofile->ir(itelet);
+        if (!ofile->lezar()) hiba = std::string(kIrasHiba);
       }
     }
     if (hiba.empty()) return 0;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,6 @@
 
 namespace megorzes {
 namespace {
-
-std::string kiirva(const dekomp& d) {
-  std::ostringstream os;
-  os << d;
-  return os.str();
-}
 
 TEST(Dekomp, LineIsSplitAtCommasSortedAndPrintedBack) {
   struct Eset {

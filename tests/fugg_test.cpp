@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,6 @@
 
 namespace megorzes {
 namespace {
-
-std::string kiirva(const fugg& f) {
-  std::ostringstream os;
-  os << f;
-  return os.str();
-}
 
 fugg olvasva(const std::string& sor) {
   fugg f;
@@ -113,6 +106,12 @@ TEST(Fugg, EqualityComparesBothListsAndCounter) {
   fugg masolat;
   masolat.set_fugg(egyes.get_fugg_b_list(), egyes.get_fugg_j_list(), egyes.get_fugg_e());
   EXPECT_EQ(masolat, egyes);
+}
+
+TEST(Fugg, FuggKiWritesDependenciesBackToBack) {
+  testing::internal::CaptureStdout();
+  fugg_ki({olvasva("A->B"), olvasva("C,D->")});
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "A->BC,D->\n");
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // would write, so it can be reproduced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -116,6 +118,9 @@ std::string megoriz_futtat(const Bemenet& be) {
   for (const std::string& sor : be.dekomp_sorok) {
     dekomp d;
     d.set_dekomp(sor);
+    Nevek rendezve = dekomp_sor_nevei(sor);
+    std::sort(rendezve.begin(), rendezve.end());
+    EXPECT_EQ(d.get_list(), listava(rendezve)) << leiras(be);
     dekompok.push_back(d);
   }
   std::vector<fugg> fuggosegek;
@@ -190,6 +195,9 @@ TEST(DefinitionalChecker, CourseExamplesAgreeWithBothJudges) {
        {{"A,A,B", "B,B,C"}, {{{"A", "A"}, {"C", "C"}}, {{"A"}, {"B", "B"}}, {{"B"}, {"C"}}}},
        true},
       {"a sub-schema with no name adds nothing", {{"", "A"}, {{{"A"}, {"B"}}}}, false},
+      {"a sub-schema used again once another one adds to it",
+       {{"A,B,C", "P,C"}, {{{"P"}, {"C"}}, {{"A", "C"}, {"B"}}, {{"A", "P"}, {"B"}}}},
+       true},
   };
   for (const Eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -269,24 +277,66 @@ Bemenet veletlen_bemenet(Veletlen& v) {
   return be;
 }
 
-TEST(MegorizRandom, AgreesWithDefinitionalChecker) {
-  constexpr std::uint32_t kEsetek = 4000;
+// Inputs where preservation takes several sub-schemas in turn: most
+// dependencies lie inside one sub-schema, and a few more have a two-name left
+// side and a right side drawn mostly from what the inner ones derive from it.
+Bemenet szarmaztatott_bemenet(Veletlen& v) {
+  Nevhuzo h{v, 6 + v.alatt(3)};
+  Bemenet be;
+  std::vector<Nevek> reszek;
+  for (std::uint32_t r = 3 + v.alatt(3); r > 0; --r) {
+    Nevek resz;
+    for (std::uint32_t n = 2 + v.alatt(3); n > 0; --n) resz.push_back(h.resz_nev());
+    be.dekomp_sorok.push_back(osszefuz(resz));
+    reszek.push_back(resz);
+  }
+  for (std::uint32_t d = 6 + v.alatt(3); d > 0; --d) {
+    const Nevek& resz = reszek[v.alatt(static_cast<std::uint32_t>(reszek.size()))];
+    auto nev = [&v, &resz] { return resz[v.alatt(static_cast<std::uint32_t>(resz.size()))]; };
+    fuggoseg f;
+    for (std::uint32_t n = 1 + v.alatt(2); n > 0; --n) f.bal.push_back(nev());
+    f.jobb.push_back(nev());
+    be.fuggosegek.push_back(f);
+  }
+  const std::vector<fuggoseg> belso = be.fuggosegek;
+  for (std::uint32_t d = 1 + v.alatt(3); d > 0; --d) {
+    fuggoseg f;
+    f.bal = {h.fugg_nev(), h.fugg_nev()};
+    const std::set<std::string> Z = teszt::lezaras(std::set<std::string>(f.bal.begin(), f.bal.end()), belso);
+    const Nevek z(Z.begin(), Z.end());
+    for (std::uint32_t n = 1 + v.alatt(2); n > 0; --n) {
+      f.jobb.push_back(v.esely(15) ? h.fugg_nev() : z[v.alatt(static_cast<std::uint32_t>(z.size()))]);
+    }
+    be.fuggosegek.push_back(f);
+  }
+  return be;
+}
+
+// Compares megoriz with the checker on the inputs of seeds [elso, elso + db);
+// stops at the first disagreement. The draws must reach both verdicts often,
+// or the comparison proves little.
+void veletlen_osszevetes(Bemenet (*general)(Veletlen&), std::uint32_t elso, std::uint32_t db) {
   std::uint32_t megorzo = 0;
-  for (std::uint32_t mag = 1; mag <= kEsetek; ++mag) {
+  for (std::uint32_t mag = elso; mag < elso + db; ++mag) {
     Veletlen v(mag);
-    const Bemenet be = veletlen_bemenet(v);
+    const Bemenet be = general(v);
     const std::optional<bool> vart = checker_futtat(be);
     ASSERT_TRUE(vart.has_value());
     if (*vart) ++megorzo;
     const std::string kapott = megoriz_futtat(be);
-    EXPECT_EQ(kapott, verdikt(*vart))
+    if (::testing::Test::HasFailure()) return;  // a line read back wrong: reported once
+    ASSERT_EQ(kapott, verdikt(*vart))
         << "seed " << mag << ", the definition says " << (*vart ? "preserved" : "not preserved") << "\n"
         << leiras(be);
-    if (::testing::Test::HasFailure()) break;  // one reproducible input is enough
   }
-  // The draws must reach both verdicts often, or the comparison proves little.
-  EXPECT_GT(megorzo, kEsetek / 5);
-  EXPECT_LT(megorzo, kEsetek - kEsetek / 5);
+  EXPECT_GT(megorzo, db / 5);
+  EXPECT_LT(megorzo, db - db / 5);
+}
+
+TEST(MegorizRandom, AgreesWithDefinitionalChecker) { veletlen_osszevetes(veletlen_bemenet, 1, 4000); }
+
+TEST(MegorizRandom, AgreesWithDefinitionalCheckerOnDerivedDependencies) {
+  veletlen_osszevetes(szarmaztatott_bemenet, 200001, 10000);
 }
 
 TEST(MegorizRandom, LinearisLezarasMatchesNaiveClosure) {
@@ -323,7 +373,7 @@ TEST(MegorizRandom, LinearisLezarasMatchesNaiveClosure) {
     be << "seed " << 100000 + mag << "\nX " << idezve(X) << "\nR " << idezve(R) << "\n";
     for (const fuggoseg& f : F) be << "  left " << idezve(f.bal) << " right " << idezve(f.jobb) << "\n";
     EXPECT_EQ(linearis_lezaras(listava(R), fuggosegek, listava(X)), vart) << be.str();
-    if (::testing::Test::HasFailure()) break;
+    if (::testing::Test::HasFailure()) return;
   }
   EXPECT_GT(nem_tuzelt, kEsetek / 10);
   EXPECT_LT(nem_tuzelt, kEsetek - kEsetek / 10);

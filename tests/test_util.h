@@ -2,6 +2,7 @@
 #ifndef MEGORZES_TESTS_TEST_UTIL_H_
 #define MEGORZES_TESTS_TEST_UTIL_H_
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ inline attr_lista lista(const std::vector<std::string>& nevek) {
   attr_lista l;
   for (const std::string& n : nevek) l.push_back(n);
   return l;
+}
+
+// What the output operator of a model value writes.
+template <class T>
+std::string kiirva(const T& ertek) {
+  std::ostringstream os;
+  os << ertek;
+  return os.str();
 }
 
 }  // namespace megorzes
