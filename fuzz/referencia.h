@@ -106,10 +106,10 @@ struct szakaszok {
   std::vector<std::string> fugg_sorok;
 };
 
-// Lines end at a line feed (a last line may end at the end of the input);
-// one carriage return that ends a line is dropped. The decomposition section
-// runs to the first empty line, the dependency section to the next one.
-inline szakaszok szakaszokra(std::string_view bajtok) {
+// Lines end at a line feed; a last line may end at the end of the input, but
+// the end of the input right after a line feed gives no line. One carriage
+// return that ends a line is dropped.
+inline std::vector<std::string> sorokra(std::string_view bajtok) {
   std::vector<std::string> sorok;
   std::size_t i = 0;
   while (i < bajtok.size()) {
@@ -120,6 +120,13 @@ inline szakaszok szakaszokra(std::string_view bajtok) {
     sorok.push_back(sor);
     i = lf + 1;
   }
+  return sorok;
+}
+
+// The decomposition section runs to the first empty line, the dependency
+// section to the next one.
+inline szakaszok szakaszokra(std::string_view bajtok) {
+  const std::vector<std::string> sorok = sorokra(bajtok);
   szakaszok sz;
   std::size_t k = 0;
   while (k < sorok.size() && !sorok[k].empty()) sz.dekomp_sorok.push_back(sorok[k++]);

@@ -28,7 +28,7 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fail=0
 summary=()
-for target in dekomp_sor_fuzz fugg_sor_fuzz futas_fuzz; do
+for target in dekomp_sor_fuzz fugg_sor_fuzz sor_olvaso_fuzz futas_fuzz; do
   corpus="$dir/corpus/$target"
   mkdir -p "$corpus" "$dir/artifacts"
   log="$dir/$target.log"
@@ -55,4 +55,4 @@ if [ "$fail" -ne 0 ]; then
   echo "fuzz: FAIL (see the inputs under $dir/artifacts/)"
   exit 1
 fi
-echo "fuzz: PASS (3 targets, ${secs} s each)"
+echo "fuzz: PASS (4 targets, ${secs} s each)"

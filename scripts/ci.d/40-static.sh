@@ -41,12 +41,14 @@ fi
 if command -v cppcheck >/dev/null; then
   # useStlAlgorithm only suggests another style for plain loops. The engine's
   # epoch counters test for wrap-around (++korszak_ == 0), which cppcheck
-  # wrongly calls always false.
+  # wrongly calls always false. Test case structs are read through gtest's
+  # GetParam(), which cppcheck does not follow (unusedStructMember).
   if cppcheck --enable=warning,style,performance,portability --std=c++17 --language=c++ \
     --library=googletest --inline-suppr --error-exitcode=1 --quiet \
     --suppress=useStlAlgorithm \
     --suppress=knownConditionTrueFalse:src/lezaro.cpp \
     --suppress=knownConditionTrueFalse:src/megoriz.cpp \
+    --suppress='unusedStructMember:tests/*' \
     -I src -I tests src tests fuzz; then
     ran+=(cppcheck)
   else
