@@ -4,6 +4,7 @@
 # ends the process with status 86, so it can never pass for the program's own
 # failure status 1; nothing is suppressed.
 set -euo pipefail
+trap 'echo "sanitize: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
 dir=build-sanitize
 export ASAN_OPTIONS=detect_leaks=1:exitcode=86:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1

@@ -4,6 +4,7 @@
 # inputs go to build-fuzz/corpus/, never into the repository; a crash or a
 # broken property leaves its input under build-fuzz/artifacts/ and fails.
 set -euo pipefail
+trap 'echo "fuzz: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
 secs=${FUZZ_SECONDS:-60}
 dir=build-fuzz

@@ -6,6 +6,7 @@
 # peak memory with /usr/bin/time -v. Fails when an output differs, the run
 # fails, or peak memory exceeds 4 x the input size + 16 MiB.
 set -euo pipefail
+trap 'echo "size: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
 exe=build/megorzes
 if [ ! -x "$exe" ]; then

@@ -3,6 +3,7 @@
 # clang-format (the repo's .clang-format), clang-tidy (the repo's .clang-tidy,
 # with the main build's compile_commands.json) and cppcheck. Any finding fails.
 set -euo pipefail
+trap 'echo "static: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
 fail=0
 ran=()
