@@ -31,12 +31,16 @@ void uzen(std::FILE* konzol, std::string_view uzenet) {
 std::string beolvas(const char* utvonal, bemenet& b) {
   platform::fajl ifile = platform::megnyit_olvasasra(utvonal);
   if (!ifile) return std::string(kInputHiba);
-  sor_olvaso olvaso(ifile.get());
   bemenet_epito epito;
-  std::string_view sor;
-  while (olvaso.kovetkezo(sor) && !sor.empty()) epito.dekomp_sor(sor);
-  while (olvaso.kovetkezo(sor) && !sor.empty()) epito.fugg_sor(sor);
-  if (olvaso.hiba()) return std::string(kInputHiba);
+  {
+    // The reader goes before kesz() runs: its copy of a long line would
+    // otherwise stay alive beside the name table and its sorted copy.
+    sor_olvaso olvaso(ifile.get());
+    std::string_view sor;
+    while (olvaso.kovetkezo(sor) && !sor.empty()) epito.dekomp_sor(sor);
+    while (olvaso.kovetkezo(sor) && !sor.empty()) epito.fugg_sor(sor);
+    if (olvaso.hiba()) return std::string(kInputHiba);
+  }
   b = epito.kesz();
   return std::string();
 }

@@ -12,7 +12,7 @@ namespace megorzes {
 
 class kimenet {
  public:
-  explicit kimenet(platform::fajl f, std::size_t puffer_meret = 1 << 18);
+  explicit kimenet(platform::fajl f, std::size_t puffer_meret = 1 << 16);
 
   void ir(std::string_view s);
   // Flushes and closes the file; true when every write, the flush and the

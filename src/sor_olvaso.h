@@ -14,7 +14,7 @@ namespace megorzes {
 
 class sor_olvaso {
  public:
-  explicit sor_olvaso(std::FILE* f, std::size_t puffer_meret = 1 << 18);
+  explicit sor_olvaso(std::FILE* f, std::size_t puffer_meret = 1 << 16);
 
   // The next line, valid until the next call; false at the end of the input
   // or at a read error.
@@ -25,7 +25,9 @@ class sor_olvaso {
   bool tolt();
 
   std::FILE* f_;
-  std::unique_ptr<char[]> puffer_;  // not cleared: only what is read into it is touched
+  // Left uninitialised: only the bytes fread stores are ever read, so a small
+  // file touches only the first pages.
+  std::unique_ptr<char[]> puffer_;
   std::size_t puffer_meret_;
   std::size_t fej_ = 0;
   std::size_t hossz_ = 0;

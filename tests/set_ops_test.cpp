@@ -80,6 +80,7 @@ TEST(SetOps, KulonbsegKeepsOrderAndRepetitionsOfFirstOperand) {
 TEST(SetOps, OperandsAreLeftUnchanged) {
   const attr_lista a = lista({"B", "A", "B"});
   const attr_lista b = lista({"C", "A"});
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copies to compare with afterwards
   const attr_lista a0 = a, b0 = b;
   resze(a, b);
   metszet(a, b);
