@@ -323,10 +323,12 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   for (std::uint32_t a : w_lista_) w_.kivesz(a);
   w_lista_.clear();
   w_kesz_ = false;
-  if (++korszak_ == 0) {
+  if (korszak_ == std::numeric_limits<std::uint32_t>::max()) {
+    // The stamps would wrap round: clear them so no old stamp looks current.
     std::fill(sorban_.begin(), sorban_.end(), 0);
-    korszak_ = 1;
+    korszak_ = 0;
   }
+  ++korszak_;
   if (fixpont_hatra_ > 0) --fixpont_hatra_;
   aktualis_ = d;
   munka_.clear();

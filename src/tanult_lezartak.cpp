@@ -103,10 +103,12 @@ std::uint32_t tanult_lezartak::keres(const std::vector<std::uint32_t>& bal) cons
 }
 
 void tanult_lezartak::uj_kor() {
-  if (++kor_ == 0) {
+  if (kor_ == std::numeric_limits<std::uint32_t>::max()) {
+    // The stamps would wrap round: clear them so no old stamp looks current.
     std::fill(szaml_kor_.begin(), szaml_kor_.end(), 0);
-    kor_ = 1;
+    kor_ = 0;
   }
+  ++kor_;
 }
 
 bool tanult_lezartak::tartalmaz(std::uint32_t e, std::uint32_t a) const {

@@ -24,9 +24,9 @@ class tanult_lezartak {
   // n attributes; at most keret bytes of sets.
   tanult_lezartak(std::size_t n, std::size_t keret);
 
-  // Records halmaz (distinct attributes) as reached from bal (distinct
+  // Records tagok (distinct attributes) as reached from bal (distinct
   // attributes, ascending). False when the budget is spent.
-  bool felvesz(const std::vector<std::uint32_t>& bal, std::vector<std::uint32_t> halmaz, bool teljes);
+  bool felvesz(const std::vector<std::uint32_t>& bal, std::vector<std::uint32_t> tagok, bool teljes);
   // Records that bal reaches entry e's set (bal's fixpoint holds e's left
   // side). No new set is stored. False when the budget is spent.
   bool felvesz_mint(const std::vector<std::uint32_t>& bal, std::uint32_t e);
@@ -55,7 +55,7 @@ class tanult_lezartak {
   static std::uint64_t kever(std::uint64_t x);
   static std::size_t bejegyzes_bajt(const std::vector<std::uint32_t>& bal);
   std::uint64_t lenyomat(const std::vector<std::uint32_t>& l) const;
-  bool egyenlo(const halmaz& h, const std::vector<std::uint32_t>& rendezett) const;  // rendezett ascending
+  bool egyenlo(const halmaz& h, const std::vector<std::uint32_t>& tagok) const;  // tagok ascending
   bool bejegyez(const std::vector<std::uint32_t>& bal, std::uint32_t hi, bool teljes);
 
   std::size_t n_;

@@ -232,7 +232,7 @@ TEST(MegorzesNaiv, KeziEsetekenEgyezik) {
        {{{"A", "B"}, {"B", "C"}, {"C", "A"}},
         {{{"A"}, {"B"}}, {{"B"}, {"C"}}, {{"C"}, {"A"}}, {{"A"}, {"C"}}}}},
   };
-  for (const auto& [nev, be] : esetek) osszevet<64>(be, nev);
+  for (const auto& [leiras, be] : esetek) osszevet<64>(be, leiras);
 }
 
 std::string a(std::uint32_t i) { return "A" + std::to_string(i); }
