@@ -119,19 +119,15 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
     }
   }
 
-  f_komp_ = komponensek(b, nullptr);
-  f_ = lezaro(b, f_komp_, nullptr);
-  if (!k_fuggosegek_.empty()) {
-    k_komp_ = komponensek(b, &k_fuggosegek_);
-    k_ = lezaro(b, k_komp_, &k_fuggosegek_);
-  }
-
   sorban_.assign(k, 0);
-  komp_elso_.assign(f_komp_.szam(), kNincs);
   resz_kov_.assign(leghosszabb, 0);
 
   // Whatever follows from nothing (dependencies with an empty left side) is
   // in every (Z ∩ Ri)+, so it joins every Z at once where a sub-schema holds it.
+  bool ures_bal = false;
+  for (std::size_t d = 0; d < m && !ures_bal; ++d) ures_bal = b.bal(d).empty();
+  if (!ures_bal || fixpont_hatra_ == 0) return;
+  f_kell();
   f_.uj_lezaras();
   auto semmi = [](std::uint32_t) { return false; };
   f_.terjeszt(semmi);
@@ -141,6 +137,23 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
       ures_lezart_.push_back(static_cast<std::uint32_t>(a));
     }
   }
+}
+
+// The closure engines are built when a fixpoint first needs them: many inputs
+// are decided without one, and they are the largest part of the memory.
+void megorzes_vizsgalo::f_kell() {
+  if (f_kesz_) return;
+  f_komp_ = komponensek(b_, nullptr);
+  f_ = lezaro(b_, f_komp_, nullptr);
+  komp_elso_.assign(f_komp_.szam(), kNincs);
+  f_kesz_ = true;
+}
+
+void megorzes_vizsgalo::k_kell() {
+  if (k_kesz_ || k_fuggosegek_.empty()) return;
+  k_komp_ = komponensek(b_, &k_fuggosegek_);
+  k_ = lezaro(b_, k_komp_, &k_fuggosegek_);
+  k_kesz_ = true;
 }
 
 void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
@@ -208,6 +221,7 @@ bool megorzes_vizsgalo::k_terjeszt() {
 
 // Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
 bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
+  f_kell();
   const id_szelet ri = resz(r);
   // Only attributes that follow from X under the whole list can join Z:
   // once that closure is known, the others are not waited for.
@@ -265,6 +279,7 @@ bool megorzes_vizsgalo::resz_lezar(std::uint32_t r) {
 // W, the closure of X under the whole list, holds every Z of X's fixpoint.
 // False when Y does not lie in W: then Y never lies in Z either.
 bool megorzes_vizsgalo::w_szamol() {
+  f_kell();
   f_.uj_lezaras();
   auto tagok = [this](std::uint32_t c) {
     for (std::uint32_t t : f_komp_.tagok(c)) {
@@ -345,6 +360,7 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
       ++y_hiany_;
     }
   }
+  k_kell();
   if (!k_fuggosegek_.empty()) k_.uj_lezaras();
   for (std::uint32_t a : bal_) z_bovit(a);
   for (std::uint32_t a : ures_lezart_) z_bovit(a);

@@ -27,7 +27,7 @@ class megorzes_vizsgalo {
   megorzes_vizsgalo& operator=(const megorzes_vizsgalo&) = delete;
 
   // What is known of dependency d without a fixpoint.
-  enum class elozetes { megorzott, nem_megorzott, fixpont_kell };
+  enum class elozetes : std::uint8_t { megorzott, nem_megorzott, fixpont_kell };
   elozetes elozetes_itelet(std::size_t d) const { return elozetes_[d]; }
 
   // True when the decomposition preserves dependency d.
@@ -35,6 +35,8 @@ class megorzes_vizsgalo {
 
  private:
   bool fixpont(std::size_t d, bool& teljes);
+  void f_kell();
+  void k_kell();
   void z_bovit(std::uint32_t a);
   void tanultat_nez(std::uint32_t e);
   bool k_terjeszt();
@@ -52,11 +54,13 @@ class megorzes_vizsgalo {
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+.
+  bool f_kesz_ = false;  // built (f_kell)
   komponensek f_komp_;
   lezaro f_;
   // Closures under the dependencies that lie inside one sub-schema (each is
   // a projected dependency, so Z may always be closed under them).
   std::vector<std::uint32_t> k_fuggosegek_;  // none: k_komp_ and k_ stay empty
+  bool k_kesz_ = false;                      // built (k_kell)
   komponensek k_komp_;
   lezaro k_;
 
