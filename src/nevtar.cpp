@@ -5,18 +5,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "kever.h"
+
 namespace megorzes {
 
 namespace {
-
-std::uint64_t kever(std::uint64_t x) {
-  x ^= x >> 32;
-  x *= 0xd6e8feb86659fd93ULL;
-  x ^= x >> 32;
-  x *= 0xd6e8feb86659fd93ULL;
-  x ^= x >> 32;
-  return x;
-}
 
 // The first 8 bytes of a name as a number whose order is the names' order
 // (missing bytes count as 0): a smaller key means a smaller name, equal keys

@@ -2,22 +2,14 @@
 
 #include <algorithm>
 
+#include "kever.h"
+
 namespace megorzes {
 
 tanult_lezartak::tanult_lezartak(std::size_t n, std::size_t keret) : n_(n), keret_(keret) {}
 
 std::size_t tanult_lezartak::bejegyzes_bajt(const std::vector<std::uint32_t>& bal) {
   return bal.size() * 12 + 24;  // left side, index nodes, the entry's own fields
-}
-
-std::uint64_t tanult_lezartak::kever(std::uint64_t x) {
-  // A 64-bit finaliser: every input bit reaches every output bit.
-  x ^= x >> 33;
-  x *= 0xff51afd7ed558ccdULL;
-  x ^= x >> 33;
-  x *= 0xc4ceb9fe1a85ec53ULL;
-  x ^= x >> 33;
-  return x;
 }
 
 std::uint64_t tanult_lezartak::lenyomat(const std::vector<std::uint32_t>& l) const {

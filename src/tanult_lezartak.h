@@ -52,7 +52,6 @@ class tanult_lezartak {
     std::vector<std::uint64_t> bitek;  // a bit per attribute, when dense
     std::vector<std::uint32_t> tagok;  // ascending, when sparse
   };
-  static std::uint64_t kever(std::uint64_t x);
   static std::size_t bejegyzes_bajt(const std::vector<std::uint32_t>& bal);
   std::uint64_t lenyomat(const std::vector<std::uint32_t>& l) const;
   bool egyenlo(const halmaz& h, const std::vector<std::uint32_t>& tagok) const;  // tagok ascending
