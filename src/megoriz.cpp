@@ -11,8 +11,8 @@ bool fuggosegorzo(const bemenet& b) {
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     if (v.elozetes_itelet(d) == megorzes_vizsgalo::elozetes::nem_megorzott) return false;
   }
-  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    if (!v.megorzi(d)) return false;
+  for (std::size_t fug_it = 0; fug_it < b.fugg_szam(); ++fug_it) {
+    if (!v.megorzi(fug_it)) return false;
   }
   return true;
 }

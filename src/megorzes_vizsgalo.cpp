@@ -369,11 +369,11 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   std::size_t lezarasok = 0;
   while (munka_fej_ < munka_.size()) {
     if (++lezarasok == kLezarasokWElott && !w_szamol()) return false;
-    const std::uint32_t r = munka_[munka_fej_++];
-    // While r is closed it counts as queued: what joins Z inside r meanwhile
-    // is fed into that closure, so r need not be closed again for it.
-    if (resz_lezar(r) || k_terjeszt()) return true;
-    sorban_[r] = 0;
+    const std::uint32_t dek_it = munka_[munka_fej_++];
+    // While the sub-schema is closed it counts as queued: what joins Z inside
+    // it meanwhile is fed into that closure, so it need not be closed again.
+    if (resz_lezar(dek_it) || k_terjeszt()) return true;
+    sorban_[dek_it] = 0;
   }
   teljes = true;
   return y_hiany_ == 0;
