@@ -22,6 +22,21 @@ void id_listak::listankent_rendez() {
   }
 }
 
+id_listak id_listak::forditva(const id_listak& listak, std::size_t elemek) {
+  id_listak f;
+  f.kezd_.assign(elemek + 1, 0);
+  for (std::size_t k = 0; k < listak.size(); ++k) {
+    for (std::uint32_t a : listak[k]) ++f.kezd_[a + 1];
+  }
+  for (std::size_t a = 0; a < elemek; ++a) f.kezd_[a + 1] += f.kezd_[a];
+  f.ids_.resize(f.kezd_[elemek]);
+  std::vector<std::uint32_t> hely(f.kezd_.begin(), f.kezd_.end() - 1);
+  for (std::size_t k = 0; k < listak.size(); ++k) {
+    for (std::uint32_t a : listak[k]) f.ids_[hely[a]++] = static_cast<std::uint32_t>(k);
+  }
+  return f;
+}
+
 void bemenet_epito::dekomp_sor(std::string_view sor) {
   dekomp_sor_bontasa(sor, [this](std::string_view n) { b_.dekompok.hozzafuz(b_.nevek.felvesz(n)); });
   b_.dekompok.lezar();

@@ -41,6 +41,10 @@ class id_listak {
   std::vector<std::uint32_t>& ids() { return ids_; }
   std::size_t osszes() const { return ids_.size(); }
 
+  // The inverse: for every id a below elemek, the list of the k whose list
+  // holds a, ascending (k once for each time its list holds a).
+  static id_listak forditva(const id_listak& listak, std::size_t elemek);
+
  private:
   std::vector<std::uint32_t> ids_;
   std::vector<std::uint32_t> kezd_{0};

@@ -66,18 +66,11 @@ lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::ui
 void lezaro::indexel(std::size_t csucsok) {
   const std::size_t m = bal_.size();
   bal_db_.resize(m);
-  index_kezd_.assign(csucsok + 1, 0);
   for (std::size_t d = 0; d < m; ++d) {
     bal_db_[d] = static_cast<std::uint32_t>(bal_[d].size());
     if (bal_db_[d] == 0) ures_bal_.push_back(static_cast<std::uint32_t>(d));
-    for (std::uint32_t c : bal_[d]) ++index_kezd_[c + 1];
   }
-  for (std::size_t c = 0; c < csucsok; ++c) index_kezd_[c + 1] += index_kezd_[c];
-  index_.resize(index_kezd_[csucsok]);
-  std::vector<std::uint32_t> hely(index_kezd_.begin(), index_kezd_.end() - 1);
-  for (std::size_t d = 0; d < m; ++d) {
-    for (std::uint32_t c : bal_[d]) index_[hely[c]++] = static_cast<std::uint32_t>(d);
-  }
+  index_ = id_listak::forditva(bal_, csucsok);
   // The left lists served only to build the index.
   bal_ = id_listak();
   benne_.assign(csucsok, 0);

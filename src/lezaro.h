@@ -49,12 +49,11 @@ class lezaro {
  private:
   void indexel(std::size_t csucsok);
 
-  std::vector<std::uint32_t> bal_db_;      // distinct left nodes per dependency
-  id_listak bal_;                          // distinct left nodes of each dependency
-  id_listak jobb_;                         // right nodes of each dependency
-  std::vector<std::uint32_t> index_kezd_;  // node c: index_[index_kezd_[c] .. [c+1])
-  std::vector<std::uint32_t> index_;       // dependencies whose left side names c
-  std::vector<std::uint32_t> ures_bal_;    // dependencies with an empty left side
+  std::vector<std::uint32_t> bal_db_;    // distinct left nodes per dependency
+  id_listak bal_;                        // distinct left nodes of each dependency
+  id_listak jobb_;                       // right nodes of each dependency
+  id_listak index_;                      // node c: the dependencies whose left side names c
+  std::vector<std::uint32_t> ures_bal_;  // dependencies with an empty left side
 
   std::uint32_t korszak_ = 0;
   std::vector<std::uint32_t> benne_;      // == korszak_: node is in the closure
@@ -70,8 +69,7 @@ template <class Uj>
 bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
   if (benne_[c] == korszak_) return false;
   benne_[c] = korszak_;
-  for (std::uint32_t i = index_kezd_[c]; i < index_kezd_[c + 1]; ++i) {
-    const std::uint32_t d = index_[i];
+  for (const std::uint32_t d : index_[c]) {
     if (szaml_kor_[d] != korszak_) {
       szaml_kor_[d] = korszak_;
       szamlalo_[d] = bal_db_[d];

@@ -45,20 +45,9 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
     }
     reszek_ = &sajat_reszek_;
   }
-  tartalmazo_kezd_.assign(n + 1, 0);
+  tartalmazo_ = id_listak::forditva(*reszek_, n);
   std::size_t leghosszabb = 0;
-  for (std::size_t i = 0; i < k; ++i) {
-    for (std::uint32_t a : resz(i)) ++tartalmazo_kezd_[a + 1];
-    leghosszabb = std::max(leghosszabb, resz(i).size());
-  }
-  for (std::size_t a = 0; a < n; ++a) tartalmazo_kezd_[a + 1] += tartalmazo_kezd_[a];
-  tartalmazo_.resize(tartalmazo_kezd_[n]);
-  {
-    std::vector<std::uint32_t> hely(tartalmazo_kezd_.begin(), tartalmazo_kezd_.end() - 1);
-    for (std::size_t i = 0; i < k; ++i) {
-      for (std::uint32_t a : resz(i)) tartalmazo_[hely[a]++] = static_cast<std::uint32_t>(i);
-    }
-  }
+  for (std::size_t i = 0; i < k; ++i) leghosszabb = std::max(leghosszabb, resz(i).size());
 
   // What each dependency needs. Y ⊆ X holds at once; a right attribute
   // outside X and outside every sub-schema never joins Z, which only gains
@@ -74,7 +63,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
     for (std::uint32_t a : b.jobb(d)) {
       if (z_.van(a)) continue;
       mind_balban = false;
-      if (tartalmazo_kezd_[a] == tartalmazo_kezd_[a + 1]) elerhetetlen = true;
+      if (tartalmazo_[a].empty()) elerhetetlen = true;
     }
     for (std::uint32_t a : b.bal(d)) z_.kivesz(a);
     if (mind_balban) {
@@ -87,7 +76,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
     }
     for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
       for (std::uint32_t a : oldal) {
-        const std::size_t db = tartalmazo_kezd_[a + 1] - tartalmazo_kezd_[a];
+        const std::size_t db = tartalmazo_[a].size();
         if (db < legkevesebb) {
           legkevesebb = db;
           legritkabb = a;
@@ -100,14 +89,14 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
     }
     // The sub-schemas that hold every attribute: those of the rarest one,
     // kept while each other attribute's (ascending) list holds them too.
-    jeloltek.assign(tartalmazo_.begin() + tartalmazo_kezd_[legritkabb],
-                    tartalmazo_.begin() + tartalmazo_kezd_[legritkabb + 1]);
+    jeloltek.assign(tartalmazo_[legritkabb].begin(), tartalmazo_[legritkabb].end());
     for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
       for (const std::uint32_t* p = oldal.begin(); p != oldal.end() && !jeloltek.empty(); ++p) {
-        const auto eleje = tartalmazo_.begin() + tartalmazo_kezd_[*p];
-        const auto vege = tartalmazo_.begin() + tartalmazo_kezd_[*p + 1];
+        const id_szelet tartalmazok = tartalmazo_[*p];
         jeloltek.erase(std::remove_if(jeloltek.begin(), jeloltek.end(),
-                                      [&](std::uint32_t r) { return !std::binary_search(eleje, vege, r); }),
+                                      [&](std::uint32_t r) {
+                                        return !std::binary_search(tartalmazok.begin(), tartalmazok.end(), r);
+                                      }),
                        jeloltek.end());
       }
     }
@@ -132,8 +121,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
   auto semmi = [](std::uint32_t) { return false; };
   f_.terjeszt(semmi);
   for (std::size_t a = 0; a < n; ++a) {
-    if (f_.benne(f_komp_.komp(static_cast<std::uint32_t>(a))) &&
-        tartalmazo_kezd_[a] != tartalmazo_kezd_[a + 1]) {
+    if (f_.benne(f_komp_.komp(static_cast<std::uint32_t>(a))) && !tartalmazo_[a].empty()) {
       ures_lezart_.push_back(static_cast<std::uint32_t>(a));
     }
   }
@@ -162,8 +150,7 @@ void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
   z_lista_.push_back(a);
   if (y_.van(a) && y_hiany_ > 0) --y_hiany_;
   tanult_.belep(a, [this](std::uint32_t e) { tanultat_nez(e); });
-  for (std::uint32_t i = tartalmazo_kezd_[a]; i < tartalmazo_kezd_[a + 1]; ++i) {
-    const std::uint32_t r = tartalmazo_[i];
+  for (const std::uint32_t r : tartalmazo_[a]) {
     if (sorban_[r] != korszak_) {
       sorban_[r] = korszak_;
       munka_.push_back(r);

@@ -45,10 +45,9 @@ class megorzes_vizsgalo {
   id_szelet resz(std::size_t i) const { return (*reszek_)[i]; }
 
   const bemenet& b_;
-  const id_listak* reszek_;                     // distinct attributes of each sub-schema, ascending
-  id_listak sajat_reszek_;                      // they, when a sub-schema repeats a name
-  std::vector<std::uint32_t> tartalmazo_kezd_;  // attribute a: tartalmazo_[kezd[a] .. kezd[a+1])
-  std::vector<std::uint32_t> tartalmazo_;       // sub-schemas that hold a
+  const id_listak* reszek_;  // distinct attributes of each sub-schema, ascending
+  id_listak sajat_reszek_;   // they, when a sub-schema repeats a name
+  id_listak tartalmazo_;     // attribute a: the sub-schemas that hold it
   std::vector<elozetes> elozetes_;
   std::vector<std::uint32_t> ures_lezart_;  // closure of the empty set, inside some sub-schema
 
