@@ -2,6 +2,6 @@
 // and echoes only), the floor the benchmark compares the whole run with.
 #include <cstdio>
 
-#include "futas.h"
+#include "program/futas.h"
 
 int main(int argc, char** argv) { return megorzes::atir(argc, argv, stdout); }

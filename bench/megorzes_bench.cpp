@@ -32,10 +32,10 @@
 #include <string>
 #include <vector>
 
-#include "bemenet.h"
-#include "futas.h"
+#include "compact/bemenet.h"
+#include "engine/fuggosegorzo.h"
 #include "generator.h"
-#include "megoriz.h"
+#include "program/futas.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "dekomp.h"
+#include "model/dekomp.h"
 #include "referencia.h"
 
 using namespace megorzes;

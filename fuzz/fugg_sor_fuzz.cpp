@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "fugg.h"
+#include "model/fugg.h"
 #include "referencia.h"
 
 using namespace megorzes;

@@ -21,10 +21,10 @@
 #include <string_view>
 #include <vector>
 
+#include "api/megoriz.h"
 #include "definitional_checker.h"
-#include "futas.h"
-#include "megoriz.h"
-#include "platform.h"
+#include "io/platform.h"
+#include "program/futas.h"
 #include "referencia.h"
 
 using namespace megorzes;

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "attr_lista.h"
+#include "model/attr_lista.h"
 
 namespace megorzes::referencia {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/sor_olvaso.h"
 #include "referencia.h"
-#include "sor_olvaso.h"
 
 using namespace megorzes;
 

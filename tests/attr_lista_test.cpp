@@ -1,4 +1,4 @@
-#include "attr_lista.h"
+#include "model/attr_lista.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "dekomp.h"
+#include "model/dekomp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fugg.h"
+#include "model/fugg.h"
 
 #include <gtest/gtest.h>
 

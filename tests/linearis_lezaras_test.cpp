@@ -1,4 +1,4 @@
-#include "linearis_lezaras.h"
+#include "api/linearis_lezaras.h"
 
 #include <gtest/gtest.h>
 

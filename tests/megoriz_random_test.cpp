@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "attr_lista.h"
+#include "api/linearis_lezaras.h"
+#include "api/megoriz.h"
 #include "definitional_checker.h"
-#include "dekomp.h"
-#include "fugg.h"
-#include "linearis_lezaras.h"
-#include "megoriz.h"
+#include "model/attr_lista.h"
+#include "model/dekomp.h"
+#include "model/fugg.h"
 
 namespace megorzes {
 namespace {

@@ -1,4 +1,4 @@
-#include "megoriz.h"
+#include "api/megoriz.h"
 
 #include <gtest/gtest.h>
 

@@ -13,9 +13,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bemenet.h"
-#include "megoriz.h"
-#include "megorzes_vizsgalo.h"
+#include "compact/bemenet.h"
+#include "engine/fuggosegorzo.h"
+#include "engine/megorzes_vizsgalo.h"
 
 namespace megorzes {
 namespace {

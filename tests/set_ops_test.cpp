@@ -1,4 +1,4 @@
-#include "set_ops.h"
+#include "model/set_ops.h"
 
 #include <gtest/gtest.h>
 

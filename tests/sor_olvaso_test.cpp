@@ -1,4 +1,4 @@
-#include "sor_olvaso.h"
+#include "io/sor_olvaso.h"
 
 #include <gtest/gtest.h>
 

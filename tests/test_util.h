@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "attr_lista.h"
+#include "model/attr_lista.h"
 
 namespace megorzes {
 

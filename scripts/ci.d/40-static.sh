@@ -47,8 +47,8 @@ if command -v cppcheck >/dev/null; then
   if cppcheck --enable=warning,style,performance,portability --std=c++17 --language=c++ \
     --library=googletest --inline-suppr --error-exitcode=1 --quiet \
     --suppress=useStlAlgorithm \
-    --suppress=knownConditionTrueFalse:src/lezaro.cpp \
-    --suppress=knownConditionTrueFalse:src/megoriz.cpp \
+    --suppress=knownConditionTrueFalse:src/engine/lezaro.cpp \
+    --suppress=knownConditionTrueFalse:src/engine/fuggosegorzo.cpp \
     --suppress='unusedStructMember:tests/*' \
     -I src -I tests src tests fuzz; then
     ran+=(cppcheck)

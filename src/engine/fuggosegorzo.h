@@ -1,0 +1,16 @@
+// The verdict on a compact input: does the decomposition preserve every
+// dependency? For each X->Y, Z grows from X by Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) over
+// the sub-schemas Ri until nothing changes; X->Y is preserved when Y ⊆ Z.
+#ifndef MEGORZES_ENGINE_FUGGOSEGORZO_H_
+#define MEGORZES_ENGINE_FUGGOSEGORZO_H_
+
+#include "compact/bemenet.h"
+
+namespace megorzes {
+
+// True when the decomposition of b preserves every dependency of b.
+bool fuggosegorzo(const bemenet& b);
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_FUGGOSEGORZO_H_

@@ -1,0 +1,95 @@
+// Sets learned while dependencies are tested: for a left side X, a set of
+// attributes that the preservation fixpoint of X is known to reach. Once a
+// later fixpoint holds all of X, it holds that set too, so its right side may
+// be found there without walking the closure again. A set marked complete is
+// the whole fixpoint of X. Equal sets are stored once; storage stops growing
+// at a fixed budget.
+#ifndef MEGORZES_ENGINE_TANULT_LEZARTAK_H_
+#define MEGORZES_ENGINE_TANULT_LEZARTAK_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <vector>
+
+#include "compact/bemenet.h"
+
+namespace megorzes {
+
+class tanult_lezartak {
+ public:
+  static constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
+
+  // n attributes; at most keret bytes of sets.
+  tanult_lezartak(std::size_t n, std::size_t keret);
+
+  // Records tagok (distinct attributes) as reached from bal (distinct
+  // attributes, ascending). False when the budget is spent.
+  bool felvesz(const std::vector<std::uint32_t>& bal, std::vector<std::uint32_t> tagok, bool teljes);
+  // Records that bal reaches entry e's set (bal's fixpoint holds e's left
+  // side). No new set is stored. False when the budget is spent.
+  bool felvesz_mint(const std::vector<std::uint32_t>& bal, std::uint32_t e);
+  // The entry recorded for exactly this left side (distinct, ascending), or
+  // kNincs.
+  std::uint32_t keres(const std::vector<std::uint32_t>& bal) const;
+
+  // Starts following a new fixpoint.
+  void uj_kor();
+  // Attribute a joined the fixpoint: kesz(e) is called for every entry e
+  // whose whole left side it now holds.
+  template <class Kesz>
+  void belep(std::uint32_t a, Kesz&& kesz);
+
+  bool ures() const { return bejegyzes_halmaz_.empty(); }
+  std::size_t meret(std::uint32_t e) const { return halmazok_[bejegyzes_halmaz_[e]].meret; }
+  bool teljes(std::uint32_t e) const { return teljes_[e]; }
+  bool tartalmaz(std::uint32_t e, std::uint32_t a) const;
+
+ private:
+  struct halmaz {
+    std::size_t meret = 0;
+    std::vector<std::uint64_t> bitek;  // a bit per attribute, when dense
+    std::vector<std::uint32_t> tagok;  // ascending, when sparse
+  };
+  static std::size_t bejegyzes_bajt(const std::vector<std::uint32_t>& bal);
+  std::uint64_t lenyomat(const std::vector<std::uint32_t>& l) const;
+  bool egyenlo(const halmaz& h, const std::vector<std::uint32_t>& tagok) const;  // tagok ascending
+  bool bejegyez(const std::vector<std::uint32_t>& bal, std::uint32_t hi, bool teljes);
+
+  std::size_t n_;
+  std::size_t keret_;
+  std::size_t foglalt_ = 0;
+  std::vector<halmaz> halmazok_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> halmaz_lenyomat_;  // -> halmazok_
+
+  // Entries: left side, set, completeness; the index from an attribute to
+  // the entries whose left side names it is a list through csomo_ from fej_.
+  id_listak balok_;
+  std::vector<std::uint32_t> bejegyzes_halmaz_;
+  std::vector<bool> teljes_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> bal_lenyomat_;  // -> entries
+  std::vector<std::uint32_t> fej_;                                              // per attribute, kNincs: none
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> csomo_;                  // (entry, next)
+
+  std::uint32_t kor_ = 0;
+  std::vector<std::uint32_t> szamlalo_;   // left attributes still missing, valid when ...
+  std::vector<std::uint32_t> szaml_kor_;  // ... szaml_kor_ == kor_
+};
+
+template <class Kesz>
+void tanult_lezartak::belep(std::uint32_t a, Kesz&& kesz) {
+  if (fej_.empty()) return;
+  for (std::uint32_t i = fej_[a]; i != kNincs; i = csomo_[i].second) {
+    const std::uint32_t e = csomo_[i].first;
+    if (szaml_kor_[e] != kor_) {
+      szaml_kor_[e] = kor_;
+      szamlalo_[e] = static_cast<std::uint32_t>(balok_[e].size());
+    }
+    if (--szamlalo_[e] == 0) kesz(e);
+  }
+}
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_TANULT_LEZARTAK_H_

@@ -1,0 +1,36 @@
+// Everything that differs between Windows and the other platforms: the line
+// end written into the output file, opening files, and the final pause.
+#ifndef MEGORZES_IO_PLATFORM_H_
+#define MEGORZES_IO_PLATFORM_H_
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+namespace megorzes::platform {
+
+// The output file's line end: CR LF on Windows, LF elsewhere.
+#ifdef _WIN32
+inline constexpr std::string_view kSorveg = "\r\n";
+#else
+inline constexpr std::string_view kSorveg = "\n";
+#endif
+
+struct fajl_zaro {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using fajl = std::unique_ptr<std::FILE, fajl_zaro>;
+
+// Both files are opened in binary mode: line ends are handled by the program
+// itself, the same way on every platform. A null result is a failed open.
+fajl megnyit_olvasasra(const char* utvonal);
+fajl megnyit_irasra(const char* utvonal);  // created or truncated
+
+// The pause at the end of every run: the command interpreter's "PAUSE" on
+// Windows, so a console window opened for the run stays readable; nothing
+// elsewhere (no shell is started and nothing is read).
+void szunet();
+
+}  // namespace megorzes::platform
+
+#endif  // MEGORZES_IO_PLATFORM_H_
