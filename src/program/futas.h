@@ -27,9 +27,9 @@ std::string beolvas(const char* utvonal, bemenet& b);
 std::string megnyit(const char* utvonal, std::unique_ptr<kimenet>& k);
 
 // Each sub-schema as its sorted names joined by ",", each dependency as
-// left->right, each followed by a line end.
-void dekomp_fajlba(kimenet& k, const bemenet& b);
-void fugg_fajlba(kimenet& k, const bemenet& b);
+// left->right, each followed by a line end (the platform's unless given).
+void dekomp_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg = platform::kSorveg);
+void fugg_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg = platform::kSorveg);
 
 // The whole run for a command line; messages go to konzol. Returns the exit
 // status: 0 on success, 1 on every failure.
