@@ -33,6 +33,7 @@ struct mondatok {
   const char* ellenpelda;
   const char* ellenpelda_szoban;
   const char* ellenpelda_szoban2;
+  const char* kor_elott;
   const char* kor;
   const char* hozzaadva;
   const char* mar_benne;
@@ -78,6 +79,7 @@ const mondatok kMagyar = {
     "Ellenpélda: két sor, amely Z minden attribútumán megegyezik (mindkettőben 0), a többi ",
     " attribútumon különbözik (0 és 1); teljesít minden függőséget, amely a részsémákon belül érvényes, de "
     "megsérti ezt: ",
+    "",
     ". kör, ",
     "hozzáadva: ",
     "Y már X része, nincs mit levezetni.",
@@ -124,7 +126,8 @@ const mondatok kAngol = {
     "sub-schemas, yet break ",
     "Counterexample: two rows that agree on every attribute of Z (0 in both) and differ on the other ",
     " attributes (0 and 1); they satisfy every dependency that holds inside the sub-schemas, yet break ",
-    ". round, ",
+    "round ",
+    ", ",
     "added: ",
     "Y already lies in X: nothing to derive.",
     "No sub-schema: only the attributes already in X are preserved.",
@@ -224,8 +227,8 @@ class iro {
       return;
     }
     for (const lepes& l : r.lepesek) {
-      ki += "   " + std::to_string(l.kor) + m_.kor + resz_nev(l.resz) + ": Z ∩ " + resz_nev(l.resz) + " = " +
-            halmaz(l.metszet) + ", " + m_.hozzaadva + halmaz(l.hozzaadott) + "\n";
+      ki += "   " + std::string(m_.kor_elott) + std::to_string(l.kor) + m_.kor + resz_nev(l.resz) + ": Z ∩ " +
+            resz_nev(l.resz) + " = " + halmaz(l.metszet) + ", " + m_.hozzaadva + halmaz(l.hozzaadott) + "\n";
     }
     ki += "   Y ⊆ Z\n";
   }
