@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program alone (no tests, no benchmark) in build-example/ and runs
 # it on the bundled example; prints the output file with the verdict
-# converted from Windows-1250 for a UTF-8 terminal. Installs only CMake, a
-# C++ compiler and Ninja when they are missing.
+# converted from Windows-1250 for a UTF-8 terminal. Installs only what the
+# build needs (scripts/setup.sh build) when it is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh build
