@@ -92,5 +92,9 @@ fi
 # Another apt-get may hold the lock (a CI image still setting up): wait for it.
 apt=("${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 "${apt[@]}" update -qq
-"${apt[@]}" install -y -qq "${need[@]}" </dev/null
+# The build tools alone without the packages they merely recommend: a first
+# run stays quick.
+extra=()
+[ "$cel" != build ] || extra=(--no-install-recommends)
+"${apt[@]}" install -y -qq "${extra[@]}" "${need[@]}" </dev/null
 echo "setup: installed ${need[*]}"
