@@ -129,10 +129,10 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   megorzes_vizsgalo::hangolas szuk;
   szuk.tanulasi_kuszob = 1;
   szuk.tanult_keret = 600;  // a handful of entries, then the budget is spent
-  szuk.lezarasok_w_elott = 2;
+  szuk.lezarasok_x_elott = 2;
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
-  moho.lezarasok_w_elott = 1;
+  moho.lezarasok_x_elott = 1;
   megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
