@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::kiirva;
+using teszt::listava;
 
 TEST(Dekomp, LineIsSplitAtCommasSortedAndPrintedBack) {
   struct Eset {
@@ -35,7 +38,7 @@ TEST(Dekomp, LineIsSplitAtCommasSortedAndPrintedBack) {
   for (const Eset& e : esetek) {
     dekomp d;
     d.set_dekomp(e.sor);
-    EXPECT_EQ(d.get_list(), lista(e.lista)) << e.sor;
+    EXPECT_EQ(d.get_list(), listava(e.lista)) << e.sor;
     EXPECT_EQ(d.get_size(), static_cast<std::int64_t>(e.lista.size()));
     EXPECT_EQ(kiirva(d), e.kiirva);
   }
@@ -55,22 +58,35 @@ TEST(Dekomp, SecondLineIsAddedAndEverythingResorted) {
   dekomp d;
   d.set_dekomp("C,A");
   d.set_dekomp("B");
-  EXPECT_EQ(d.get_list(), lista({"A", "B", "C"}));
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "C"}));
   dekomp e;
   e.set_dekomp("A");
   e.set_dekomp("A");
-  EXPECT_EQ(e.get_list(), lista({"A", "A"}));
+  EXPECT_EQ(e.get_list(), listava({"A", "A"}));
 }
 
-TEST(Dekomp, CopiesAreIndependent) {
+// A copy and its original are changed after the copy and both are checked;
+// then assignment over a sub-schema that had names, and onto itself.
+TEST(Dekomp, CopiesAndAssignmentsKeepTheirOwnNames) {
   dekomp d;
   d.set_dekomp("B,A,B");
-  attr_lista masolat = d.get_list();
-  masolat.push_back("X");
-  dekomp e = d;
-  e.set_dekomp("Z");
-  EXPECT_EQ(d.get_size(), 3);
-  EXPECT_EQ(e.get_size(), 4);
+  dekomp masolat = d;
+  masolat.set_dekomp("Z");
+  d.set_dekomp("C");
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "B", "C"}));
+  EXPECT_EQ(masolat.get_list(), listava({"A", "B", "B", "Z"}));
+
+  dekomp hozzarendelt;
+  hozzarendelt.set_dekomp("Q,R");
+  hozzarendelt = d;
+  d.set_dekomp("D");
+  EXPECT_EQ(hozzarendelt.get_list(), listava({"A", "B", "B", "C"}));
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "B", "C", "D"}));
+
+  const dekomp& ugyanaz = d;
+  d = ugyanaz;
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "B", "C", "D"}));
+  EXPECT_EQ(kiirva(d), "A,B,B,C,D");
 }
 
 }  // namespace

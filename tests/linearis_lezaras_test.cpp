@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::listava;
 
 std::vector<fugg> fuggosegek(const std::vector<std::string>& sorok) {
   std::vector<fugg> f;
@@ -53,24 +55,38 @@ TEST(LinearisLezaras, ClosureKeepsTheListContract) {
       {{}, {"A->B", "B->C"}, {"A"}, {"A", "B", "C"}},
   };
   for (const Eset& e : esetek) {
-    EXPECT_EQ(linearis_lezaras(lista(e.R), fuggosegek(e.F), lista(e.X)), lista(e.eredmeny))
-        << "X=" << lista(e.X) << " F[0]=" << (e.F.empty() ? "" : e.F[0]);
+    EXPECT_EQ(linearis_lezaras(listava(e.R), fuggosegek(e.F), listava(e.X)), listava(e.eredmeny))
+        << "X=" << listava(e.X) << " F[0]=" << (e.F.empty() ? "" : e.F[0]);
   }
 }
 
 TEST(LinearisLezaras, EmptyLeftListFiresAlways) {
   std::vector<fugg> F(1);
-  F[0].set_fugg(attr_lista(), lista({"B"}), 0);
-  EXPECT_EQ(linearis_lezaras(lista({"A", "B"}), F, lista({})), lista({"B"}));
+  F[0].set_fugg(attr_lista(), listava({"B"}), 0);
+  EXPECT_EQ(linearis_lezaras(listava({"A", "B"}), F, listava({})), listava({"B"}));
 }
 
-TEST(LinearisLezaras, CallerListsAndCountersAreUnchanged) {
-  std::vector<fugg> F = fuggosegek({"A->B", "B->C"});
-  F[1].set_ert(7);
-  const std::vector<fugg> F0 = F;
-  linearis_lezaras(lista({"A", "B", "C"}), F, lista({"A"}));
-  EXPECT_EQ(F[0], F0[0]);
-  EXPECT_EQ(F[1], F0[1]);
+// The closure stored into the list it starts from, that list also passed as
+// R, one list object reused for every case: the answer may depend neither on
+// X, R and the result sharing storage nor on what an earlier call saw there.
+// A closed list closes to itself.
+TEST(LinearisLezaras, ResultStoredIntoItsOwnStartList) {
+  const std::vector<fugg> F = fuggosegek({"A->B", "B->C", "D->A"});
+  struct Eset {
+    std::vector<std::string> X, eredmeny;
+  };
+  const Eset esetek[] = {
+      {{"A"}, {"A", "B", "C"}}, {{"C", "C"}, {"C", "C"}}, {{"D", "C"}, {"A", "B", "C", "D"}}, {{}, {}},
+      {{"B"}, {"B", "C"}},
+  };
+  attr_lista X;
+  for (const Eset& e : esetek) {
+    X = listava(e.X);
+    X = linearis_lezaras(X, F, X);
+    EXPECT_EQ(X, listava(e.eredmeny)) << "X=" << listava(e.X);
+    X = linearis_lezaras(X, F, X);
+    EXPECT_EQ(X, listava(e.eredmeny)) << "closed again, X=" << listava(e.X);
+  }
 }
 
 }  // namespace

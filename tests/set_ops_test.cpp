@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::listava;
 
 using Nevek = std::vector<std::string>;
 
@@ -28,7 +30,8 @@ TEST(SetOps, Resze) {
       {{""}, {"A", ""}, true},
       {{"A", "D"}, {"A", "B", "C"}, false},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(resze(lista(e.a), lista(e.b)), e.resze) << lista(e.a) << lista(e.b);
+  for (const Eset& e : esetek)
+    EXPECT_EQ(resze(listava(e.a), listava(e.b)), e.resze) << listava(e.a) << listava(e.b);
 }
 
 TEST(SetOps, MetszetFollowsFirstOperandAndMultipliesRepetitions) {
@@ -44,7 +47,7 @@ TEST(SetOps, MetszetFollowsFirstOperandAndMultipliesRepetitions) {
       {{}, {"A"}, {}},
       {{"C", "", "B"}, {"B", "", "X"}, {"", "B"}},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(metszet(lista(e.a), lista(e.b)), lista(e.eredmeny));
+  for (const Eset& e : esetek) EXPECT_EQ(metszet(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
 TEST(SetOps, UnioIsSortedWithoutRepetitions) {
@@ -60,7 +63,7 @@ TEST(SetOps, UnioIsSortedWithoutRepetitions) {
       {{"A "}, {"A"}, {"A", "A "}},
       {{"\xE9"}, {"z"}, {"z", "\xE9"}},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(unio(lista(e.a), lista(e.b)), lista(e.eredmeny));
+  for (const Eset& e : esetek) EXPECT_EQ(unio(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
 TEST(SetOps, KulonbsegKeepsOrderAndRepetitionsOfFirstOperand) {
@@ -74,25 +77,35 @@ TEST(SetOps, KulonbsegKeepsOrderAndRepetitionsOfFirstOperand) {
       {{"A", "B"}, {"B", "A"}, {}},
       {{"", "A", ""}, {"A"}, {"", ""}},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(kulonbseg(lista(e.a), lista(e.b)), lista(e.eredmeny));
+  for (const Eset& e : esetek) EXPECT_EQ(kulonbseg(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
-TEST(SetOps, OperandsAreLeftUnchanged) {
-  const attr_lista a = lista({"B", "A", "B"});
-  const attr_lista b = lista({"C", "A"});
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copies to compare with afterwards
-  const attr_lista a0 = a, b0 = b;
-  resze(a, b);
-  metszet(a, b);
-  unio(a, b);
-  kulonbseg(a, b);
-  EXPECT_EQ(a, a0);
-  EXPECT_EQ(b, b0);
+// One list as both operands: a shortcut on identity (&a == &b) or an
+// operation that changes one operand while reading the other gives a wrong
+// list here. The lists are unsorted, with repetitions and the empty name.
+TEST(SetOps, OneListAsBothOperands) {
+  struct Eset {
+    Nevek a, metszet, unio;
+  };
+  const Eset esetek[] = {
+      {{}, {}, {}},
+      {{"C"}, {"C"}, {"C"}},
+      {{"B", "A", "B"}, {"B", "B", "A", "B", "B"}, {"A", "B"}},
+      {{"", "C", "", "A"}, {"", "", "C", "", "", "A"}, {"", "A", "C"}},
+  };
+  for (const Eset& e : esetek) {
+    const attr_lista a = listava(e.a);
+    EXPECT_TRUE(resze(a, a)) << a;
+    EXPECT_EQ(metszet(a, a), listava(e.metszet)) << a;
+    EXPECT_EQ(unio(a, a), listava(e.unio)) << a;
+    EXPECT_EQ(kulonbseg(a, a), attr_lista()) << a;
+    EXPECT_EQ(a, listava(e.a));
+  }
 }
 
 TEST(SetOps, StringKiWritesNamesBackToBack) {
   testing::internal::CaptureStdout();
-  string_ki(lista({"A", "", "BC"}));
+  string_ki(listava({"A", "", "BC"}));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "ABC\n");
 }
 
