@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts: how they configure a build folder and how a stage
 # that cannot run reports it.
 #

@@ -103,7 +103,7 @@ timeout 900 cmake --build "$mingw"
 
 # Linked statically: no MinGW runtime DLL may be needed on the target.
 importok=$(x86_64-w64-mingw32-objdump -p "$mingw/megorzes.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-echo "megorzes.exe imports:" $importok
+echo "megorzes.exe imports: ${importok//$'\n'/ }"
 for dll in $importok; do
   case "${dll,,}" in
     libstdc++* | libgcc* | libwinpthread* | libssp*)
