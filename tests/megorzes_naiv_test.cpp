@@ -133,9 +133,11 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   szuk.tanult_keret = 600;  // a handful of entries, then the budget is spent
   szuk.lezarasok_x_elott = 2;
   szuk.tar_keret = 300;  // a few remembered closings
+  szuk.tarolasi_kuszob = 0;
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
   moho.lezarasok_x_elott = 1;
+  moho.tarolasi_kuszob = 0;
   megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);

@@ -17,13 +17,15 @@ constexpr std::size_t kTanultBejarasZonkent = 4;
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
-                               tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret)
+                               tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
+                               std::size_t tarolasi_kuszob)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
       tanult_(tanult),
       lezarasok_x_elott_(lezarasok_x_elott),
       van_ures_bal_(van_ures_bal),
+      tarolasi_kuszob_(tarolasi_kuszob),
       tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
   z_halmaz_ = bitkeszlet(n);
@@ -206,7 +208,9 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // once, and Z is closed under the one-sub-schema dependencies again; what
   // that adds to Z inside Ri is fed into this closure. It stops when Ri is
   // used up or Y is reached.
-  auto reszbol_z_be = [this, ri](std::uint32_t c) {
+  std::size_t bejart = 0;  // nodes the closure reached
+  auto reszbol_z_be = [this, ri, &bejart](std::uint32_t c) {
+    ++bejart;
     if (komp_elso_[c] != kNincs) {
       for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) {
         lezartbol_jon_ = true;
@@ -241,6 +245,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     komp_elso_[mind_komp_.komp(a)] = kNincs;
   }
   if (y_hianyzik_ == 0) return true;
+  if (bejart < tarolasi_kuszob_ * (ri.size() + 8)) return false;  // cheaper to walk again than to keep
   // Not stopped by Y: the closing ended when the closure could add nothing
   // more, or when every attribute of Ri that may join Z had joined (all of
   // Ri, or all of Ri inside the closure of X, which holds the closure of any

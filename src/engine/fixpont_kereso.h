@@ -25,11 +25,13 @@ class fixpont_kereso {
   // belso_fuggosegek: the dependencies that lie inside one sub-schema. Sets
   // in tanult are used to decide early, only read here. After
   // lezarasok_x_elott closings of sub-schemas a fixpoint computes the closure
-  // of X under every dependency, which bounds Z. Closings of sub-schemas are
-  // remembered in at most tar_keret bytes.
+  // of X under every dependency, which bounds Z. Closings of a sub-schema Ri
+  // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
+  // remembered, in at most tar_keret bytes.
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
-                 tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret);
+                 tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
+                 std::size_t tarolasi_kuszob);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -64,6 +66,7 @@ class fixpont_kereso {
   tanult_lezartak& tanult_;
   const std::size_t lezarasok_x_elott_;
   const bool van_ures_bal_;
+  const std::size_t tarolasi_kuszob_;
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs

@@ -37,6 +37,10 @@ class megorzes_vizsgalo {
     // Bytes of remembered closings of sub-schemas at most; 0: as for the
     // learned sets.
     std::size_t tar_keret = 0;
+    // A closing of a sub-schema Ri is remembered when its closure reached at
+    // least this times (|Ri| + 8) nodes: a shorter walk costs less than
+    // storing and looking up its result (0: every closing is remembered).
+    std::size_t tarolasi_kuszob = 2;
   };
   explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
   megorzes_vizsgalo(const bemenet& b, const hangolas& h);
