@@ -1,9 +1,10 @@
 #include "generator.h"
 
 #include <algorithm>
-#include <random>
 #include <utility>
 #include <vector>
+
+#include "support/veletlen.h"
 
 namespace megorzes::bench {
 
@@ -15,31 +16,8 @@ struct fuggoseg {
   lista bal, jobb;
 };
 
-// Uniform numbers from the generator's raw 32-bit output (the standard
-// distributions differ between libraries).
-class vel {
- public:
-  explicit vel(std::uint32_t mag) : g_(mag) {}
-  std::uint32_t alatt(std::uint32_t n) {
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_()) * n) >> 32);
-  }
-  template <class T>
-  void kever(std::vector<T>& v) {
-    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[alatt(static_cast<std::uint32_t>(i))]);
-  }
-  // k distinct elements of v (k <= v.size()), in random order.
-  lista valaszt(const lista& v, std::size_t k) {
-    lista m = v;
-    for (std::size_t i = 0; i < k; ++i) {
-      std::swap(m[i], m[i + alatt(static_cast<std::uint32_t>(m.size() - i))]);
-    }
-    m.resize(k);
-    return m;
-  }
-
- private:
-  std::mt19937 g_;
-};
+// Seeded draws from std::mt19937's raw output only, shared with the tests.
+using vel = teszt::veletlen;
 
 void nev_ir(std::string& ki, char elotag, std::uint32_t i) {
   ki.push_back(elotag);
