@@ -67,9 +67,7 @@ allapot beolvas(const char* utvonal, bemenet& b) {
     // The reader goes before kesz() runs: its copy of a long line would
     // otherwise stay alive beside the name table and its sorted copy.
     sor_olvaso olvaso(ifile.get());
-    std::string_view sor;
-    while (olvaso.kovetkezo(sor) && !sor.empty()) epito.dekomp_sor(sor);
-    while (olvaso.kovetkezo(sor) && !sor.empty()) epito.fugg_sor(sor);
+    epito.szakaszok(olvaso);
     if (olvaso.hiba()) return allapot::input_hiba;
   }
   b = epito.kesz();
@@ -83,19 +81,19 @@ allapot megnyit(const char* utvonal, std::unique_ptr<kimenet>& k) {
   return allapot::rendben;
 }
 
-void dekomp_fajlba(kimenet& k, const bemenet& b) {
+void dekomp_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg) {
   for (std::size_t i = 0; i < b.dekompok.size(); ++i) {
     nevek_ki(k, b, b.dekompok[i]);
-    k.ir(platform::kSorveg);
+    k.ir(sorveg);
   }
 }
 
-void fugg_fajlba(kimenet& k, const bemenet& b) {
+void fugg_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg) {
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     nevek_ki(k, b, b.bal(d));
     k.ir("->");
     nevek_ki(k, b, b.jobb(d));
-    k.ir(platform::kSorveg);
+    k.ir(sorveg);
   }
 }
 

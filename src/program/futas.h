@@ -23,9 +23,9 @@ allapot beolvas(const char* utvonal, bemenet& b);
 allapot megnyit(const char* utvonal, std::unique_ptr<kimenet>& k);
 
 // Each sub-schema as its sorted names joined by ",", each dependency as
-// left->right, each followed by a line end.
-void dekomp_fajlba(kimenet& k, const bemenet& b);
-void fugg_fajlba(kimenet& k, const bemenet& b);
+// left->right, each followed by a line end (the platform's unless given).
+void dekomp_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg = platform::kSorveg);
+void fugg_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg = platform::kSorveg);
 
 // The whole run for a command line. A failure is reported on konzol by its
 // message; returns the exit status: 0 on success, 1 on every failure.
