@@ -1,6 +1,7 @@
 // megorzes_gen FAMILY RUNG [SEED] OUTPUT: writes one benchmark input file.
 // megorzes_gen --verdict FAMILY RUNG [SEED]: prints the verdict that input
 // must get, "preserving" or "not preserving".
+// megorzes_gen --families: prints the family names, one a line.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,13 @@
 
 int main(int argc, char** argv) {
   using namespace megorzes::bench;
+  if (argc == 2 && std::strcmp(argv[1], "--families") == 0) {
+    for (int i = 0; i < kCsaladSzam; ++i) {
+      const std::string_view nev = csalad_nev(csalad_sorszam(i));
+      std::printf("%.*s\n", static_cast<int>(nev.size()), nev.data());
+    }
+    return 0;
+  }
   const bool itelet = argc > 1 && std::strcmp(argv[1], "--verdict") == 0;
   const int elso = itelet ? 2 : 1;  // the family's argument
   const int db = argc - elso;       // arguments from the family on
@@ -18,6 +26,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: megorzes_gen FAMILY RUNG [SEED] OUTPUT\n"
                  "       megorzes_gen --verdict FAMILY RUNG [SEED]\n"
+                 "       megorzes_gen --families\n"
                  "FAMILY:");
     for (int i = 0; i < kCsaladSzam; ++i) {
       const std::string_view nev = csalad_nev(csalad_sorszam(i));
