@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "model/attr_lista.h"
 #include "model/dekomp.h"
 #include "model/fugg.h"
+#include "support/lathato.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
 
@@ -27,6 +27,7 @@ namespace {
 
 using Nevek = teszt::nevsor;
 using teszt::fuggoseg;
+using teszt::idezve;
 using teszt::listava;
 using teszt::osszefuz;
 
@@ -53,20 +54,6 @@ Nevek dekomp_sor_nevei(const std::string& sor) {
 // right side of one empty name reads back as no name.
 bool sorkent_irhato(const fuggoseg& f) {
   return !f.bal.empty() && !(f.jobb.size() == 1 && f.jobb[0].empty());
-}
-
-std::string idezve(const std::string& s) {
-  std::string q = "\"";
-  for (unsigned char c : s) {
-    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-      q += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      q += buf;
-    }
-  }
-  return q + "\"";
 }
 
 std::string idezve(const Nevek& nevek) {
