@@ -9,7 +9,6 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,11 +16,14 @@
 #include "compact/bemenet.h"
 #include "engine/fuggosegorzo.h"
 #include "engine/megorzes_vizsgalo.h"
+#include "support/nevlista.h"
+#include "support/veletlen.h"
 
 namespace megorzes {
 namespace {
 
-using nevsor = std::vector<std::string>;
+using teszt::nevsor;
+using teszt::veletlen;
 
 struct nyers_fugg {
   nevsor bal, jobb;
@@ -129,10 +131,10 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   megorzes_vizsgalo::hangolas szuk;
   szuk.tanulasi_kuszob = 1;
   szuk.tanult_keret = 600;  // a handful of entries, then the budget is spent
-  szuk.lezarasok_w_elott = 2;
+  szuk.lezarasok_x_elott = 2;
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
-  moho.lezarasok_w_elott = 1;
+  moho.lezarasok_x_elott = 1;
   megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
@@ -153,19 +155,6 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   EXPECT_EQ(fuggosegorzo(b), mind) << eset;
   return megorzott;
 }
-
-// Uniform numbers from std::mt19937's raw output.
-class vel {
- public:
-  explicit vel(std::uint32_t mag) : g_(mag) {}
-  std::uint32_t alatt(std::uint32_t n) {
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_()) * n) >> 32);
-  }
-  bool esely(std::uint32_t szazalek) { return alatt(100) < szazalek; }
-
- private:
-  std::mt19937 g_;
-};
 
 std::string nev(std::uint32_t i) {
   // A few names that are easy to get wrong: the empty one, a prefix of
@@ -189,7 +178,7 @@ std::string nev(std::uint32_t i) {
 // inside one sub-schema, chains of single attributes (cycles among them),
 // empty sides, repeated names, names outside the decomposition, and fully
 // random ones.
-nyers_bemenet veletlen_bemenet(vel& v) {
+nyers_bemenet veletlen_bemenet(veletlen& v) {
   nyers_bemenet be;
   const std::uint32_t n = 2 + v.alatt(57);
   const std::uint32_t rejtett = v.alatt(n / 3 + 1);  // names only dependencies use
@@ -226,7 +215,7 @@ nyers_bemenet veletlen_bemenet(vel& v) {
 }
 
 TEST(MegorzesNaiv, VeletlenBemenetekenEgyezik) {
-  vel v(20240611);
+  veletlen v(20240611);
   std::size_t megorzott = 0, osszes = 0, igen = 0;
   constexpr int kBemenetek = 3000;
   for (int i = 0; i < kBemenetek; ++i) {
@@ -315,7 +304,7 @@ TEST(MegorzesNaiv, MelyLancokonEgyezik) {
 
 // One dependency with many names on each side, and sub-schemas as wide.
 TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
-  vel v(7);
+  veletlen v(7);
   for (std::uint32_t n : {1u, 2u, 50u, 240u}) {
     nevsor as, bs;
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -325,8 +314,7 @@ TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
     nevsor mind = as;
     mind.insert(mind.end(), bs.begin(), bs.end());
     nevsor kevert = mind;
-    for (std::size_t i = kevert.size(); i > 1; --i)
-      std::swap(kevert[i - 1], kevert[v.alatt(static_cast<std::uint32_t>(i))]);
+    v.kever(kevert);
     nevsor fel(kevert.begin(), kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2));
     nevsor masik_fel(kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2), kevert.end());
     const std::vector<nyers_bemenet> esetek = {
