@@ -72,8 +72,11 @@ set(CPACK_PACKAGE_NAME megorzes)
 set(CPACK_PACKAGE_VENDOR megorzes)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decides whether a decomposition preserves the functional dependencies")
-set(CPACK_PACKAGE_DESCRIPTION
-    "megorzes reads a decomposition of a relation schema and a set of functional dependencies from a text file, writes both back in normalised form and ends the output with the verdict in Hungarian (Windows-1250): dependency-preserving or not.")
+# Lines of at most 80 characters, as Debian's description field wants them.
+set(CPACK_PACKAGE_DESCRIPTION "megorzes reads a decomposition of a relation schema and a set of functional
+dependencies from a text file, writes both back in normalised form and ends
+the output with the verdict in Hungarian (Windows-1250): dependency-preserving
+or not.")
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
