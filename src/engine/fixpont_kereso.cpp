@@ -13,12 +13,16 @@ namespace {
 constexpr std::size_t kTanultBejarasAlap = 256;
 constexpr std::size_t kTanultBejarasZonkent = 4;
 
+// A walk's budget doubles at most this many times: beyond it no walk of the
+// engine's size pauses any more.
+constexpr std::size_t kLegtobbDuplazas = 40;
+
 }  // namespace
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                                tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                               std::size_t tarolasi_kuszob)
+                               std::size_t tarolasi_kuszob, std::size_t szunet_szorzo)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
@@ -26,6 +30,7 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       lezarasok_x_elott_(lezarasok_x_elott),
       van_ures_bal_(van_ures_bal),
       tarolasi_kuszob_(tarolasi_kuszob),
+      szunet_szorzo_(szunet_szorzo),
       tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
   z_halmaz_ = bitkeszlet(n);
@@ -33,6 +38,8 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
   x_lezart_ = bitkeszlet(n);
   reszben_ = bitkeszlet(n);
   sorban_ = belyegzett_halmaz(ix.szam());
+  probalt_ = belyegzett_halmaz(ix.szam());
+  probak_.assign(ix.szam(), 0);
   resz_kov_.assign(ix.leghosszabb(), 0);
 }
 
@@ -168,6 +175,7 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
 }
 
 bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
+  szunetel_ = false;
   const id_szelet ri = ix_.resz(r);
   // Only attributes that follow from X under the whole list can join Z:
   // once that closure is known, the others are not waited for.
@@ -196,6 +204,14 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     return false;
   }
   etetett_.clear();
+  // The walk pauses when it has used its budget: the sub-schema goes to the
+  // back of the work list with twice the budget, so that a long walk does not
+  // hold up short ones that may reach Y first (or make Y follow from a
+  // learned set). Budgets double, so the walks of a sub-schema in one
+  // fixpoint cost at most about twice its longest one.
+  if (probalt_.betesz(r)) probak_[r] = 0;
+  const std::size_t keret = std::max<std::size_t>(1, szunet_szorzo_ * (ri.size() + 8))
+                            << std::min<std::size_t>(probak_[r], kLegtobbDuplazas);
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
     const std::uint32_t a = ri.begin()[i];
     reszben_.betesz(a);
@@ -209,8 +225,11 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // that adds to Z inside Ri is fed into this closure. It stops when Ri is
   // used up or Y is reached.
   std::size_t bejart = 0;  // nodes the closure reached
-  auto reszbol_z_be = [this, ri, &bejart](std::uint32_t c) {
-    ++bejart;
+  auto reszbol_z_be = [this, ri, &bejart, keret](std::uint32_t c) {
+    if (++bejart > keret) {
+      szunetel_ = true;
+      return true;
+    }
     if (komp_elso_[c] != kNincs) {
       for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) {
         lezartbol_jon_ = true;
@@ -245,6 +264,10 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     komp_elso_[mind_komp_.komp(a)] = kNincs;
   }
   if (y_hianyzik_ == 0) return true;
+  if (szunetel_) {
+    ++probak_[r];
+    return false;
+  }
   if (bejart < tarolasi_kuszob_ * (ri.size() + 8)) return false;  // cheaper to walk again than to keep
   // Not stopped by Y: the closing ended when the closure could add nothing
   // more, or when every attribute of Ri that may join Z had joined (all of
@@ -295,6 +318,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   x_lezart_tagok_.clear();
   x_lezart_kesz_ = false;
   sorban_.uj_kor();
+  probalt_.uj_kor();
   munka_.clear();
   munka_fej_ = 0;
   legnagyobb_nezett_ = 0;
@@ -328,7 +352,11 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
     // While the sub-schema is closed it counts as queued: what joins Z inside
     // it meanwhile is fed into that closure, so it need not be closed again.
     if (reszt_lezar(r) || belso_terjeszt()) return true;
-    sorban_.kivesz(r);
+    if (szunetel_) {
+      munka_.push_back(r);  // still queued
+    } else {
+      sorban_.kivesz(r);
+    }
   }
   teljes = true;
   return !y_nelkul_ && y_hianyzik_ == 0;

@@ -27,11 +27,12 @@ class fixpont_kereso {
   // lezarasok_x_elott closings of sub-schemas a fixpoint computes the closure
   // of X under every dependency, which bounds Z. Closings of a sub-schema Ri
   // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
-  // remembered, in at most tar_keret bytes.
+  // remembered, in at most tar_keret bytes. A closing pauses after
+  // szunet_szorzo (|Ri| + 8) nodes (1 when 0), twice as many the next time.
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                  tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                 std::size_t tarolasi_kuszob);
+                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -67,6 +68,7 @@ class fixpont_kereso {
   const std::size_t lezarasok_x_elott_;
   const bool van_ures_bal_;
   const std::size_t tarolasi_kuszob_;
+  const std::size_t szunet_szorzo_;
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs
@@ -94,7 +96,10 @@ class fixpont_kereso {
   bitkeszlet x_lezart_;    // emptied through x_lezart_tagok_
   std::vector<std::uint32_t> x_lezart_tagok_;
   bool x_lezart_kesz_ = false;
-  belyegzett_halmaz sorban_;  // sub-schemas queued (or being closed)
+  belyegzett_halmaz sorban_;          // sub-schemas queued (or being closed)
+  belyegzett_halmaz probalt_;         // sub-schemas whose closing paused in this fixpoint: ...
+  std::vector<std::uint8_t> probak_;  // ... how many times
+  bool szunetel_ = false;             // the last closing paused
   std::vector<std::uint32_t> munka_;
   std::size_t munka_fej_ = 0;
 
