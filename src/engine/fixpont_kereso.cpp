@@ -31,7 +31,8 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       van_ures_bal_(van_ures_bal),
       tarolasi_kuszob_(tarolasi_kuszob),
       szunet_szorzo_(szunet_szorzo),
-      tar_(tar_keret) {
+      tar_(tar_keret),
+      teljes_tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
   z_halmaz_ = bitkeszlet(n);
   y_halmaz_ = bitkeszlet(n);
@@ -96,7 +97,10 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
   // closed, lies in the closure of the empty set, which starts every Z).
   const std::uint32_t c = mind_komp_.komp(a);
   const tag_szelet tarsak = mind_komp_.tagok(c);
-  if (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1) {
+  // Once Y is reached nothing more is closed: the queue is left alone (an
+  // attribute in many sub-schemas would cost their number in every fixpoint
+  // that a learned set decides at once).
+  if (y_hianyzik_ != 0 && (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1)) {
     for (const std::uint32_t r : ix_.tartalmazo(a)) {
       if (sorban_.betesz(r)) munka_.push_back(r);
     }
@@ -203,8 +207,37 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     ujra = z_ri > lezart.size();
     return false;
   }
+  // The whole closure of this start set, when some sub-schema has closed
+  // from it before, or when the walks from it have cost more than one whole
+  // closure would have (tried with doubling budgets, so the tries cost at
+  // most about what the walks did).
+  const std::uint64_t l = lezart_tar::lenyomat(kezdo_);
+  std::uint32_t te = teljes_tar_.keres(l, kezdo_);
+  if (te == kNincs) {
+    const std::size_t probakeret = teljes_tar_.probakeret(l);
+    if (probakeret != 0) {
+      te = teljes_lezaras(l, probakeret);
+      if (te == kNincs) teljes_tar_.koltott(l, probakeret);
+    }
+  }
+  if (te != kNincs) {
+    const id_szelet lezart = teljes_tar_.lezart(te);
+    std::size_t ri_lezart = 0;
+    for (std::uint32_t a : ri) {
+      if (!std::binary_search(lezart.begin(), lezart.end(), a)) continue;
+      ++ri_lezart;
+      z_bovit(a);
+      if (y_hianyzik_ == 0) return true;
+    }
+    if (belso_terjeszt()) return true;
+    std::size_t z_ri = 0;
+    for (std::uint32_t a : ri) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    ujra = z_ri > ri_lezart;
+    return false;
+  }
   etetett_.clear();
-  // The walk pauses when it has used its budget: the sub-schema goes to the
+  // The walk pauses when it has used its budget and other sub-schemas wait:
+  // the sub-schema goes to the
   // back of the work list with twice the budget, so that a long walk does not
   // hold up short ones that may reach Y first (or make Y follow from a
   // learned set). Budgets double, so the walks of a sub-schema in one
@@ -226,7 +259,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // used up or Y is reached.
   std::size_t bejart = 0;  // nodes the closure reached
   auto reszbol_z_be = [this, ri, &bejart, keret](std::uint32_t c) {
-    if (++bejart > keret) {
+    if (++bejart > keret && munka_fej_ < munka_.size()) {
       szunetel_ = true;
       return true;
     }
@@ -263,6 +296,8 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     reszben_.kivesz(a);
     komp_elso_[mind_komp_.komp(a)] = kNincs;
   }
+  // Short walks are cheaper to repeat than a whole closure: not counted.
+  if (bejart >= tarolasi_kuszob_ * (ri.size() + 8)) teljes_tar_.koltott(l, bejart);
   if (y_hianyzik_ == 0) return true;
   if (szunetel_) {
     ++probak_[r];
@@ -284,6 +319,28 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   }
   tar_.felvesz(r, kezdo_, lezart_);
   return false;
+}
+
+// The closure of kezdo_ (lenyomat l) under every dependency, when it reaches
+// at most keret nodes: recorded, and its entry returned; else kNincs.
+std::uint32_t fixpont_kereso::teljes_lezaras(std::uint64_t l, std::size_t keret) {
+  mind_lezaro_.uj_lezaras();
+  teljes_tagok_.clear();
+  std::size_t bejart = 0;
+  auto gyujt = [this, &bejart, keret](std::uint32_t c) {
+    if (++bejart > keret) return true;
+    for (std::uint32_t t : mind_komp_.tagok(c)) {
+      if (ix_.reszsemaban(t)) teljes_tagok_.push_back(t);
+    }
+    return false;
+  };
+  for (std::uint32_t a : kezdo_) {
+    if (mind_lezaro_.hozzaad(mind_komp_.komp(a), gyujt)) return kNincs;
+  }
+  if (mind_lezaro_.terjeszt(gyujt)) return kNincs;
+  std::sort(teljes_tagok_.begin(), teljes_tagok_.end());
+  if (!teljes_tar_.felvesz(l, kezdo_, teljes_tagok_)) return kNincs;
+  return teljes_tar_.keres(l, kezdo_);
 }
 
 // The closure of X under the whole list holds every Z of X's fixpoint.

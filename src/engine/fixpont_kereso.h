@@ -14,6 +14,7 @@
 #include "engine/bitkeszlet.h"
 #include "engine/komponensek.h"
 #include "engine/lezaro.h"
+#include "engine/lezart_tar.h"
 #include "engine/reszlezart_tar.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
@@ -59,6 +60,7 @@ class fixpont_kereso {
   bool belso_terjeszt();
   bool reszt_lezar(std::uint32_t r);
   bool reszt_lezar_egyszer(std::uint32_t r, bool& ujra);
+  std::uint32_t teljes_lezaras(std::uint64_t l, std::size_t keret);
   bool x_lezartat_szamol();
 
   const bemenet& b_;
@@ -125,6 +127,8 @@ class fixpont_kereso {
   std::vector<std::uint32_t> kezdo_;    // Z ∩ Ri when the closing began, ascending
   std::vector<std::uint32_t> lezart_;  // Z ∩ Ri when it ended
   reszlezart_tar tar_;                 // closings remembered
+  lezart_tar teljes_tar_;              // whole closures of start sets remembered
+  std::vector<std::uint32_t> teljes_tagok_;
 };
 
 }  // namespace megorzes

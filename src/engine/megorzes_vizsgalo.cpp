@@ -61,9 +61,10 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   bool teljes = false;
   const bool megorzott = kereso_.futtat(x_, &y_, teljes);
   const std::uint32_t dontott = kereso_.dontott_tanult();
-  if (dontott != kNincs) {
-    // A learned set decided: this left side reaches that set too.
-    if (kereso_.z().size() < tanult_.meret(dontott)) tanult_.felvesz_mint(x_, dontott);
+  if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
+    // A learned set decided: this left side reaches that set too, and the
+    // set holds at least as much as Z.
+    tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
   // Recorded only when it is large, and when a later fixpoint may use it.
