@@ -462,7 +462,7 @@ int letra_hossz(csalad c) {
       return 8;
     case csalad::megorzo:
     case csalad::nem_megorzo:
-      return 5;
+      return 7;
     case csalad::lanc:
       return 6;
     case csalad::szeles:
