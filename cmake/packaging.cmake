@@ -1,15 +1,15 @@
 # Install rules and CPack: on Linux a .tar.gz and a Debian package
 # (megorzes_<version>_<arch>.deb) with bin/, share/man/man1/ and
 # share/doc/megorzes/; from the MinGW-w64 or MSVC build a Windows .zip with
-# everything in one folder: megorzes.exe, README.md, HASZNALAT.txt (Hungarian
-# usage text) and examples/. The text files in the Windows package get CR LF
+# everything in one folder: megorzes.exe, megorzes-elemez.exe, README.md,
+# HASZNALAT.txt (Hungarian usage text) and examples/. The text files in the Windows package get CR LF
 # line ends so that every Windows editor shows them right.
 include(GNUInstallDirs)
 
 # The programs every package ships. Each is a target defined before this file
 # is included; outside Windows its manual page packaging/<target>.1 is
 # installed with it. A new program is one more name here.
-set(megorzes_programok megorzes)
+set(megorzes_programok megorzes megorzes-elemez)
 
 set(megorzes_szovegek "${PROJECT_SOURCE_DIR}/packaging/HASZNALAT.txt")
 if(EXISTS "${PROJECT_SOURCE_DIR}/README.md")
@@ -72,8 +72,11 @@ set(CPACK_PACKAGE_NAME megorzes)
 set(CPACK_PACKAGE_VENDOR megorzes)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decides whether a decomposition preserves the functional dependencies")
-set(CPACK_PACKAGE_DESCRIPTION
-    "megorzes reads a decomposition of a relation schema and a set of functional dependencies from a text file, writes both back in normalised form and ends the output with the verdict in Hungarian (Windows-1250): dependency-preserving or not.")
+# Lines of at most 80 characters, as Debian's description field wants them.
+set(CPACK_PACKAGE_DESCRIPTION "megorzes reads a decomposition of a relation schema and a set of functional
+dependencies from a text file, writes both back in normalised form and ends
+the output with the verdict in Hungarian (Windows-1250): dependency-preserving
+or not.")
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

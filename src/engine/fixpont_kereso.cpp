@@ -1,5 +1,6 @@
 #include "engine/fixpont_kereso.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace megorzes {
@@ -16,13 +17,16 @@ constexpr std::size_t kTanultBejarasZonkent = 4;
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
-                               tanult_lezartak& tanult, std::size_t lezarasok_x_elott)
+                               tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
+                               std::size_t tarolasi_kuszob)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
       tanult_(tanult),
       lezarasok_x_elott_(lezarasok_x_elott),
-      van_ures_bal_(van_ures_bal) {
+      van_ures_bal_(van_ures_bal),
+      tarolasi_kuszob_(tarolasi_kuszob),
+      tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
   z_halmaz_ = bitkeszlet(n);
   y_halmaz_ = bitkeszlet(n);
@@ -64,6 +68,8 @@ void fixpont_kereso::ures_lezart_kell() {
 }
 
 void fixpont_kereso::z_bovit(std::uint32_t a) {
+  const bool lezartbol = lezartbol_jon_;
+  lezartbol_jon_ = false;
   if (z_halmaz_.van(a)) return;
   // The count of attributes a sub-schema may still give (resz_hianyzik_)
   // leaves out those outside the closure of X: none may join Z.
@@ -76,14 +82,24 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
     tanult_bejaras_ +=
         tanult_.belep(a, keret - tanult_bejaras_, [this](std::uint32_t e) { tanultat_nez(e); });
   }
-  for (const std::uint32_t r : ix_.tartalmazo(a)) {
-    if (sorban_.betesz(r)) munka_.push_back(r);
+  // A sub-schema needs closing again only when a changes its closure: when a
+  // dependency names a (or a's component) on its left, or a's component has
+  // other attributes. Otherwise (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a}, and what
+  // that closure adds to Z is there already (or, for a sub-schema never
+  // closed, lies in the closure of the empty set, which starts every Z).
+  const std::uint32_t c = mind_komp_.komp(a);
+  const tag_szelet tarsak = mind_komp_.tagok(c);
+  if (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1) {
+    for (const std::uint32_t r : ix_.tartalmazo(a)) {
+      if (sorban_.betesz(r)) munka_.push_back(r);
+    }
   }
   if (reszben_.van(a)) {
     // An attribute of the sub-schema being closed: it belongs in that
     // closure's start set too.
     --resz_hianyzik_;
     etetni_.push_back(a);
+    if (!lezartbol) etetett_.push_back(a);
   }
   // Z stays closed under the dependencies inside one sub-schema. The rest of
   // a's component joins at once; what the component makes ready fires in
@@ -141,14 +157,45 @@ void fixpont_kereso::belso_lezarast_befejez() {
 
 // Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
 bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
+  // A remembered closing adds its set at once; what the one-sub-schema
+  // dependencies then add to Z inside Ri makes a new start set, so Ri is
+  // closed again from that one.
+  for (bool ujra = true; ujra;) {
+    ujra = false;
+    if (reszt_lezar_egyszer(r, ujra)) return true;
+  }
+  return false;
+}
+
+bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   const id_szelet ri = ix_.resz(r);
   // Only attributes that follow from X under the whole list can join Z:
   // once that closure is known, the others are not waited for.
   resz_hianyzik_ = 0;
+  kezdo_.clear();
   for (std::uint32_t a : ri) {
-    if (!z_halmaz_.van(a) && (!x_lezart_kesz_ || x_lezart_.van(a))) ++resz_hianyzik_;
+    if (z_halmaz_.van(a)) {
+      kezdo_.push_back(a);
+    } else if (!x_lezart_kesz_ || x_lezart_.van(a)) {
+      ++resz_hianyzik_;
+    }
   }
   if (resz_hianyzik_ == 0) return false;
+  const std::uint32_t e = tar_.keres(r, kezdo_);
+  if (e != kNincs) {
+    const id_szelet lezart = tar_.lezart(e);
+    for (std::uint32_t a : lezart) {
+      z_bovit(a);
+      if (y_hianyzik_ == 0) return true;
+    }
+    if (belso_terjeszt()) return true;
+    // Z ∩ Ri is the remembered set unless more joined meanwhile.
+    std::size_t z_ri = 0;
+    for (std::uint32_t a : ri) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    ujra = z_ri > lezart.size();
+    return false;
+  }
+  etetett_.clear();
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
     const std::uint32_t a = ri.begin()[i];
     reszben_.betesz(a);
@@ -161,9 +208,14 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
   // once, and Z is closed under the one-sub-schema dependencies again; what
   // that adds to Z inside Ri is fed into this closure. It stops when Ri is
   // used up or Y is reached.
-  auto reszbol_z_be = [this, ri](std::uint32_t c) {
+  std::size_t bejart = 0;  // nodes the closure reached
+  auto reszbol_z_be = [this, ri, &bejart](std::uint32_t c) {
+    ++bejart;
     if (komp_elso_[c] != kNincs) {
-      for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) z_bovit(ri.begin()[i]);
+      for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) {
+        lezartbol_jon_ = true;
+        z_bovit(ri.begin()[i]);
+      }
       if (belso_terjeszt()) return true;
     }
     return resz_hianyzik_ == 0;
@@ -192,7 +244,23 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
     reszben_.kivesz(a);
     komp_elso_[mind_komp_.komp(a)] = kNincs;
   }
-  return y_hianyzik_ == 0;
+  if (y_hianyzik_ == 0) return true;
+  if (bejart < tarolasi_kuszob_ * (ri.size() + 8)) return false;  // cheaper to walk again than to keep
+  // Not stopped by Y: the closing ended when the closure could add nothing
+  // more, or when every attribute of Ri that may join Z had joined (all of
+  // Ri, or all of Ri inside the closure of X, which holds the closure of any
+  // part of Z). Either way Z ∩ Ri is now (S)+ ∩ Ri for the start set S: Z ∩
+  // Ri before, and what was fed in.
+  lezart_.clear();
+  for (std::uint32_t a : ri) {
+    if (z_halmaz_.van(a)) lezart_.push_back(a);
+  }
+  if (!etetett_.empty()) {
+    kezdo_.insert(kezdo_.end(), etetett_.begin(), etetett_.end());
+    std::sort(kezdo_.begin(), kezdo_.end());
+  }
+  tar_.felvesz(r, kezdo_, lezart_);
+  return false;
 }
 
 // The closure of X under the whole list holds every Z of X's fixpoint.

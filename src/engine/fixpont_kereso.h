@@ -14,6 +14,7 @@
 #include "engine/bitkeszlet.h"
 #include "engine/komponensek.h"
 #include "engine/lezaro.h"
+#include "engine/reszlezart_tar.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
 
@@ -24,10 +25,13 @@ class fixpont_kereso {
   // belso_fuggosegek: the dependencies that lie inside one sub-schema. Sets
   // in tanult are used to decide early, only read here. After
   // lezarasok_x_elott closings of sub-schemas a fixpoint computes the closure
-  // of X under every dependency, which bounds Z.
+  // of X under every dependency, which bounds Z. Closings of a sub-schema Ri
+  // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
+  // remembered, in at most tar_keret bytes.
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
-                 tanult_lezartak& tanult, std::size_t lezarasok_x_elott);
+                 tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
+                 std::size_t tarolasi_kuszob);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -53,6 +57,7 @@ class fixpont_kereso {
   void tanultat_nez(std::uint32_t e);
   bool belso_terjeszt();
   bool reszt_lezar(std::uint32_t r);
+  bool reszt_lezar_egyszer(std::uint32_t r, bool& ujra);
   bool x_lezartat_szamol();
 
   const bemenet& b_;
@@ -61,6 +66,7 @@ class fixpont_kereso {
   tanult_lezartak& tanult_;
   const std::size_t lezarasok_x_elott_;
   const bool van_ures_bal_;
+  const std::size_t tarolasi_kuszob_;
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs
@@ -109,6 +115,11 @@ class fixpont_kereso {
   std::size_t resz_hianyzik_ = 0;         // attributes of the sub-schema that may still join Z
   std::vector<std::uint32_t> etetni_;     // to be added to the running closure
   std::vector<std::uint32_t> etet_;       // being added
+  std::vector<std::uint32_t> etetett_;  // all that joined Z from elsewhere: with Z ∩ Ri before, the start set
+  bool lezartbol_jon_ = false;          // the next z_bovit() adds what the running closure reached
+  std::vector<std::uint32_t> kezdo_;    // Z ∩ Ri when the closing began, ascending
+  std::vector<std::uint32_t> lezart_;  // Z ∩ Ri when it ended
+  reszlezart_tar tar_;                 // closings remembered
 };
 
 }  // namespace megorzes

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kTanultKeretAlap = std::size_t{1} << 20;
 constexpr std::size_t kTanultBajtIdnkent = 4;
 
-std::size_t tanult_keret(const bemenet& b, std::size_t megadott) {
+std::size_t keret(const bemenet& b, std::size_t megadott) {
   if (megadott != 0) return megadott;
   return kTanultKeretAlap + kTanultBajtIdnkent * (b.dekompok.osszes() + b.fuggosegek.osszes());
 }
@@ -24,8 +24,9 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       ix_(b),
       elozetes_(b, ix_),
       tanulasi_kuszob_(h.tanulasi_kuszob),
-      tanult_(b.nevek.size(), tanult_keret(b, h.tanult_keret)),
-      kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott),
+      tanult_(b.nevek.size(), keret(b, h.tanult_keret)),
+      kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott,
+              keret(b, h.tar_keret), h.tarolasi_kuszob),
       fixpont_hatra_(elozetes_.fixpont_kell) {}
 
 void megorzes_vizsgalo::x_beallit(std::size_t d) {
@@ -38,6 +39,14 @@ void megorzes_vizsgalo::x_beallit(std::size_t d) {
   }
   std::sort(y_.begin(), y_.end());
   y_.erase(std::unique(y_.begin(), y_.end()), y_.end());
+  x_kivul_.clear();
+  for (std::uint32_t a : x_) {
+    if (!ix_.reszsemaban(a)) x_kivul_.push_back(a);
+  }
+  if (!x_kivul_.empty()) {
+    x_.erase(std::remove_if(x_.begin(), x_.end(), [this](std::uint32_t a) { return !ix_.reszsemaban(a); }),
+             x_.end());
+  }
 }
 
 bool megorzes_vizsgalo::megorzi(std::size_t d) {
@@ -71,6 +80,7 @@ std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
   bool teljes = false;
   kereso_.futtat(x_, nullptr, teljes);
   std::vector<std::uint32_t> z = kereso_.z();
+  z.insert(z.end(), x_kivul_.begin(), x_kivul_.end());
   std::sort(z.begin(), z.end());
   return z;
 }

@@ -34,6 +34,13 @@ class megorzes_vizsgalo {
     // of X under the whole list for pruning: few fixpoints get so far, and
     // for those the pruning pays.
     std::size_t lezarasok_x_elott = 4;
+    // Bytes of remembered closings of sub-schemas at most; 0: as for the
+    // learned sets.
+    std::size_t tar_keret = 0;
+    // A closing of a sub-schema Ri is remembered when its closure reached at
+    // least this times (|Ri| + 8) nodes: a shorter walk costs less than
+    // storing and looking up its result (0: every closing is remembered).
+    std::size_t tarolasi_kuszob = 2;
   };
   explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
   megorzes_vizsgalo(const bemenet& b, const hangolas& h);
@@ -61,8 +68,13 @@ class megorzes_vizsgalo {
   fixpont_kereso kereso_;
   std::size_t fixpont_hatra_;  // dependencies that need a fixpoint, not yet tested
 
-  std::vector<std::uint32_t> x_;  // the left side under test: distinct, ascending
-  std::vector<std::uint32_t> y_;  // its right side outside X, distinct
+  // The left side X under test, split: its attributes in some sub-schema
+  // (distinct, ascending), from which the fixpoint grows, and the others,
+  // which no closure of a part of a sub-schema uses: the fixpoint of X is
+  // theirs together with the fixpoint of the first part.
+  std::vector<std::uint32_t> x_;
+  std::vector<std::uint32_t> x_kivul_;
+  std::vector<std::uint32_t> y_;  // the right side outside X, distinct
 };
 
 }  // namespace megorzes
