@@ -1,15 +1,15 @@
 # Install rules and CPack: on Linux a .tar.gz and a Debian package
 # (megorzes_<version>_<arch>.deb) with bin/, share/man/man1/ and
 # share/doc/megorzes/; from the MinGW-w64 or MSVC build a Windows .zip with
-# everything in one folder: megorzes.exe, README.md, HASZNALAT.txt (Hungarian
-# usage text) and examples/. The text files in the Windows package get CR LF
+# everything in one folder: megorzes.exe, megorzes-elemez.exe, README.md,
+# HASZNALAT.txt (Hungarian usage text) and examples/. The text files in the Windows package get CR LF
 # line ends so that every Windows editor shows them right.
 include(GNUInstallDirs)
 
 # The programs every package ships. Each is a target defined before this file
 # is included; outside Windows its manual page packaging/<target>.1 is
 # installed with it. A new program is one more name here.
-set(megorzes_programok megorzes)
+set(megorzes_programok megorzes megorzes-elemez)
 
 set(megorzes_szovegek "${PROJECT_SOURCE_DIR}/packaging/HASZNALAT.txt")
 if(EXISTS "${PROJECT_SOURCE_DIR}/README.md")

@@ -12,6 +12,8 @@
 
 #include "compact/bemenet.h"
 #include "definitional_checker.h"
+#include "engine/kulcs_reszsema.h"
+#include "engine/megorzes_vizsgalo.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
 
@@ -222,6 +224,34 @@ TEST(TablaKovetes, TwoSubSchemasFollowTheIntersectionRule) {
     EXPECT_EQ(k.kovet(false), vart) << leir(f);
     if (::testing::Test::HasFailure()) break;
   }
+}
+
+TEST(TablaKovetes, PreservingDecompositionIsLosslessThroughASubSchemaThatDeterminesAll) {
+  teszt::veletlen v(515);
+  int megtalalt = 0;
+  for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v, 5);
+    const bemenet b = epit(f);
+    const std::uint32_t k = kulcs_reszsema(b, 0);
+    // Exact without a budget: the first sub-schema whose closure is everything.
+    std::uint32_t vart = 0xFFFFFFFFu;
+    for (std::uint32_t r = 0; r < f.reszek.size() && vart == 0xFFFFFFFFu; ++r) {
+      if (teszt::lezaras(std::set<std::string>(f.reszek[r].begin(), f.reszek[r].end()), f.F).size() ==
+          b.nevek.size()) {
+        vart = r;
+      }
+    }
+    ASSERT_EQ(k, vart) << leir(f);
+    megorzes_vizsgalo mv(b);
+    bool orzo = true;
+    for (std::size_t d = 0; d < b.fugg_szam(); ++d) orzo = mv.megorzi(d) && orzo;
+    if (!orzo || k == 0xFFFFFFFFu) continue;
+    ++megtalalt;
+    std::vector<std::string> oszlopok;
+    const std::vector<std::vector<int>> naiv = naiv_kovetes(f, oszlopok);
+    for (int x : naiv[k]) EXPECT_EQ(x, 0) << leir(f) << " row " << k;
+  }
+  EXPECT_GT(megtalalt, 100) << "the random inputs should reach the case often";
 }
 
 }  // namespace

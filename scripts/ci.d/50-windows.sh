@@ -3,7 +3,8 @@
 # `cmake --install`, makes the .tar.gz and the Debian package and checks what
 # each holds; the unpacked .deb must run its example right. Windows:
 # cross-builds megorzes.exe with MinGW-w64 (static, warning-free), makes the
-# .zip, and runs the end-to-end tests of the .exe under Wine. A step whose
+# .zip, and runs the end-to-end tests of the .exe under Wine. The same for
+# megorzes-elemez beside it. A step whose
 # tools are missing (MinGW, Wine, dpkg-deb) fails under CI (CI=true) and is
 # skipped with a message elsewhere. Every step has a time limit. Everything
 # goes under build-windows/.
@@ -34,13 +35,16 @@ ellenoriz() { # listing of the package's paths, expected path
 echo "-- Linux build for the packages"
 timeout 300 cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
   -DMEGORZES_BUILD_BENCH=OFF >/dev/null
-timeout 900 cmake --build "$linux" --target megorzes
+timeout 900 cmake --build "$linux" --target megorzes megorzes-elemez
 
 echo "-- cmake --install"
 timeout 120 cmake --install "$linux" --prefix "$top/install" >/dev/null
 "$top/install/bin/megorzes" "$top/install/share/doc/megorzes/examples/pelda.txt" "$top/install/pelda.ki.txt"
 cmp "$vart" "$top/install/pelda.ki.txt"
 echo "installed program gives the expected output on its installed example"
+"$top/install/bin/megorzes-elemez" --json "$top/install/share/doc/megorzes/examples/elemzes_pelda.txt" |
+  python3 -c 'import json, sys; j = json.load(sys.stdin); assert (j["preserving"], j["lossless"]) == (False, True), j'
+echo "installed report program reports on its installed example"
 
 echo "-- Linux packages (.tar.gz, .deb)"
 timeout 300 cpack --config "$linux/CPackConfig.cmake" -B "$csomagok" >/dev/null
@@ -49,7 +53,8 @@ echo "$tgz:"
 tar tzvf "$tgz"
 tartalom=$(tar tzf "$tgz" | sed 's|^[^/]*/||')
 for tag in bin/megorzes share/man/man1/megorzes.1.gz share/doc/megorzes/HASZNALAT.txt \
-  share/doc/megorzes/README.md share/doc/megorzes/examples/pelda.txt; do
+  share/doc/megorzes/README.md share/doc/megorzes/examples/pelda.txt bin/megorzes-elemez \
+  share/man/man1/megorzes-elemez.1.gz share/doc/megorzes/examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done
 
@@ -68,7 +73,8 @@ if command -v dpkg-deb >/dev/null; then
   [ "$(dpkg-deb --field "$deb" Package)" = megorzes ]
   tartalom=$(dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./||')
   for tag in usr/bin/megorzes usr/share/man/man1/megorzes.1.gz usr/share/doc/megorzes/HASZNALAT.txt \
-    usr/share/doc/megorzes/README.md usr/share/doc/megorzes/examples/pelda.txt; do
+    usr/share/doc/megorzes/README.md usr/share/doc/megorzes/examples/pelda.txt usr/bin/megorzes-elemez \
+    usr/share/man/man1/megorzes-elemez.1.gz; do
     ellenoriz "$tartalom" "$tag"
   done
   dpkg-deb --extract "$deb" "$top/deb"
@@ -77,7 +83,9 @@ if command -v dpkg-deb >/dev/null; then
   echo "the program unpacked from the .deb gives the expected output on its example"
   if command -v groff >/dev/null; then
     # The manual page must render without a warning.
-    figyelmeztetes=$(gzip -dc "$top/deb/usr/share/man/man1/megorzes.1.gz" | groff -man -Tutf8 -K utf8 -ww -z 2>&1)
+    figyelmeztetes=$(for oldal in megorzes megorzes-elemez; do
+      gzip -dc "$top/deb/usr/share/man/man1/$oldal.1.gz" | groff -man -Tutf8 -K utf8 -ww -z 2>&1
+    done)
     if [ -n "$figyelmeztetes" ]; then
       echo "FAIL: the manual page has troff warnings:"
       echo "$figyelmeztetes"
@@ -102,15 +110,17 @@ timeout 300 cmake -S . -B "$mingw" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 timeout 900 cmake --build "$mingw"
 
 # Linked statically: no MinGW runtime DLL may be needed on the target.
-importok=$(x86_64-w64-mingw32-objdump -p "$mingw/megorzes.exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
-echo "megorzes.exe imports: ${importok//$'\n'/ }"
-for dll in $importok; do
-  case "${dll,,}" in
-    libstdc++* | libgcc* | libwinpthread* | libssp*)
-      echo "FAIL: megorzes.exe needs $dll, which a bare Windows lacks"
-      exit 1
-      ;;
-  esac
+for exe in megorzes.exe megorzes-elemez.exe; do
+  importok=$(x86_64-w64-mingw32-objdump -p "$mingw/$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
+  echo "$exe imports: ${importok//$'\n'/ }"
+  for dll in $importok; do
+    case "${dll,,}" in
+      libstdc++* | libgcc* | libwinpthread* | libssp*)
+        echo "FAIL: $exe needs $dll, which a bare Windows lacks"
+        exit 1
+        ;;
+    esac
+  done
 done
 
 echo "-- Windows package (.zip)"
@@ -120,7 +130,7 @@ echo "$zip:"
 python3 -m zipfile -l "$zip"
 tartalom=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip" |
   sed 's|^[^/]*/||')
-for tag in megorzes.exe HASZNALAT.txt README.md examples/pelda.txt; do
+for tag in megorzes.exe megorzes-elemez.exe HASZNALAT.txt README.md examples/pelda.txt examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done
 [ "$hiany" = 0 ]
@@ -128,7 +138,8 @@ done
 echo "-- megorzes.exe under Wine"
 naplo=$top/wine_e2e.log
 timeout 900 python3 tests/wine_e2e.py "$mingw/megorzes.exe" "$top/wine" --zip "$zip" \
-  --linux-exe "$linux/megorzes" | tee "$naplo"
+  --linux-exe "$linux/megorzes" --elemez "$mingw/megorzes-elemez.exe" --linux-elemez "$linux/megorzes-elemez" |
+  tee "$naplo"
 if grep -q '^SKIP' "$naplo"; then
   kihagy_lepest windows "Wine cannot start, the Windows end-to-end tests did not run"
   echo "packages: PASS (Linux and Windows packages; Wine tests skipped)"

@@ -1,6 +1,8 @@
 #include "engine/tabla_kovetes.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 #include "compact/kever.h"
@@ -29,10 +31,29 @@ id_listak kulonbozok(const id_listak& listak, std::size_t tol, std::size_t lepes
 
 }  // namespace
 
-std::size_t tabla_kovetes::kulcs_hasito::operator()(const std::vector<std::uint32_t>& k) const {
-  std::uint64_t h = k.size();
-  for (const std::uint32_t x : k) h = kever(h ^ x);
-  return static_cast<std::size_t>(h);
+// Up to this many cells (or counters) a table is an array.
+constexpr std::size_t kSuruHatar = std::size_t{1} << 23;
+
+void tabla_kovetes::tabla32::felszabadito::operator()(std::uint32_t* p) const { std::free(p); }
+
+void tabla_kovetes::tabla32::meretez(std::size_t sorok, std::size_t oszlopok) {
+  oszlopok_ = oszlopok;
+  if (oszlopok == 0 || sorok > kSuruHatar / oszlopok) return;
+  // calloc: the pages stay unmapped zero pages until a value is stored.
+  suru_.reset(static_cast<std::uint32_t*>(
+      std::calloc(std::max<std::size_t>(sorok * oszlopok, 1), sizeof(std::uint32_t))));
+  if (!suru_) throw std::bad_alloc();
+}
+
+std::uint32_t tabla_kovetes::tabla32::olvas(std::uint32_t sor, std::uint32_t oszlop) const {
+  if (suru_) return suru_.get()[static_cast<std::size_t>(sor) * oszlopok_ + oszlop];
+  const auto it = ritka_.find(par(sor, oszlop));
+  return it == ritka_.end() ? 0 : it->second;
+}
+
+std::uint32_t& tabla_kovetes::tabla32::hely(std::uint32_t sor, std::uint32_t oszlop) {
+  if (suru_) return suru_.get()[static_cast<std::size_t>(sor) * oszlopok_ + oszlop];
+  return ritka_[par(sor, oszlop)];
 }
 
 tabla_kovetes::tabla_kovetes(const bemenet& b)
@@ -49,6 +70,8 @@ tabla_kovetes::tabla_kovetes(const bemenet& b)
   megk_.assign(oszlopok_, 1);
   tagok_.resize(oszlopok_);
   megk_db_.assign(sorok_, 0);
+  cellak_.meretez(sorok_, oszlopok_);
+  szamlalo_.meretez(sorok_, bal_.size());
   for (std::uint32_t a = 0; a < oszlopok_; ++a) {
     szulo_[a] = a;
     const id_szelet sorok = tartalmazo[a];
@@ -62,14 +85,16 @@ tabla_kovetes::tabla_kovetes(const bemenet& b)
 }
 
 std::uint32_t tabla_kovetes::gyoker(std::uint32_t o) const {
-  while (szulo_[o] != o) o = szulo_[o];
+  while (szulo_[o] != o) {
+    szulo_[o] = szulo_[szulo_[o]];
+    o = szulo_[o];
+  }
   return o;
 }
 
 tabla_kovetes::cella_ertek tabla_kovetes::cella(std::uint32_t sor, std::uint32_t oszlop) const {
-  const auto it = cellak_.find(par(sor, oszlop));
-  if (it == cellak_.end()) return {false, kNincs};
-  const std::uint32_t g = gyoker(it->second);
+  if (cellak_.olvas(sor, oszlop) == 0) return {false, kNincs};
+  const std::uint32_t g = osztaly(sor, oszlop);
   if (megk_[g] != 0) return {true, kNincs};
   return {false, g};
 }
@@ -79,14 +104,16 @@ void tabla_kovetes::megkulonboztet(std::uint32_t sor) {
 }
 
 std::uint32_t tabla_kovetes::cellat_ad(std::uint32_t sor, std::uint32_t oszlop) {
-  const auto [it, uj] = cellak_.try_emplace(par(sor, oszlop), static_cast<std::uint32_t>(szulo_.size()));
-  if (!uj) return it->second;
-  szulo_.push_back(it->second);
+  std::uint32_t& c = cellak_.hely(sor, oszlop);
+  if (c != 0) return c - 1;
+  const auto o = static_cast<std::uint32_t>(szulo_.size());
+  c = o + 1;
+  szulo_.push_back(o);
   megk_.push_back(0);
   tagok_.emplace_back(1, sor);
-  for (const std::uint32_t f : bal_index_[oszlop]) ++szamlalo_[par(f, sor)];
+  for (const std::uint32_t f : bal_index_[oszlop]) ++szamlalo_.hely(sor, f);
   sor_.push_back(par(sor, oszlop));
-  return it->second;
+  return o;
 }
 
 void tabla_kovetes::egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t s) {
@@ -112,18 +139,33 @@ void tabla_kovetes::egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t
 void tabla_kovetes::sort_kulcsol(std::uint32_t f, std::uint32_t sor) {
   kulcs_.clear();
   kulcs_.push_back(f);
-  for (const std::uint32_t a : bal_[f]) kulcs_.push_back(gyoker(cellak_.find(par(sor, a))->second));
-  const auto [it, uj] = csoportok_.try_emplace(kulcs_, sor);
+  std::uint64_t h = kever((static_cast<std::uint64_t>(f) << 32) ^ bal_[f].size() ^ 0x9E3779B97F4A7C15ULL);
+  for (const std::uint32_t a : bal_[f]) {
+    kulcs_.push_back(osztaly(sor, a));
+    h = kever(h + kulcs_.back() + 1);
+  }
+  const auto [it, uj] = csoportok_.try_emplace(h, sor);
   if (uj || it->second == sor) return;
+  std::uint32_t masik = it->second;
+  // The row there may hold another dependency's key of the same hash.
+  bool egyezik = szamlalo_.olvas(masik, f) == bal_[f].size();
+  for (std::size_t i = 0; i < bal_[f].size() && egyezik; ++i) {
+    egyezik = osztaly(masik, bal_[f].begin()[i]) == kulcs_[i + 1];
+  }
+  if (!egyezik) {
+    // Another key with the same hash (or the row there has moved on): the
+    // whole key decides.
+    const auto [jt, ujabb] = utkozes_.try_emplace(kulcs_, sor);
+    if (ujabb || jt->second == sor) return;
+    masik = jt->second;
+  }
   // Two rows agree on the left side: their right-side symbols become equal.
-  const std::uint32_t masik = it->second;
   for (const std::uint32_t a : jobb_[f]) egyesit(a, sor, masik);
 }
 
 void tabla_kovetes::esemeny(std::uint32_t sor, std::uint32_t oszlop) {
   for (const std::uint32_t f : bal_index_[oszlop]) {
-    const auto it = szamlalo_.find(par(f, sor));
-    if (it != szamlalo_.end() && it->second == bal_[f].size()) sort_kulcsol(f, sor);
+    if (szamlalo_.olvas(sor, f) == bal_[f].size()) sort_kulcsol(f, sor);
   }
 }
 
@@ -131,18 +173,26 @@ bool tabla_kovetes::kovet(bool teljes) {
   if (!kovetve_ && (teljes || (teljes_sor_ == kNincs && !lehetetlen_))) {
     kovetve_ = true;
     const auto kesz = [&] { return !teljes && teljes_sor_ != kNincs; };
-    // Every cell of a distinguished symbol counts for the left sides.
+    // Every cell of a distinguished symbol counts for the left sides; a row
+    // whose left side is complete is grouped once, after all are counted,
+    // so that the first merges already see every group.
+    std::vector<std::uint64_t> teljes_bal;
     for (std::uint32_t a = 0; a < oszlopok_; ++a) {
       for (const std::uint32_t r : tagok_[a]) {
-        cellak_.emplace(par(r, a), a);
-        for (const std::uint32_t f : bal_index_[a]) ++szamlalo_[par(f, r)];
-        sor_.push_back(par(r, a));
+        cellak_.hely(r, a) = a + 1;
+        for (const std::uint32_t f : bal_index_[a]) {
+          if (++szamlalo_.hely(r, f) == bal_[f].size()) teljes_bal.push_back(par(f, r));
+        }
       }
     }
     // A dependency with an empty left side holds between any two rows.
-    for (std::uint32_t f = 0; f < bal_.size() && !kesz(); ++f) {
+    for (std::uint32_t f = 0; f < bal_.size(); ++f) {
       if (!bal_[f].empty()) continue;
-      for (std::uint32_t r = 0; r < sorok_ && !kesz(); ++r) sort_kulcsol(f, r);
+      for (std::uint32_t r = 0; r < sorok_; ++r) teljes_bal.push_back(par(f, r));
+    }
+    for (std::size_t i = 0; i < teljes_bal.size() && !kesz(); ++i) {
+      sort_kulcsol(static_cast<std::uint32_t>(teljes_bal[i] >> 32),
+                   static_cast<std::uint32_t>(teljes_bal[i]));
     }
     while (!sor_.empty() && !kesz()) {
       const std::uint64_t e = sor_.back();

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -48,12 +50,28 @@ class tabla_kovetes {
   std::size_t egyesitesek() const { return egyesitesek_; }
 
  private:
-  struct kulcs_hasito {
-    std::size_t operator()(const std::vector<std::uint32_t>& k) const;
+  // A table of 32-bit values by (row, column), 0 where nothing was stored:
+  // an array when rows x columns is small enough, a hash table otherwise.
+  class tabla32 {
+   public:
+    void meretez(std::size_t sorok, std::size_t oszlopok);
+    std::uint32_t olvas(std::uint32_t sor, std::uint32_t oszlop) const;
+    std::uint32_t& hely(std::uint32_t sor, std::uint32_t oszlop);
+
+   private:
+    struct felszabadito {
+      void operator()(std::uint32_t* p) const;
+    };
+    std::size_t oszlopok_ = 0;
+    std::unique_ptr<std::uint32_t, felszabadito> suru_;  // zero pages until written
+    std::unordered_map<std::uint64_t, std::uint32_t> ritka_;
   };
 
   std::uint32_t gyoker(std::uint32_t o) const;
   std::uint32_t cellat_ad(std::uint32_t sor, std::uint32_t oszlop);
+  std::uint32_t osztaly(std::uint32_t sor, std::uint32_t oszlop) const {
+    return gyoker(cellak_.olvas(sor, oszlop) - 1);
+  }
   void egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t s);
   void sort_kulcsol(std::uint32_t f, std::uint32_t sor);
   void esemeny(std::uint32_t sor, std::uint32_t oszlop);
@@ -67,16 +85,18 @@ class tabla_kovetes {
 
   // Cell classes (one per symbol that is not alone): union-find with the
   // member rows of every root, and whether the class is distinguished.
-  std::vector<std::uint32_t> szulo_;
+  mutable std::vector<std::uint32_t> szulo_;  // halved on every find
   std::vector<std::uint8_t> megk_;
   std::vector<std::vector<std::uint32_t>> tagok_;
-  // (row << 32 | column) -> class of a cell whose symbol is not alone.
-  std::unordered_map<std::uint64_t, std::uint32_t> cellak_;
-  // (dependency << 32 | row) -> left names of the dependency whose cell in
-  // the row is not alone; at the left side's size the row takes part.
-  std::unordered_map<std::uint64_t, std::uint32_t> szamlalo_;
-  // (dependency, class of each left cell) -> a row with that left side.
-  std::unordered_map<std::vector<std::uint32_t>, std::uint32_t, kulcs_hasito> csoportok_;
+  // (row, column) -> class + 1 of a cell whose symbol is not alone.
+  tabla32 cellak_;
+  // (row, dependency) -> left names of the dependency whose cell in the row
+  // is not alone; at the left side's size the row takes part.
+  tabla32 szamlalo_;
+  // Hash of (dependency, class of each left cell) -> a row with that left
+  // side; the rare keys whose hash another key has go to utkozes_ whole.
+  std::unordered_map<std::uint64_t, std::uint32_t> csoportok_;
+  std::map<std::vector<std::uint32_t>, std::uint32_t> utkozes_;
   std::vector<std::uint32_t> megk_db_;  // distinguished cells per row
   std::vector<std::uint64_t> sor_;      // changed cells to look at (row << 32 | column)
   std::vector<std::uint32_t> kulcs_;    // scratch key

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/kulcs_reszsema.h"
 #include "engine/lezaro.h"
 #include "engine/megorzes_vizsgalo.h"
 #include "engine/tabla_kovetes.h"
@@ -132,8 +133,20 @@ elemzes elemez(const bemenet& b, bool lepesek) {
     }
   }
 
-  tabla_kovetes k(b);
   const bool kicsi = reszek.size() <= elemzes::kTablaSorok && n <= elemzes::kTablaOszlopok;
+  if (!kicsi && e.megorzo && e.kivul.empty()) {
+    // A preserving decomposition with a sub-schema whose closure is every
+    // name is lossless through that sub-schema's row; the tableau is not
+    // shown, so the chase can be spared. The attempt costs at most a few
+    // passes over the input.
+    const std::uint32_t i = kulcs_reszsema(b, 4 * (b.dekompok.osszes() + b.fuggosegek.osszes()) + 1024);
+    if (i != elemzes::kNincs) {
+      e.veszteseg_mentes = true;
+      e.teljes_sor = i;
+      return e;
+    }
+  }
+  tabla_kovetes k(b);
   e.veszteseg_mentes = k.kovet(kicsi);
   e.teljes_sor = k.teljes_sor();
   if (kicsi) {
