@@ -111,7 +111,7 @@ void gyerek_meres(benchmark::State& st, const std::string& exe, const eset* e) {
 
 void dontes_meres(benchmark::State& st, const eset* e) {
   bemenet b;
-  if (!beolvas(e->be.c_str(), b).empty()) {
+  if (beolvas(e->be.c_str(), b) != allapot::rendben) {
     st.SkipWithError("cannot read the input");
     return;
   }

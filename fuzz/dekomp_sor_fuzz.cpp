@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   d.set_dekomp(sor);
 
   const referencia::nevlista vart = referencia::rendezve(referencia::dekomp_nevek(sor));
-  if (referencia::nevlistava(d.get_list()) != vart) referencia::serul("parsed names", sor);
+  if (teszt::nevsorra(d.get_list()) != vart) referencia::serul("parsed names", sor);
   if (d.get_size() != static_cast<std::int64_t>(vart.size())) referencia::serul("get_size", sor);
   for (std::size_t i = 0; i < vart.size(); ++i) {
     if (d.get_element(static_cast<std::int64_t>(i)) != vart[i]) referencia::serul("get_element", sor);
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::ostringstream os;
   os << d;
   const std::string kiirt = os.str();
-  if (kiirt != referencia::osszefuz(vart)) referencia::serul("printed form", sor, kiirt);
+  if (kiirt != teszt::osszefuz(vart)) referencia::serul("printed form", sor, kiirt);
 
   dekomp ujra;
   ujra.set_dekomp(kiirt);

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   f.set_fugg(sor);
 
   const referencia::fugg_nevek vart = referencia::fugg_nevei(sor);
-  if (referencia::nevlistava(f.get_fugg_b_list()) != vart.bal) referencia::serul("left names", sor);
-  if (referencia::nevlistava(f.get_fugg_j_list()) != vart.jobb) referencia::serul("right names", sor);
+  if (teszt::nevsorra(f.get_fugg_b_list()) != vart.bal) referencia::serul("left names", sor);
+  if (teszt::nevsorra(f.get_fugg_j_list()) != vart.jobb) referencia::serul("right names", sor);
   if (f.get_fugg_e() != 0) referencia::serul("counter after parsing", sor);
   if (f.get_bal_size() != static_cast<std::int64_t>(vart.bal.size())) referencia::serul("get_bal_size", sor);
   for (std::size_t i = 0; i < vart.jobb.size(); ++i) {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::ostringstream os;
   os << f;
   const std::string kiirt = os.str();
-  if (kiirt != referencia::osszefuz(vart.bal) + "->" + referencia::osszefuz(vart.jobb)) {
+  if (kiirt != teszt::osszefuz(vart.bal) + "->" + teszt::osszefuz(vart.jobb)) {
     referencia::serul("printed form", sor, kiirt);
   }
   const std::size_t kotojel = sor.find('-');

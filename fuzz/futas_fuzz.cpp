@@ -113,12 +113,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   std::vector<std::string> sorok;
   for (const std::string& s : sz.dekomp_sorok) {
     reszek.push_back(referencia::dekomp_nevek(s));
-    sorok.push_back(referencia::osszefuz(referencia::rendezve(reszek.back())));
+    sorok.push_back(teszt::osszefuz(referencia::rendezve(reszek.back())));
   }
   sorok.emplace_back();
   for (const std::string& s : sz.fugg_sorok) {
     referencia::fugg_nevek f = referencia::fugg_nevei(s);
-    sorok.push_back(referencia::osszefuz(f.bal) + "->" + referencia::osszefuz(f.jobb));
+    sorok.push_back(teszt::osszefuz(f.bal) + "->" + teszt::osszefuz(f.jobb));
     F.push_back({std::move(f.bal), std::move(f.jobb)});
   }
   sorok.emplace_back();

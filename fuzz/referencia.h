@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/attr_lista.h"
+#include "support/nevlista.h"
 
 namespace megorzes::referencia {
 
-using nevlista = std::vector<std::string>;
+using nevlista = teszt::nevsor;
 
 // Every "," ends a name, and so does the last byte of the line; an empty line
 // has no names.
@@ -83,21 +83,6 @@ inline bool kisebb(const std::string& a, const std::string& b) {
 
 inline nevlista rendezve(nevlista nevek) {
   std::sort(nevek.begin(), nevek.end(), kisebb);
-  return nevek;
-}
-
-inline std::string osszefuz(const nevlista& nevek) {
-  std::string s;
-  for (std::size_t i = 0; i < nevek.size(); ++i) {
-    if (i > 0) s += ',';
-    s += nevek[i];
-  }
-  return s;
-}
-
-inline nevlista nevlistava(const attr_lista& l) {
-  nevlista nevek;
-  for (std::string_view n : l) nevek.emplace_back(n);
   return nevek;
 }
 

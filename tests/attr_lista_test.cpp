@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::listava;
 
 using Nevek = std::vector<std::string>;
 
@@ -36,26 +38,26 @@ TEST(AttrLista, SortKeepsRepetitionsAndUniqueDropsOnlyNeighbours) {
       {{"A ", "A"}, {"A", "A "}, {"A ", "A"}},
   };
   for (const Eset& e : esetek) {
-    attr_lista r = lista(e.be);
+    attr_lista r = listava(e.be);
     r.sort();
-    EXPECT_EQ(r, lista(e.rendezve));
-    attr_lista u = lista(e.be);
+    EXPECT_EQ(r, listava(e.rendezve));
+    attr_lista u = listava(e.be);
     u.unique();
-    EXPECT_EQ(u, lista(e.egyedi));
+    EXPECT_EQ(u, listava(e.egyedi));
   }
-  attr_lista l = lista({"B", "A", "", "B", "A"});
+  attr_lista l = listava({"B", "A", "", "B", "A"});
   l.sort();
   l.unique();
-  EXPECT_EQ(l, lista({"", "A", "B"}));
+  EXPECT_EQ(l, listava({"", "A", "B"}));
 }
 
 TEST(AttrLista, EqualityCountsOrderRepetitionsAndNameBoundaries) {
-  EXPECT_EQ(lista({}), lista({}));
-  EXPECT_NE(lista({"A", "B"}), lista({"B", "A"}));
-  EXPECT_NE(lista({"A"}), lista({"A", "A"}));
+  EXPECT_EQ(listava({}), listava({}));
+  EXPECT_NE(listava({"A", "B"}), listava({"B", "A"}));
+  EXPECT_NE(listava({"A"}), listava({"A", "A"}));
   // The same bytes split differently are different lists.
-  EXPECT_NE(lista({"AB", ""}), lista({"A", "B"}));
-  EXPECT_NE(lista({""}), lista({}));
+  EXPECT_NE(listava({"AB", ""}), listava({"A", "B"}));
+  EXPECT_NE(listava({""}), listava({}));
 }
 
 TEST(AttrLista, NamesKeepEveryByte) {
@@ -69,13 +71,13 @@ TEST(AttrLista, NamesKeepEveryByte) {
 }
 
 TEST(AttrLista, NevPozicionGivesFirstForLowIndexAndEmptyPastTheEnd) {
-  const attr_lista l = lista({"A", "B", "C"});
+  const attr_lista l = listava({"A", "B", "C"});
   EXPECT_EQ(nev_pozicion(l, 0), "A");
   EXPECT_EQ(nev_pozicion(l, 2), "C");
   EXPECT_EQ(nev_pozicion(l, -1), "A");
   EXPECT_EQ(nev_pozicion(l, 3), "");
-  EXPECT_EQ(nev_pozicion(lista({}), 0), "");
-  EXPECT_EQ(nev_pozicion(lista({}), -5), "");
+  EXPECT_EQ(nev_pozicion(listava({}), 0), "");
+  EXPECT_EQ(nev_pozicion(listava({}), -5), "");
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::kiirva;
+using teszt::listava;
 
 TEST(Dekomp, LineIsSplitAtCommasSortedAndPrintedBack) {
   struct Eset {
@@ -35,7 +38,7 @@ TEST(Dekomp, LineIsSplitAtCommasSortedAndPrintedBack) {
   for (const Eset& e : esetek) {
     dekomp d;
     d.set_dekomp(e.sor);
-    EXPECT_EQ(d.get_list(), lista(e.lista)) << e.sor;
+    EXPECT_EQ(d.get_list(), listava(e.lista)) << e.sor;
     EXPECT_EQ(d.get_size(), static_cast<std::int64_t>(e.lista.size()));
     EXPECT_EQ(kiirva(d), e.kiirva);
   }
@@ -55,11 +58,11 @@ TEST(Dekomp, SecondLineIsAddedAndEverythingResorted) {
   dekomp d;
   d.set_dekomp("C,A");
   d.set_dekomp("B");
-  EXPECT_EQ(d.get_list(), lista({"A", "B", "C"}));
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "C"}));
   dekomp e;
   e.set_dekomp("A");
   e.set_dekomp("A");
-  EXPECT_EQ(e.get_list(), lista({"A", "A"}));
+  EXPECT_EQ(e.get_list(), listava({"A", "A"}));
 }
 
 TEST(Dekomp, CopiesAreIndependent) {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::kiirva;
+using teszt::listava;
 
 fugg olvasva(const std::string& sor) {
   fugg f;
@@ -50,8 +53,8 @@ TEST(Fugg, LineSyntaxParsesAndPrintsBack) {
   };
   for (const Eset& e : esetek) {
     const fugg f = olvasva(e.sor);
-    EXPECT_EQ(f.get_fugg_b_list(), lista(e.bal)) << e.sor;
-    EXPECT_EQ(f.get_fugg_j_list(), lista(e.jobb)) << e.sor;
+    EXPECT_EQ(f.get_fugg_b_list(), listava(e.bal)) << e.sor;
+    EXPECT_EQ(f.get_fugg_j_list(), listava(e.jobb)) << e.sor;
     EXPECT_EQ(f.get_fugg_e(), 0);
     EXPECT_EQ(kiirva(f), e.kiirva);
     EXPECT_EQ(f.get_bal_size(), static_cast<std::int64_t>(e.bal.size()));
@@ -78,7 +81,7 @@ TEST(Fugg, LineFormAppendsWhileListFormReplaces) {
   EXPECT_EQ(f.get_fugg_e(), 0);
 
   fugg g = olvasva("X->Y");
-  g.set_fugg(lista({"A"}), lista({"B"}), 5);
+  g.set_fugg(listava({"A"}), listava({"B"}), 5);
   EXPECT_EQ(kiirva(g), "A->B");
   EXPECT_EQ(g.get_fugg_e(), 5);
 }

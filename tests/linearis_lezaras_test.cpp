@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::listava;
 
 std::vector<fugg> fuggosegek(const std::vector<std::string>& sorok) {
   std::vector<fugg> f;
@@ -53,22 +55,22 @@ TEST(LinearisLezaras, ClosureKeepsTheListContract) {
       {{}, {"A->B", "B->C"}, {"A"}, {"A", "B", "C"}},
   };
   for (const Eset& e : esetek) {
-    EXPECT_EQ(linearis_lezaras(lista(e.R), fuggosegek(e.F), lista(e.X)), lista(e.eredmeny))
-        << "X=" << lista(e.X) << " F[0]=" << (e.F.empty() ? "" : e.F[0]);
+    EXPECT_EQ(linearis_lezaras(listava(e.R), fuggosegek(e.F), listava(e.X)), listava(e.eredmeny))
+        << "X=" << listava(e.X) << " F[0]=" << (e.F.empty() ? "" : e.F[0]);
   }
 }
 
 TEST(LinearisLezaras, EmptyLeftListFiresAlways) {
   std::vector<fugg> F(1);
-  F[0].set_fugg(attr_lista(), lista({"B"}), 0);
-  EXPECT_EQ(linearis_lezaras(lista({"A", "B"}), F, lista({})), lista({"B"}));
+  F[0].set_fugg(attr_lista(), listava({"B"}), 0);
+  EXPECT_EQ(linearis_lezaras(listava({"A", "B"}), F, listava({})), listava({"B"}));
 }
 
 TEST(LinearisLezaras, CallerListsAndCountersAreUnchanged) {
   std::vector<fugg> F = fuggosegek({"A->B", "B->C"});
   F[1].set_ert(7);
   const std::vector<fugg> F0 = F;
-  linearis_lezaras(lista({"A", "B", "C"}), F, lista({"A"}));
+  linearis_lezaras(listava({"A", "B", "C"}), F, listava({"A"}));
   EXPECT_EQ(F[0], F0[0]);
   EXPECT_EQ(F[1], F0[1]);
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,27 +19,16 @@
 #include "model/attr_lista.h"
 #include "model/dekomp.h"
 #include "model/fugg.h"
+#include "support/nevlista.h"
+#include "support/veletlen.h"
 
 namespace megorzes {
 namespace {
 
-using Nevek = std::vector<std::string>;
+using Nevek = teszt::nevsor;
 using teszt::fuggoseg;
-
-attr_lista listava(const Nevek& nevek) {
-  attr_lista l;
-  for (const std::string& n : nevek) l.push_back(n);
-  return l;
-}
-
-std::string osszefuz(const Nevek& nevek) {
-  std::string s;
-  for (std::size_t i = 0; i < nevek.size(); ++i) {
-    if (i > 0) s += ',';
-    s += nevek[i];
-  }
-  return s;
-}
+using teszt::listava;
+using teszt::osszefuz;
 
 // A decomposition line as the program reads it: split at every ","; an empty
 // line holds no name.
@@ -219,19 +207,6 @@ TEST(DefinitionalChecker, RefusesOnlyTooManyDistinctNames) {
   EXPECT_EQ(teszt::megorzi_definicio_szerint({nevek}, F), std::nullopt);
 }
 
-// Small deterministic draws from the raw engine output, which the standard
-// fixes for std::mt19937 (the distributions it offers are not portable).
-class Veletlen {
- public:
-  explicit Veletlen(std::uint32_t mag) : motor_(mag) {}
-  // A value in [0, n); the modulo bias is negligible for these small n.
-  std::uint32_t alatt(std::uint32_t n) { return static_cast<std::uint32_t>(motor_() % n); }
-  bool esely(std::uint32_t szazalek) { return alatt(100) < szazalek; }
-
- private:
-  std::mt19937 motor_;
-};
-
 // Names of the sub-schemas: a small pool, so that overlaps happen, with the
 // empty name, a name that extends another, and a byte above 0x7F.
 const Nevek kNevkeszlet = {"A", "B", "C", "D", "", "AB", "\xE9", "E"};
@@ -239,7 +214,7 @@ const Nevek kNevkeszlet = {"A", "B", "C", "D", "", "AB", "\xE9", "E"};
 const Nevek kKulso = {"Q", "Z"};
 
 struct Nevhuzo {
-  Veletlen& v;
+  teszt::veletlen& v;
   std::uint32_t keszlet;  // sub-schema names come from kNevkeszlet[0 .. keszlet)
 
   std::string resz_nev() { return kNevkeszlet[v.alatt(keszlet)]; }
@@ -256,7 +231,7 @@ struct Nevhuzo {
   Nevek bal_oldal() { return v.esely(10) ? Nevek{} : fugg_oldal(3); }
 };
 
-Bemenet veletlen_bemenet(Veletlen& v) {
+Bemenet veletlen_bemenet(teszt::veletlen& v) {
   Nevhuzo h{v, 3 + v.alatt(static_cast<std::uint32_t>(kNevkeszlet.size()) - 2)};
   Bemenet be;
   for (std::uint32_t r = v.alatt(6); r > 0; --r) {
@@ -280,7 +255,7 @@ Bemenet veletlen_bemenet(Veletlen& v) {
 // Inputs where preservation takes several sub-schemas in turn: most
 // dependencies lie inside one sub-schema, and a few more have a two-name left
 // side and a right side drawn mostly from what the inner ones derive from it.
-Bemenet szarmaztatott_bemenet(Veletlen& v) {
+Bemenet szarmaztatott_bemenet(teszt::veletlen& v) {
   Nevhuzo h{v, 6 + v.alatt(3)};
   Bemenet be;
   std::vector<Nevek> reszek;
@@ -315,10 +290,10 @@ Bemenet szarmaztatott_bemenet(Veletlen& v) {
 // Compares megoriz with the checker on the inputs of seeds [elso, elso + db);
 // stops at the first disagreement. The draws must reach both verdicts often,
 // or the comparison proves little.
-void veletlen_osszevetes(Bemenet (*general)(Veletlen&), std::uint32_t elso, std::uint32_t db) {
+void veletlen_osszevetes(Bemenet (*general)(teszt::veletlen&), std::uint32_t elso, std::uint32_t db) {
   std::uint32_t megorzo = 0;
   for (std::uint32_t mag = elso; mag < elso + db; ++mag) {
-    Veletlen v(mag);
+    teszt::veletlen v(mag);
     const Bemenet be = general(v);
     const std::optional<bool> vart = checker_futtat(be);
     ASSERT_TRUE(vart.has_value());
@@ -343,7 +318,7 @@ TEST(MegorizRandom, LinearisLezarasMatchesNaiveClosure) {
   constexpr std::uint32_t kEsetek = 4000;
   std::uint32_t nem_tuzelt = 0;
   for (std::uint32_t mag = 1; mag <= kEsetek; ++mag) {
-    Veletlen v(100000 + mag);
+    teszt::veletlen v(100000 + mag);
     Nevhuzo h{v, static_cast<std::uint32_t>(kNevkeszlet.size())};
     const Nevek X = h.fugg_oldal(4);
     std::vector<fuggoseg> F;

@@ -5,6 +5,7 @@
 // thousands of seeded random inputs, and on deep chains and wide lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <map>
@@ -45,6 +46,16 @@ class tankonyvi {
   bool megorzi(std::size_t d) {
     const halmaz z = fixpont(fk_[d].first);
     return (fk_[d].second & ~z).none();
+  }
+
+  // The names of the fixpoint of dependency d's left side, sorted.
+  nevsor fixpont_nevei(std::size_t d) {
+    const halmaz z = fixpont(fk_[d].first);
+    nevsor nevek;
+    for (const auto& [n, i] : sorszam_) {
+      if (z.test(i)) nevek.push_back(n);
+    }
+    return nevek;
   }
 
  private:
@@ -97,14 +108,32 @@ bemenet epit(const nyers_bemenet& be) {
   return e.kesz();
 }
 
-// Compares every dependency's answer, asked in input order and again in
-// reverse order of a second engine that records every fixpoint for the later
-// ones, and the verdict. Returns the number of preserved dependencies.
+nevsor nevei(const bemenet& b, const std::vector<std::uint32_t>& idk) {
+  nevsor nevek;
+  for (std::uint32_t id : idk) nevek.emplace_back(b.nevek.nev(id));
+  std::sort(nevek.begin(), nevek.end());
+  return nevek;
+}
+
+// Compares every dependency's answer, not only the verdict (which stops at
+// the first dependency that is not preserved): asked in input order of an
+// engine as the program builds it; in reverse order of one that records
+// every fixpoint for the later ones within a small budget; and, interleaved
+// with the complete fixpoint of each left side, in input order of one that
+// records every fixpoint and prunes from the first sub-schema on. Returns the
+// number of preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);
   const bemenet b = epit(be);
-  megorzes_vizsgalo elore(b), hatra(b, 1);
+  megorzes_vizsgalo::hangolas szuk;
+  szuk.tanulasi_kuszob = 1;
+  szuk.tanult_keret = 600;  // a handful of entries, then the budget is spent
+  szuk.lezarasok_w_elott = 2;
+  megorzes_vizsgalo::hangolas moho;
+  moho.tanulasi_kuszob = 1;
+  moho.lezarasok_w_elott = 1;
+  megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
   std::size_t megorzott = 0;
@@ -117,6 +146,10 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   }
   for (std::size_t d = m; d-- > 0;)
     EXPECT_EQ(hatra.megorzi(d), vart[d]) << eset << ", dependency " << d << " (backwards)";
+  for (std::size_t d = 0; d < m; ++d) {
+    EXPECT_EQ(vegyes.megorzi(d), vart[d]) << eset << ", dependency " << d << " (with fixpoints)";
+    EXPECT_EQ(nevei(b, vegyes.fixpont(d)), tk.fixpont_nevei(d)) << eset << ", fixpoint of dependency " << d;
+  }
   EXPECT_EQ(fuggosegorzo(b), mind) << eset;
   return megorzott;
 }

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "test_util.h"
+#include "support/nevlista.h"
 
 namespace megorzes {
 namespace {
+
+using teszt::listava;
 
 using Nevek = std::vector<std::string>;
 
@@ -28,7 +30,8 @@ TEST(SetOps, Resze) {
       {{""}, {"A", ""}, true},
       {{"A", "D"}, {"A", "B", "C"}, false},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(resze(lista(e.a), lista(e.b)), e.resze) << lista(e.a) << lista(e.b);
+  for (const Eset& e : esetek)
+    EXPECT_EQ(resze(listava(e.a), listava(e.b)), e.resze) << listava(e.a) << listava(e.b);
 }
 
 TEST(SetOps, MetszetFollowsFirstOperandAndMultipliesRepetitions) {
@@ -44,7 +47,7 @@ TEST(SetOps, MetszetFollowsFirstOperandAndMultipliesRepetitions) {
       {{}, {"A"}, {}},
       {{"C", "", "B"}, {"B", "", "X"}, {"", "B"}},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(metszet(lista(e.a), lista(e.b)), lista(e.eredmeny));
+  for (const Eset& e : esetek) EXPECT_EQ(metszet(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
 TEST(SetOps, UnioIsSortedWithoutRepetitions) {
@@ -60,7 +63,7 @@ TEST(SetOps, UnioIsSortedWithoutRepetitions) {
       {{"A "}, {"A"}, {"A", "A "}},
       {{"\xE9"}, {"z"}, {"z", "\xE9"}},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(unio(lista(e.a), lista(e.b)), lista(e.eredmeny));
+  for (const Eset& e : esetek) EXPECT_EQ(unio(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
 TEST(SetOps, KulonbsegKeepsOrderAndRepetitionsOfFirstOperand) {
@@ -74,12 +77,12 @@ TEST(SetOps, KulonbsegKeepsOrderAndRepetitionsOfFirstOperand) {
       {{"A", "B"}, {"B", "A"}, {}},
       {{"", "A", ""}, {"A"}, {"", ""}},
   };
-  for (const Eset& e : esetek) EXPECT_EQ(kulonbseg(lista(e.a), lista(e.b)), lista(e.eredmeny));
+  for (const Eset& e : esetek) EXPECT_EQ(kulonbseg(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
 TEST(SetOps, OperandsAreLeftUnchanged) {
-  const attr_lista a = lista({"B", "A", "B"});
-  const attr_lista b = lista({"C", "A"});
+  const attr_lista a = listava({"B", "A", "B"});
+  const attr_lista b = listava({"C", "A"});
   // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copies to compare with afterwards
   const attr_lista a0 = a, b0 = b;
   resze(a, b);
@@ -92,7 +95,7 @@ TEST(SetOps, OperandsAreLeftUnchanged) {
 
 TEST(SetOps, StringKiWritesNamesBackToBack) {
   testing::internal::CaptureStdout();
-  string_ki(lista({"A", "", "BC"}));
+  string_ki(listava({"A", "", "BC"}));
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "ABC\n");
 }
 

@@ -84,6 +84,15 @@ class bemenet_epito {
     for (std::string_view n : jobb) b_.fuggosegek.hozzafuz(b_.nevek.felvesz(n));
     b_.fuggosegek.lezar();
   }
+  // The two sections of an input from a line reader (anything with
+  // bool kovetkezo(std::string_view&)): sub-schema lines up to the first empty
+  // line, then dependency lines up to the next one; nothing after is read.
+  template <class Olvaso>
+  void szakaszok(Olvaso& olvaso) {
+    std::string_view sor;
+    while (olvaso.kovetkezo(sor) && !sor.empty()) dekomp_sor(sor);
+    while (olvaso.kovetkezo(sor) && !sor.empty()) fugg_sor(sor);
+  }
   // Interns a name that no list holds (for closures of outside start sets).
   std::uint32_t nev(std::string_view n) { return b_.nevek.felvesz(n); }
 

@@ -9,17 +9,16 @@ namespace {
 
 constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 
-// A fixpoint that has closed this many sub-schemas computes W (w_szamol):
-// few fixpoints get so far, and for those the pruning pays.
-constexpr std::size_t kLezarasokWElott = 4;
-
 }  // namespace
 
-megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob)
+megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
     : b_(b),
       reszek_(&b.dekompok),
-      tanulasi_kuszob_(tanulasi_kuszob),
-      tanult_(b.nevek.size(), (std::size_t{1} << 20) + 4 * (b.dekompok.osszes() + b.fuggosegek.osszes())) {
+      lezarasok_w_elott_(h.lezarasok_w_elott),
+      tanulasi_kuszob_(h.tanulasi_kuszob),
+      tanult_(b.nevek.size(), h.tanult_keret != 0 ? h.tanult_keret
+                                                  : (std::size_t{1} << 20) +
+                                                        4 * (b.dekompok.osszes() + b.fuggosegek.osszes())) {
   const std::size_t n = b.nevek.size();
   const std::size_t k = b.dekompok.size();
   const std::size_t m = b.fugg_szam();
@@ -111,16 +110,20 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kusz
   sorban_.assign(k, 0);
   resz_kov_.assign(leghosszabb, 0);
 
-  // Whatever follows from nothing (dependencies with an empty left side) is
-  // in every (Z ∩ Ri)+, so it joins every Z at once where a sub-schema holds it.
-  bool ures_bal = false;
-  for (std::size_t d = 0; d < m && !ures_bal; ++d) ures_bal = b.bal(d).empty();
-  if (!ures_bal || fixpont_hatra_ == 0) return;
+  for (std::size_t d = 0; d < m && !ures_bal_; ++d) ures_bal_ = b.bal(d).empty();
+}
+
+// Whatever follows from nothing (dependencies with an empty left side) is in
+// every (Z ∩ Ri)+, so it joins every Z at once where a sub-schema holds it.
+void megorzes_vizsgalo::ures_lezart_kell() {
+  if (ures_lezart_kesz_) return;
+  ures_lezart_kesz_ = true;
+  if (!ures_bal_) return;
   f_kell();
   f_.uj_lezaras();
   auto semmi = [](std::uint32_t) { return false; };
   f_.terjeszt(semmi);
-  for (std::size_t a = 0; a < n; ++a) {
+  for (std::size_t a = 0; a < b_.nevek.size(); ++a) {
     if (f_.benne(f_komp_.komp(static_cast<std::uint32_t>(a))) && !tartalmazo_[a].empty()) {
       ures_lezart_.push_back(static_cast<std::uint32_t>(a));
     }
@@ -182,6 +185,7 @@ void megorzes_vizsgalo::z_bovit(std::uint32_t a) {
 // fixpoint, and only while the comparisons have cost no more than Z's own
 // growth, so they never dominate the fixpoint's cost.
 void megorzes_vizsgalo::tanultat_nez(std::uint32_t e) {
+  if (teljes_kell_) return;
   const std::size_t meret = tanult_.meret(e);
   const std::size_t y = b_.jobb(aktualis_).size();
   if (y_hiany_ == 0 || meret <= legnagyobb_nezett_ || nezes_munka_ + y > 2 * (z_lista_.size() + y)) return;
@@ -284,9 +288,7 @@ bool megorzes_vizsgalo::w_szamol() {
 
 bool megorzes_vizsgalo::megorzi(std::size_t d) {
   if (elozetes_[d] != elozetes::fixpont_kell) return elozetes_[d] == elozetes::megorzott;
-  bal_.assign(b_.bal(d).begin(), b_.bal(d).end());
-  std::sort(bal_.begin(), bal_.end());
-  bal_.erase(std::unique(bal_.begin(), bal_.end()), bal_.end());
+  bal_beallit(d);
   // Another dependency with the same left side ran its fixpoint to the end.
   const std::uint32_t e = tanult_.keres(bal_);
   if (e != tanult_lezartak::kNincs && tanult_.teljes(e)) {
@@ -295,7 +297,7 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     });
   }
   bool teljes = false;
-  const bool megorzott = fixpont(d, teljes);
+  const bool megorzott = fixpontot_futtat(d, teljes);
   if (tanult_dontott_ != tanult_lezartak::kNincs) {
     // A learned set decided: this left side reaches that set too.
     if (z_lista_.size() < tanult_.meret(tanult_dontott_)) tanult_.felvesz_mint(bal_, tanult_dontott_);
@@ -316,9 +318,28 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   return megorzott;
 }
 
+void megorzes_vizsgalo::bal_beallit(std::size_t d) {
+  bal_.assign(b_.bal(d).begin(), b_.bal(d).end());
+  std::sort(bal_.begin(), bal_.end());
+  bal_.erase(std::unique(bal_.begin(), bal_.end()), bal_.end());
+}
+
+std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
+  bal_beallit(d);
+  teljes_kell_ = true;
+  bool teljes = false;
+  fixpontot_futtat(d, teljes);
+  teljes_kell_ = false;
+  std::vector<std::uint32_t> z = z_lista_;
+  std::sort(z.begin(), z.end());
+  return z;
+}
+
 // The fixpoint of dependency d's left side, as far as it must go: true when
-// it reaches the right side. teljes tells whether it went to the end.
-bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
+// it reaches the right side. teljes tells whether it went to the end. When
+// teljes_kell_ is set, Y is left empty and never counts as reached, so the
+// fixpoint runs to the end.
+bool megorzes_vizsgalo::fixpontot_futtat(std::size_t d, bool& teljes) {
   // The sets of the fixpoint before are emptied by what they hold.
   for (std::uint32_t a : z_lista_) z_.kivesz(a);
   for (std::uint32_t a : b_.jobb(aktualis_)) y_.kivesz(a);
@@ -341,12 +362,17 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
   tanult_dontott_ = tanult_lezartak::kNincs;
   tanult_.uj_kor();
   y_hiany_ = 0;
-  for (std::uint32_t a : b_.jobb(d)) {
-    if (!y_.van(a)) {
-      y_.betesz(a);
-      ++y_hiany_;
+  if (teljes_kell_) {
+    y_hiany_ = 1;  // nothing in y_ lowers it
+  } else {
+    for (std::uint32_t a : b_.jobb(d)) {
+      if (!y_.van(a)) {
+        y_.betesz(a);
+        ++y_hiany_;
+      }
     }
   }
+  ures_lezart_kell();
   k_kell();
   if (!k_fuggosegek_.empty()) k_.uj_lezaras();
   for (std::uint32_t a : bal_) z_bovit(a);
@@ -355,7 +381,7 @@ bool megorzes_vizsgalo::fixpont(std::size_t d, bool& teljes) {
 
   std::size_t lezarasok = 0;
   while (munka_fej_ < munka_.size()) {
-    if (++lezarasok == kLezarasokWElott && !w_szamol()) return false;
+    if (++lezarasok == lezarasok_w_elott_ && !w_szamol() && !teljes_kell_) return false;
     const std::uint32_t dek_it = munka_[munka_fej_++];
     // While the sub-schema is closed it counts as queued: what joins Z inside
     // it meanwhile is fed into that closure, so it need not be closed again.

@@ -19,10 +19,22 @@ namespace megorzes {
 
 class megorzes_vizsgalo {
  public:
-  // A fixpoint that reaches at least tanulasi_kuszob attributes is recorded
-  // for the later ones (while the budget of tanult_lezartak lasts).
-  static constexpr std::size_t kTanulasiKuszob = 64;
-  explicit megorzes_vizsgalo(const bemenet& b, std::size_t tanulasi_kuszob = kTanulasiKuszob);
+  // The engine's thresholds and budgets. The defaults suit the program; tests
+  // set them small so that the paths behind them run on small inputs.
+  struct hangolas {
+    // A fixpoint that reaches at least this many attributes is recorded for
+    // the later ones: smaller ones are cheaper to walk again than to store.
+    std::size_t tanulasi_kuszob = 64;
+    // Bytes of learned sets at most; 0: 1 MiB plus 4 bytes per id of the
+    // input, so that learning never more than doubles the engine's memory.
+    std::size_t tanult_keret = 0;
+    // A fixpoint that has closed this many sub-schemas computes the closure
+    // of X under the whole list for pruning: few fixpoints get so far, and
+    // for those the pruning pays.
+    std::size_t lezarasok_w_elott = 4;
+  };
+  explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
+  megorzes_vizsgalo(const bemenet& b, const hangolas& h);
   megorzes_vizsgalo(const megorzes_vizsgalo&) = delete;
   megorzes_vizsgalo& operator=(const megorzes_vizsgalo&) = delete;
 
@@ -30,11 +42,17 @@ class megorzes_vizsgalo {
   enum class elozetes : std::uint8_t { megorzott, nem_megorzott, fixpont_kell };
   elozetes elozetes_itelet(std::size_t d) const { return elozetes_[d]; }
 
-  // True when the decomposition preserves dependency d.
+  // True when the decomposition preserves dependency d. Correct for any d, in
+  // any order, any number of times.
   bool megorzi(std::size_t d);
+  // The complete fixpoint of d's left side X: the least Z ⊇ X with
+  // (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri, as ascending ids.
+  std::vector<std::uint32_t> fixpont(std::size_t d);
 
  private:
-  bool fixpont(std::size_t d, bool& teljes);
+  void bal_beallit(std::size_t d);
+  bool fixpontot_futtat(std::size_t d, bool& teljes);
+  void ures_lezart_kell();
   void f_kell();
   void k_kell();
   void z_bovit(std::uint32_t a);
@@ -50,6 +68,10 @@ class megorzes_vizsgalo {
   id_listak tartalmazo_;     // attribute a: the sub-schemas that hold it
   std::vector<elozetes> elozetes_;
   std::vector<std::uint32_t> ures_lezart_;  // closure of the empty set, inside some sub-schema
+  bool ures_bal_ = false;                   // some dependency has an empty left side
+  bool ures_lezart_kesz_ = false;           // ures_lezart_ computed (ures_lezart_kell)
+  std::size_t lezarasok_w_elott_;
+  bool teljes_kell_ = false;  // fixpont(): run to the end, Y counts as never reached
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+.

@@ -9,6 +9,8 @@ kimenet::kimenet(platform::fajl f, std::size_t puffer_meret) : f_(std::move(f)),
   puffer_.reserve(meret_);
 }
 
+kimenet::kimenet(std::string& cel) : cel_(&cel), meret_(0) {}
+
 void kimenet::urit() {
   if (!puffer_.empty() && !hiba_ &&
       std::fwrite(puffer_.data(), 1, puffer_.size(), f_.get()) != puffer_.size()) {
@@ -18,6 +20,10 @@ void kimenet::urit() {
 }
 
 void kimenet::ir(std::string_view s) {
+  if (cel_ != nullptr) {
+    cel_->append(s.data(), s.size());
+    return;
+  }
   if (puffer_.size() + s.size() > meret_) {
     urit();
     if (s.size() > meret_) {
@@ -29,6 +35,7 @@ void kimenet::ir(std::string_view s) {
 }
 
 bool kimenet::lezar() {
+  if (cel_ != nullptr) return !hiba_;
   urit();
   if (std::fflush(f_.get()) != 0) hiba_ = true;
   if (std::fclose(f_.release()) != 0) hiba_ = true;

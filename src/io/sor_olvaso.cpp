@@ -14,7 +14,10 @@ std::string_view cr_nelkul(std::string_view sor) {
 }  // namespace
 
 sor_olvaso::sor_olvaso(std::FILE* f, std::size_t puffer_meret)
-    : f_(f), puffer_(new char[puffer_meret]), puffer_meret_(puffer_meret) {}
+    : f_(f), puffer_(new char[puffer_meret]), adat_(puffer_.get()), puffer_meret_(puffer_meret) {}
+
+sor_olvaso::sor_olvaso(std::string_view bajtok)
+    : f_(nullptr), adat_(bajtok.data()), puffer_meret_(0), hossz_(bajtok.size()), vege_(true) {}
 
 bool sor_olvaso::tolt() {
   if (vege_ || hiba_) return false;
@@ -41,7 +44,7 @@ bool sor_olvaso::kovetkezo(std::string_view& sor) {
       sor = cr_nelkul(hosszu_);
       return true;
     }
-    const char* eleje = puffer_.get() + fej_;
+    const char* eleje = adat_ + fej_;
     const std::size_t maradek = hossz_ - fej_;
     const void* lf = std::memchr(eleje, '\n', maradek);
     if (lf == nullptr) {
