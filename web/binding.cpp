@@ -1,20 +1,23 @@
 // The page's edge: the library's entry points for JavaScript (embind). The
 // input arrives as the bytes of a file (a Uint8Array); kimenet() returns the
 // bytes megorzes would write into its output file, elemez() the report as
-// JSON. Nothing here decides anything: it only converts at the boundary.
+// JSON with what the picture needs besides (every name and the sub-schemas).
+// Nothing here decides anything: it only converts at the boundary.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
-
-#include "compact/bemenet.h"
-#include "engine/megorzes_vizsgalo.h"
-#include "program/futas.h"
+#include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "program/memoriabeli_futas.h"
+#include "report/beolvasas.h"
+#include "report/jelentes.h"
+#include "report/kodolas.h"
 
 namespace {
 
@@ -27,73 +30,47 @@ val bajtok_js(const std::string& s) {
   return tomb;
 }
 
-std::string fajlbol(const char* utvonal) {
-  std::ifstream f(utvonal, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+// The output file of megorzes for the input, with LF or CR LF line ends; an
+// Error (to JavaScript) when memory runs out.
+val kimenet(const std::string& bajtok, bool crlf) {
+  try {
+    return bajtok_js(megorzes::memoriabeli_futas(bajtok, crlf ? "\r\n" : "\n"));
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
 }
 
-val kimenet(const std::string& bemenet_bajtok, bool crlf) {
-  {
-    std::ofstream f("/be.txt", std::ios::binary | std::ios::trunc);
-    f.write(bemenet_bajtok.data(), static_cast<std::streamsize>(bemenet_bajtok.size()));
-  }
-  const char* argv[] = {"megorzes", "/be.txt", "/ki.txt"};
-  const int allapot = megorzes::futtat(3, argv, stdout);
-  std::remove("/be.txt");
-  if (allapot != 0) return val::null();
-  std::string ki = fajlbol("/ki.txt");
-  std::remove("/ki.txt");
-  if (crlf) {
-    std::string c;
-    for (char ch : ki) {
-      if (ch == '\n') c += '\r';
-      c += ch;
+// The report as JSON, with "attributes" (every name, in the order of the
+// name table, which is byte order) and "subschemas" (each as its names
+// sorted by byte value) added, both in the report's encoding of names.
+std::string elemez(const std::string& bajtok, bool lepesek) {
+  try {
+    const megorzes::beolvasott be = megorzes::beolvas_bajtokbol(bajtok);
+    megorzes::elemzes_beallitas beallitas;
+    beallitas.lepesek = lepesek;
+    nlohmann::json j = nlohmann::json::parse(megorzes::jelentes_json(be, beallitas));
+    const auto nev = [&be](std::uint32_t id) {
+      const std::string_view n = be.b.nevek.nev(id);
+      return be.utf8 ? std::string(n) : megorzes::cp1250_utf8(n);
+    };
+    nlohmann::json nevek = nlohmann::json::array();
+    for (std::uint32_t id = 0; id < be.b.nevek.size(); ++id) nevek.push_back(nev(id));
+    j["attributes"] = std::move(nevek);
+    if (!j.contains("subschemas")) {
+      nlohmann::json reszek = nlohmann::json::array();
+      for (std::size_t i = 0; i < be.b.dekompok.size(); ++i) {
+        nlohmann::json r = nlohmann::json::array();
+        for (std::uint32_t id : be.b.dekompok[i]) r.push_back(nev(id));
+        reszek.push_back(std::move(r));
+      }
+      j["subschemas"] = std::move(reszek);
     }
-    ki.swap(c);
+    return j.dump();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
   }
-  return bajtok_js(ki);
-}
-
-// TEMPORARY until the report lands.
-std::string elemez(const std::string& bemenet_bajtok, bool /*lepesek*/) {
-  megorzes::bemenet_epito e;
-  std::size_t p = 0;
-  int szakasz = 0;
-  while (p <= bemenet_bajtok.size() && szakasz < 2) {
-    std::size_t v = bemenet_bajtok.find('\n', p);
-    if (v == std::string::npos) v = bemenet_bajtok.size();
-    std::string_view sor(bemenet_bajtok.data() + p, v - p);
-    if (!sor.empty() && sor.back() == '\r') sor.remove_suffix(1);
-    if (p == bemenet_bajtok.size()) break;
-    p = v + 1;
-    if (sor.empty()) { ++szakasz; continue; }
-    if (szakasz == 0) e.dekomp_sor(sor); else e.fugg_sor(sor);
-  }
-  megorzes::bemenet b = e.kesz();
-  megorzes::megorzes_vizsgalo vizs(b);
-  nlohmann::json j;
-  j["encoding"] = "utf-8";
-  auto nevlista = [&](megorzes::id_szelet s) {
-    nlohmann::json l = nlohmann::json::array();
-    for (auto id : s) l.push_back(std::string(b.nevek.nev(id)));
-    return l;
-  };
-  nlohmann::json attrs = nlohmann::json::array();
-  for (std::uint32_t i = 0; i < b.nevek.size(); ++i) attrs.push_back(std::string(b.nevek.nev(i)));
-  j["attributes"] = attrs;
-  j["subschemas"] = nlohmann::json::array();
-  for (std::size_t i = 0; i < b.dekompok.size(); ++i) j["subschemas"].push_back(nevlista(b.dekompok[i]));
-  bool mind = true;
-  j["dependencies"] = nlohmann::json::array();
-  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    bool m = vizs.megorzi(d);
-    mind = mind && m;
-    j["dependencies"].push_back({{"left", nevlista(b.bal(d))}, {"right", nevlista(b.jobb(d))}, {"preserved", m}});
-  }
-  j["preserving"] = mind;
-  j["lossless"] = false;
-  j["outside"] = nlohmann::json::array();
-  return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
 }
 
 }  // namespace

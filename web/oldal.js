@@ -147,6 +147,7 @@
   let kijelolt = -1;      // selected dependency
   let lathatoSor = TABLA_SOR;
   let fulTabla = false;
+  let befejezett = 0;     // runs finished (shown in data-befejezett, for tests and tools)
 
   const t = (kulcs, p) => {
     let s = SZOVEGEK[nyelv][kulcs];
@@ -239,6 +240,7 @@
     rajzol();
     allapot(t('kesz', { ms: Math.round(performance.now() - f.kezdet) }), '');
     document.body.dataset.allapot = 'kesz';
+    document.body.dataset.befejezett = String(++befejezett);
   }
 
   function hibaUzenet(s) {
@@ -247,6 +249,7 @@
     $('eredmeny').removeAttribute('aria-busy');
     allapot(s, 'hiba');
     document.body.dataset.allapot = 'hiba';
+    document.body.dataset.befejezett = String(++befejezett);
   }
 
   function allapot(s, osztaly) {
@@ -506,7 +509,7 @@
 
   function szovegbol() {
     $('fajlnev').textContent = '';
-    indit(new TextEncoder().encode($('szoveg').value), 'kimenet', false);
+    indit(new TextEncoder().encode($('szoveg').value), '', false);
   }
 
   async function fajlbol(fajl) {
@@ -515,18 +518,18 @@
     try {
       bajtok = new Uint8Array(await fajl.arrayBuffer());
     } catch (hiba) {
-      allapot(t('olvasasi', { f: fajl.name, h: hiba.message || hiba.name }), 'hiba');
-      document.body.dataset.allapot = 'hiba';
+      hibaUzenet(t('olvasasi', { f: fajl.name, h: hiba.message || hiba.name }));
       return;
     }
-    indit(bajtok, fajl.name.replace(/\.[^.]*$/, ''), bajtok.includes(0));
+    indit(bajtok, fajl.name, bajtok.includes(0));
   }
 
   function letolt() {
     if (!eredmeny) return;
     const crlf = document.querySelector('input[name="sorveg"]:checked').value === 'crlf';
     const blob = new Blob([crlf ? eredmeny.crlf : eredmeny.lf], { type: 'application/octet-stream' });
-    const a = el('a', { href: URL.createObjectURL(blob), download: eredmeny.nev + '.ki.txt' });
+    const alap = eredmeny.nev.replace(/\.[^.]*$/, '') || 'kimenet';
+    const a = el('a', { href: URL.createObjectURL(blob), download: alap + '.ki.txt' });
     document.body.append(a);
     a.click();
     a.remove();
