@@ -1,9 +1,10 @@
 #include "generator.h"
 
 #include <algorithm>
-#include <random>
 #include <utility>
 #include <vector>
+
+#include "support/veletlen.h"
 
 namespace megorzes::bench {
 
@@ -15,31 +16,8 @@ struct fuggoseg {
   lista bal, jobb;
 };
 
-// Uniform numbers from the generator's raw 32-bit output (the standard
-// distributions differ between libraries).
-class vel {
- public:
-  explicit vel(std::uint32_t mag) : g_(mag) {}
-  std::uint32_t alatt(std::uint32_t n) {
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_()) * n) >> 32);
-  }
-  template <class T>
-  void kever(std::vector<T>& v) {
-    for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[alatt(static_cast<std::uint32_t>(i))]);
-  }
-  // k distinct elements of v (k <= v.size()), in random order.
-  lista valaszt(const lista& v, std::size_t k) {
-    lista m = v;
-    for (std::size_t i = 0; i < k; ++i) {
-      std::swap(m[i], m[i + alatt(static_cast<std::uint32_t>(m.size() - i))]);
-    }
-    m.resize(k);
-    return m;
-  }
-
- private:
-  std::mt19937 g_;
-};
+// Seeded draws from std::mt19937's raw output only, shared with the tests.
+using vel = teszt::veletlen;
 
 void nev_ir(std::string& ki, char elotag, std::uint32_t i) {
   ki.push_back(elotag);
@@ -72,7 +50,13 @@ std::string szoveg(const std::vector<lista>& reszek, const std::vector<fuggoseg>
 // Textbook exercises, u of them side by side over one attribute pool: 8u
 // attributes, 3u sub-schemas of 4 attributes, 8u dependencies with one or two
 // names on the left and one on the right.
-std::string tankonyv(int fok, std::uint32_t mag) {
+struct tankonyv_peldany {
+  std::size_t n = 0;
+  std::vector<lista> reszek;
+  std::vector<fuggoseg> fk;
+};
+
+tankonyv_peldany tankonyv(int fok, std::uint32_t mag) {
   vel v(mag);
   const std::uint32_t u = 1u << fok;
   const std::uint32_t n = 8 * u;
@@ -88,7 +72,7 @@ std::string tankonyv(int fok, std::uint32_t mag) {
     f.jobb.push_back(harom[2]);
     fk.push_back(std::move(f));
   }
-  return szoveg(reszek, fk);
+  return {n, std::move(reszek), std::move(fk)};
 }
 
 // Closures under a fixed dependency list, each in the order the attributes
@@ -127,6 +111,39 @@ class lezaro_sorrendben {
   std::vector<lista> index_;
   std::vector<char> benne_;
 };
+
+// The textbook test, written plainly: for each dependency X->Y in turn, Z
+// grows from X by Z := Z + ((Z & Ri)+ & Ri) over the sub-schemas Ri until a
+// whole round adds nothing; the decomposition preserves the dependencies when
+// every Y lies in its Z.
+bool tankonyv_szerint_megorzo(const tankonyv_peldany& p) {
+  lezaro_sorrendben lezaras(p.n, p.fk);
+  for (const fuggoseg& f : p.fk) {
+    std::vector<char> z(p.n, 0);
+    for (std::uint32_t a : f.bal) z[a] = 1;
+    for (bool valtozott = true; valtozott;) {
+      valtozott = false;
+      for (const lista& r : p.reszek) {
+        lista metszet;
+        for (std::uint32_t a : r) {
+          if (z[a]) metszet.push_back(a);
+        }
+        std::vector<char> lezart(p.n, 0);
+        for (std::uint32_t a : lezaras(metszet)) lezart[a] = 1;
+        for (std::uint32_t a : r) {
+          if (lezart[a] && !z[a]) {
+            z[a] = 1;
+            valtozott = true;
+          }
+        }
+      }
+    }
+    for (std::uint32_t a : f.jobb) {
+      if (!z[a]) return false;
+    }
+  }
+  return true;
+}
 
 struct megorzo_peldany {
   std::size_t n = 0;
@@ -294,6 +311,117 @@ std::string szeles(int fok, std::uint32_t mag) {
   return ki;
 }
 
+// N = 275 * 2^fok; a fan over one shared name a: sub-schemas {a,b1}, ...,
+// {a,bN}, one wide sub-schema {a,j1,...,jN} and {z,b1}, ..., {z,bN} with
+// z = jN. The dependencies tested first are a,st->bN for t = 1 .. N, each st
+// a name of no sub-schema, so that no two left sides are equal; then
+// a->j1,...,jN and z->b1,...,bN. Every dependency is preserved: a yields
+// every j inside the wide sub-schema, and z then yields bN inside {z,bN}.
+// Every {a,bk} meets Z in {a} alone, so a closure restarted for each of them
+// walks the whole fan.
+std::string legyezo(int fok) {
+  const std::uint32_t n = 275u << fok;
+  std::string ki;
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    ki += "a,";
+    nev_ir(ki, 'b', k);
+    ki.push_back('\n');
+  }
+  ki += "a";
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    ki.push_back(',');
+    nev_ir(ki, 'j', k);
+  }
+  ki.push_back('\n');
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    nev_ir(ki, 'j', n);
+    ki.push_back(',');
+    nev_ir(ki, 'b', k);
+    ki.push_back('\n');
+  }
+  ki.push_back('\n');
+  for (std::uint32_t t = 1; t <= n; ++t) {
+    ki += "a,";
+    nev_ir(ki, 's', t);
+    ki += "->";
+    nev_ir(ki, 'b', n);
+    ki.push_back('\n');
+  }
+  ki += "a->";
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    if (k > 1) ki.push_back(',');
+    nev_ir(ki, 'j', k);
+  }
+  ki.push_back('\n');
+  nev_ir(ki, 'j', n);
+  ki += "->";
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    if (k > 1) ki.push_back(',');
+    nev_ir(ki, 'b', k);
+  }
+  ki.push_back('\n');
+  return ki;
+}
+
+// n = 175 * 2^fok; a chain that leaves each link's sub-schema: for i = 1 ..
+// n-1 the sub-schemas {ai,a(i+1),bi} and {ci,a(i+1)}, then one sub-schema
+// {an,b1,...,b(n-1)}. The dependencies ai->an for every i come first, then
+// ai->ci, ci->a(i+1) and a(i+1)->ci for every i, and last an->b1,...,b(n-1).
+// Every dependency is preserved: a(i+1) follows from ai inside the first
+// sub-schema of link i (through ci, which lies outside it), ci from a(i+1)
+// inside the second. Each bi follows only from an, so every closure of a
+// link's sub-schema runs down the rest of the chain.
+std::string tavoli_lanc(int fok) {
+  const std::uint32_t n = 175u << fok;
+  std::string ki;
+  for (std::uint32_t i = 1; i < n; ++i) {
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    nev_ir(ki, 'a', i + 1);
+    ki.push_back(',');
+    nev_ir(ki, 'b', i);
+    ki.push_back('\n');
+    nev_ir(ki, 'c', i);
+    ki.push_back(',');
+    nev_ir(ki, 'a', i + 1);
+    ki.push_back('\n');
+  }
+  nev_ir(ki, 'a', n);
+  for (std::uint32_t i = 1; i < n; ++i) {
+    ki.push_back(',');
+    nev_ir(ki, 'b', i);
+  }
+  ki += "\n\n";
+  for (std::uint32_t i = 1; i < n; ++i) {
+    nev_ir(ki, 'a', i);
+    ki += "->";
+    nev_ir(ki, 'a', n);
+    ki.push_back('\n');
+  }
+  for (std::uint32_t i = 1; i < n; ++i) {
+    nev_ir(ki, 'a', i);
+    ki += "->";
+    nev_ir(ki, 'c', i);
+    ki.push_back('\n');
+    nev_ir(ki, 'c', i);
+    ki += "->";
+    nev_ir(ki, 'a', i + 1);
+    ki.push_back('\n');
+    nev_ir(ki, 'a', i + 1);
+    ki += "->";
+    nev_ir(ki, 'c', i);
+    ki.push_back('\n');
+  }
+  nev_ir(ki, 'a', n);
+  ki += "->";
+  for (std::uint32_t i = 1; i < n; ++i) {
+    if (i > 1) ki.push_back(',');
+    nev_ir(ki, 'b', i);
+  }
+  ki.push_back('\n');
+  return ki;
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -310,6 +438,10 @@ std::string_view csalad_nev(csalad c) {
       return "lanc";
     case csalad::szeles:
       return "szeles";
+    case csalad::legyezo:
+      return "legyezo";
+    case csalad::tavoli_lanc:
+      return "tavoli_lanc";
   }
   return "";
 }
@@ -335,6 +467,9 @@ int letra_hossz(csalad c) {
       return 6;
     case csalad::szeles:
       return 5;
+    case csalad::legyezo:
+    case csalad::tavoli_lanc:
+      return 6;
   }
   return 0;
 }
@@ -352,14 +487,20 @@ std::string meret_leiras(csalad c, int fok) {
       return "k=" + std::to_string(625 * u);
     case csalad::szeles:
       return "N=" + std::to_string(6250 * u);
+    case csalad::legyezo:
+      return "N=" + std::to_string(275 * u);
+    case csalad::tavoli_lanc:
+      return "n=" + std::to_string(175 * u);
   }
   return "";
 }
 
 std::string general(csalad c, int fok, std::uint32_t mag) {
   switch (c) {
-    case csalad::tankonyv:
-      return tankonyv(fok, mag);
+    case csalad::tankonyv: {
+      const tankonyv_peldany p = tankonyv(fok, mag);
+      return szoveg(p.reszek, p.fk);
+    }
     case csalad::megorzo: {
       const megorzo_peldany p = megorzo(fok, mag);
       return szoveg(p.reszek, p.fk);
@@ -370,8 +511,28 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return lanc(fok);
     case csalad::szeles:
       return szeles(fok, mag);
+    case csalad::legyezo:
+      return legyezo(fok);
+    case csalad::tavoli_lanc:
+      return tavoli_lanc(fok);
   }
   return "";
+}
+
+bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
+  switch (c) {
+    case csalad::tankonyv:
+      return tankonyv_szerint_megorzo(tankonyv(fok, mag));
+    case csalad::megorzo:
+    case csalad::lanc:
+    case csalad::legyezo:
+    case csalad::tavoli_lanc:
+      return true;
+    case csalad::nem_megorzo:
+    case csalad::szeles:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace megorzes::bench

@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in five families, each on a ladder of
+// Seeded inputs for the benchmark, in seven families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -17,9 +17,11 @@ enum class csalad {
   nem_megorzo,  // like megorzo, but the first failing dependency sits near the end
   lanc,         // deep chain: {Ai,Ai+1} and Ai->Ai+1, closed by Ak->A1
   szeles,       // wide: one dependency with N names on each side
+  legyezo,      // fan: N sub-schemas {a,bk} whose closures all start from {a}
+  tavoli_lanc,  // far chain: each link leaves its sub-schema, each bi only from the end
 };
 
-inline constexpr int kCsaladSzam = 5;
+inline constexpr int kCsaladSzam = 7;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.
@@ -33,6 +35,11 @@ std::string meret_leiras(csalad c, int fok);
 
 // The input file's bytes (LF line ends).
 std::string general(csalad c, int fok, std::uint32_t mag);
+
+// The verdict the input of general(c, fok, mag) must get: true when its
+// decomposition preserves every dependency. Known from the construction, or,
+// for the random textbook family, decided by a plain textbook fixpoint.
+bool vart_itelet(csalad c, int fok, std::uint32_t mag);
 
 }  // namespace megorzes::bench
 

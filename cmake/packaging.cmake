@@ -1,9 +1,15 @@
-# Install rules and CPack: a Linux .tar.gz (bin/, share/doc/megorzes/) and,
-# from the MinGW-w64 or MSVC build, a Windows .zip with everything in one
-# folder: megorzes.exe, README.md, HASZNALAT.txt (Hungarian usage text) and
-# examples/. The text files in the Windows package get CR LF line ends so
-# that every Windows editor shows them right.
+# Install rules and CPack: on Linux a .tar.gz and a Debian package
+# (megorzes_<version>_<arch>.deb) with bin/, share/man/man1/ and
+# share/doc/megorzes/; from the MinGW-w64 or MSVC build a Windows .zip with
+# everything in one folder: megorzes.exe, megorzes-elemez.exe, README.md,
+# HASZNALAT.txt (Hungarian usage text) and examples/. The text files in the Windows package get CR LF
+# line ends so that every Windows editor shows them right.
 include(GNUInstallDirs)
+
+# The programs every package ships. Each is a target defined before this file
+# is included; outside Windows its manual page packaging/<target>.1 is
+# installed with it. A new program is one more name here.
+set(megorzes_programok megorzes megorzes-elemez)
 
 set(megorzes_szovegek "${PROJECT_SOURCE_DIR}/packaging/HASZNALAT.txt")
 if(EXISTS "${PROJECT_SOURCE_DIR}/README.md")
@@ -35,14 +41,42 @@ else()
   set(megorzes_doc_cel "${CMAKE_INSTALL_DOCDIR}")
 endif()
 
-install(TARGETS megorzes RUNTIME DESTINATION "${megorzes_bin_cel}")
+install(TARGETS ${megorzes_programok} RUNTIME DESTINATION "${megorzes_bin_cel}")
+if(NOT WIN32)
+  # Compressed as Debian installs manual pages, when gzip is at hand; man
+  # reads either form.
+  find_program(MEGORZES_GZIP gzip)
+  foreach(program IN LISTS megorzes_programok)
+    set(oldal "${PROJECT_SOURCE_DIR}/packaging/${program}.1")
+    if(NOT EXISTS "${oldal}")
+      message(FATAL_ERROR "${program} has no manual page: write packaging/${program}.1")
+    endif()
+    if(MEGORZES_GZIP)
+      set(tomoritett "${PROJECT_BINARY_DIR}/man/${program}.1.gz")
+      file(MAKE_DIRECTORY "${PROJECT_BINARY_DIR}/man")
+      execute_process(COMMAND "${MEGORZES_GZIP}" -9 -n -c "${oldal}" OUTPUT_FILE "${tomoritett}"
+                      RESULT_VARIABLE gzip_eredmeny)
+      if(NOT gzip_eredmeny EQUAL 0)
+        message(FATAL_ERROR "gzip failed on ${oldal}")
+      endif()
+      set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${oldal}")
+      set(oldal "${tomoritett}")
+    endif()
+    install(FILES "${oldal}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  endforeach()
+endif()
 install(FILES ${megorzes_szovegek} DESTINATION "${megorzes_doc_cel}")
 install(FILES ${megorzes_peldak} DESTINATION "${megorzes_doc_cel}/examples")
 
 set(CPACK_PACKAGE_NAME megorzes)
 set(CPACK_PACKAGE_VENDOR megorzes)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Decides whether a decomposition preserves the functional dependencies")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "decides whether a decomposition preserves the functional dependencies")
+# Lines of at most 80 characters, as Debian's description field wants them.
+set(CPACK_PACKAGE_DESCRIPTION "megorzes reads a decomposition of a relation schema and a set of functional
+dependencies from a text file, writes both back in normalised form and ends
+the output with the verdict in Hungarian (Windows-1250): dependency-preserving
+or not.")
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -54,6 +88,28 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR TGZ)
   set(megorzes_rendszer "${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  # CMake writes the .deb itself; installable with `apt install ./FILE.deb`.
+  list(APPEND CPACK_GENERATOR DEB)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "megorzes developers")
+  set(CPACK_DEBIAN_PACKAGE_SECTION science)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  # CPack asks dpkg for the architecture; without dpkg it would say i386.
+  find_program(MEGORZES_DPKG dpkg)
+  if(NOT MEGORZES_DPKG)
+    if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
+      set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+    elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+      set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+    endif()
+  endif()
+  # The Linux program is linked statically and depends on nothing; a dynamic
+  # build (e.g. with sanitizers) gets its library dependencies computed.
+  if(NOT MEGORZES_STATIKUS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  endif()
 endif()
 set(CPACK_PACKAGE_FILE_NAME "megorzes-${PROJECT_VERSION}-${megorzes_rendszer}")
 include(CPack)

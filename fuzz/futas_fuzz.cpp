@@ -21,9 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "api/megoriz.h"
 #include "definitional_checker.h"
-#include "io/platform.h"
 #include "program/futas.h"
 #include "referencia.h"
 
@@ -36,6 +34,15 @@ namespace {
 constexpr std::size_t kMaxResz = 10;          // distinct names in one sub-schema
 constexpr std::size_t kMaxReszhalmaz = 2048;  // subsets over all sub-schemas
 constexpr std::size_t kMaxFugg = 16;          // dependencies
+
+// The bytes the output must hold, spelled out here rather than taken from
+// the library, so that a changed constant there is caught: the line end on
+// POSIX systems, and the two verdicts in Windows-1250 ("függőségörző" with ö,
+// "nem függőségőrző" with ő).
+constexpr std::string_view kVartSorveg = "\n";
+constexpr std::string_view kVartMegorzo = "\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF6\x72\x7A\xF5";
+constexpr std::string_view kVartNemMegorzo =
+    "\x6E\x65\x6D\x20\x66\xFC\x67\x67\xF5\x73\xE9\x67\xF5\x72\x7A\xF5";
 
 // The run's files, one pair per fuzzing process, in a memory file system
 // when there is one.
@@ -126,19 +133,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   bool cr_a_sor_vegen = false;
   for (const std::string& s : sorok) {
     visszhang += s;
-    visszhang += platform::kSorveg;
+    visszhang += kVartSorveg;
     if (!s.empty() && s.back() == '\r') cr_a_sor_vegen = true;
   }
 
   if (kimenet.compare(0, visszhang.size(), visszhang) != 0) referencia::serul("echo", bemenet, kimenet);
   const std::string_view itelet =
       std::string_view(kimenet).substr(std::min(visszhang.size(), kimenet.size()));
-  if (itelet != kFuggosegorzo && itelet != kNemFuggosegorzo)
+  if (itelet != kVartMegorzo && itelet != kVartNemMegorzo)
     referencia::serul("verdict bytes", bemenet, kimenet);
 
   if (kicsi(reszek, F)) {
     const std::optional<bool> vart = teszt::megorzi_definicio_szerint(reszek, F);
-    if (vart.has_value() && *vart != (itelet == kFuggosegorzo)) {
+    if (vart.has_value() && *vart != (itelet == kVartMegorzo)) {
       referencia::serul("verdict differs from the definitional checker", bemenet, kimenet);
     }
   }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/lathato.h"
 #include "support/nevlista.h"
 
 namespace megorzes::referencia {
@@ -123,19 +124,8 @@ inline szakaszok szakaszokra(std::string_view bajtok) {
 // Reports a broken property with the bytes involved and aborts, so that
 // libFuzzer keeps the input as a crash.
 inline void serul(const char* mi, std::string_view a = {}, std::string_view b = {}) {
-  auto kiir = [](std::string_view s) {
-    for (unsigned char c : s) {
-      if (c >= 0x20 && c < 0x7F && c != '\\') {
-        std::fputc(c, stderr);
-      } else {
-        std::fprintf(stderr, "\\x%02X", c);
-      }
-    }
-    std::fputc('\n', stderr);
-  };
   std::fprintf(stderr, "PROPERTY BROKEN: %s\n", mi);
-  kiir(a);
-  kiir(b);
+  std::fprintf(stderr, "%s\n%s\n", teszt::lathato(a).c_str(), teszt::lathato(b).c_str());
   std::abort();
 }
 

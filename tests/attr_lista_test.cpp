@@ -80,5 +80,24 @@ TEST(AttrLista, NevPozicionGivesFirstForLowIndexAndEmptyPastTheEnd) {
   EXPECT_EQ(nev_pozicion(listava({}), -5), "");
 }
 
+// Appending a name the list itself holds: the view points into the list's
+// own bytes, which grow (and move) while it is copied. The names are long
+// enough to live outside any small-string buffer.
+TEST(AttrLista, PushBackOfItsOwnName) {
+  const std::string hosszu(40, 'x');
+  const std::string masik = "the second name, also longer than sixteen bytes";
+  attr_lista l;
+  l.push_back(hosszu);
+  l.push_back(masik);
+  Nevek vart = {hosszu, masik};
+  for (int kor = 0; kor < 40; ++kor) {
+    l.push_back(l[0]);
+    l.push_back(l[l.size() - 2]);
+    vart.push_back(vart[0]);
+    vart.push_back(vart[vart.size() - 2]);
+  }
+  EXPECT_EQ(l, listava(vart));
+}
+
 }  // namespace
 }  // namespace megorzes

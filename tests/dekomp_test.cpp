@@ -65,15 +65,28 @@ TEST(Dekomp, SecondLineIsAddedAndEverythingResorted) {
   EXPECT_EQ(e.get_list(), listava({"A", "A"}));
 }
 
-TEST(Dekomp, CopiesAreIndependent) {
+// A copy and its original are changed after the copy and both are checked;
+// then assignment over a sub-schema that had names, and onto itself.
+TEST(Dekomp, CopiesAndAssignmentsKeepTheirOwnNames) {
   dekomp d;
   d.set_dekomp("B,A,B");
-  attr_lista masolat = d.get_list();
-  masolat.push_back("X");
-  dekomp e = d;
-  e.set_dekomp("Z");
-  EXPECT_EQ(d.get_size(), 3);
-  EXPECT_EQ(e.get_size(), 4);
+  dekomp masolat = d;
+  masolat.set_dekomp("Z");
+  d.set_dekomp("C");
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "B", "C"}));
+  EXPECT_EQ(masolat.get_list(), listava({"A", "B", "B", "Z"}));
+
+  dekomp hozzarendelt;
+  hozzarendelt.set_dekomp("Q,R");
+  hozzarendelt = d;
+  d.set_dekomp("D");
+  EXPECT_EQ(hozzarendelt.get_list(), listava({"A", "B", "B", "C"}));
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "B", "C", "D"}));
+
+  const dekomp& ugyanaz = d;
+  d = ugyanaz;
+  EXPECT_EQ(d.get_list(), listava({"A", "B", "B", "C", "D"}));
+  EXPECT_EQ(kiirva(d), "A,B,B,C,D");
 }
 
 }  // namespace

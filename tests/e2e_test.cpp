@@ -29,11 +29,14 @@
 #include <string_view>
 #include <vector>
 
+#include "support/lathato.h"
+
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
+using megorzes::teszt::lathato;
 using namespace std::string_literals;
 
 // The verdicts as the bytes the user receives (Windows-1250), written out
@@ -49,28 +52,6 @@ constexpr std::string_view kIrasUzenet = "Nem tudtam irni az output fajlba!\n";
 // The expected output file: the echoed sections followed by a verdict.
 std::string igen(const std::string& visszhang) { return visszhang + std::string(kOrzo); }
 std::string nem(const std::string& visszhang) { return visszhang + std::string(kNemOrzo); }
-
-// Bytes in a readable form for failure messages.
-std::string lathato(std::string_view s) {
-  std::string ki;
-  for (const char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '\n') {
-      ki += "\\n";
-    } else if (c == '\r') {
-      ki += "\\r";
-    } else if (c == '\\') {
-      ki += "\\\\";
-    } else if (b < 0x20 || b >= 0x7F) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", b);
-      ki += hex;
-    } else {
-      ki += c;
-    }
-  }
-  return ki;
-}
 
 // Exact byte equality; on a mismatch reports both sizes, the first differing
 // offset and the bytes around it (outputs may be a megabyte long).

@@ -66,13 +66,27 @@ TEST(LinearisLezaras, EmptyLeftListFiresAlways) {
   EXPECT_EQ(linearis_lezaras(listava({"A", "B"}), F, listava({})), listava({"B"}));
 }
 
-TEST(LinearisLezaras, CallerListsAndCountersAreUnchanged) {
-  std::vector<fugg> F = fuggosegek({"A->B", "B->C"});
-  F[1].set_ert(7);
-  const std::vector<fugg> F0 = F;
-  linearis_lezaras(listava({"A", "B", "C"}), F, listava({"A"}));
-  EXPECT_EQ(F[0], F0[0]);
-  EXPECT_EQ(F[1], F0[1]);
+// The closure stored into the list it starts from, that list also passed as
+// R, one list object reused for every case: the answer may depend neither on
+// X, R and the result sharing storage nor on what an earlier call saw there.
+// A closed list closes to itself.
+TEST(LinearisLezaras, ResultStoredIntoItsOwnStartList) {
+  const std::vector<fugg> F = fuggosegek({"A->B", "B->C", "D->A"});
+  struct Eset {
+    std::vector<std::string> X, eredmeny;
+  };
+  const Eset esetek[] = {
+      {{"A"}, {"A", "B", "C"}}, {{"C", "C"}, {"C", "C"}}, {{"D", "C"}, {"A", "B", "C", "D"}}, {{}, {}},
+      {{"B"}, {"B", "C"}},
+  };
+  attr_lista X;
+  for (const Eset& e : esetek) {
+    X = listava(e.X);
+    X = linearis_lezaras(X, F, X);
+    EXPECT_EQ(X, listava(e.eredmeny)) << "X=" << listava(e.X);
+    X = linearis_lezaras(X, F, X);
+    EXPECT_EQ(X, listava(e.eredmeny)) << "closed again, X=" << listava(e.X);
+  }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -19,6 +18,7 @@
 #include "model/attr_lista.h"
 #include "model/dekomp.h"
 #include "model/fugg.h"
+#include "support/lathato.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
 
@@ -27,6 +27,7 @@ namespace {
 
 using Nevek = teszt::nevsor;
 using teszt::fuggoseg;
+using teszt::idezve;
 using teszt::listava;
 using teszt::osszefuz;
 
@@ -53,20 +54,6 @@ Nevek dekomp_sor_nevei(const std::string& sor) {
 // right side of one empty name reads back as no name.
 bool sorkent_irhato(const fuggoseg& f) {
   return !f.bal.empty() && !(f.jobb.size() == 1 && f.jobb[0].empty());
-}
-
-std::string idezve(const std::string& s) {
-  std::string q = "\"";
-  for (unsigned char c : s) {
-    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-      q += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      q += buf;
-    }
-  }
-  return q + "\"";
 }
 
 std::string idezve(const Nevek& nevek) {
@@ -219,7 +206,7 @@ struct Nevhuzo {
 
   std::string resz_nev() { return kNevkeszlet[v.alatt(keszlet)]; }
   std::string fugg_nev() {
-    if (v.esely(12)) return kKulso[v.alatt(static_cast<std::uint32_t>(kKulso.size()))];
+    if (v.esely(12)) return v.egy(kKulso);
     return resz_nev();
   }
   Nevek fugg_oldal(std::uint32_t max) {
@@ -241,7 +228,7 @@ Bemenet veletlen_bemenet(teszt::veletlen& v) {
   }
   for (std::uint32_t d = v.alatt(9); d > 0; --d) {
     if (!be.fuggosegek.empty() && v.esely(10)) {
-      be.fuggosegek.push_back(be.fuggosegek[v.alatt(static_cast<std::uint32_t>(be.fuggosegek.size()))]);
+      be.fuggosegek.push_back(v.egy(be.fuggosegek));
       continue;
     }
     fuggoseg f;
@@ -266,8 +253,8 @@ Bemenet szarmaztatott_bemenet(teszt::veletlen& v) {
     reszek.push_back(resz);
   }
   for (std::uint32_t d = 6 + v.alatt(3); d > 0; --d) {
-    const Nevek& resz = reszek[v.alatt(static_cast<std::uint32_t>(reszek.size()))];
-    auto nev = [&v, &resz] { return resz[v.alatt(static_cast<std::uint32_t>(resz.size()))]; };
+    const Nevek& resz = v.egy(reszek);
+    auto nev = [&v, &resz] { return v.egy(resz); };
     fuggoseg f;
     for (std::uint32_t n = 1 + v.alatt(2); n > 0; --n) f.bal.push_back(nev());
     f.jobb.push_back(nev());
@@ -280,7 +267,7 @@ Bemenet szarmaztatott_bemenet(teszt::veletlen& v) {
     const std::set<std::string> Z = teszt::lezaras(std::set<std::string>(f.bal.begin(), f.bal.end()), belso);
     const Nevek z(Z.begin(), Z.end());
     for (std::uint32_t n = 1 + v.alatt(2); n > 0; --n) {
-      f.jobb.push_back(v.esely(15) ? h.fugg_nev() : z[v.alatt(static_cast<std::uint32_t>(z.size()))]);
+      f.jobb.push_back(v.esely(15) ? h.fugg_nev() : v.egy(z));
     }
     be.fuggosegek.push_back(f);
   }

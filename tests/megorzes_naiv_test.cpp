@@ -9,7 +9,6 @@
 #include <bitset>
 #include <cstdint>
 #include <map>
-#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,11 +16,14 @@
 #include "compact/bemenet.h"
 #include "engine/fuggosegorzo.h"
 #include "engine/megorzes_vizsgalo.h"
+#include "support/nevlista.h"
+#include "support/veletlen.h"
 
 namespace megorzes {
 namespace {
 
-using nevsor = std::vector<std::string>;
+using teszt::nevsor;
+using teszt::veletlen;
 
 struct nyers_fugg {
   nevsor bal, jobb;
@@ -129,10 +131,13 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   megorzes_vizsgalo::hangolas szuk;
   szuk.tanulasi_kuszob = 1;
   szuk.tanult_keret = 600;  // a handful of entries, then the budget is spent
-  szuk.lezarasok_w_elott = 2;
+  szuk.lezarasok_x_elott = 2;
+  szuk.tar_keret = 300;  // a few remembered closings
+  szuk.tarolasi_kuszob = 0;
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
-  moho.lezarasok_w_elott = 1;
+  moho.lezarasok_x_elott = 1;
+  moho.tarolasi_kuszob = 0;
   megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
@@ -153,19 +158,6 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   EXPECT_EQ(fuggosegorzo(b), mind) << eset;
   return megorzott;
 }
-
-// Uniform numbers from std::mt19937's raw output.
-class vel {
- public:
-  explicit vel(std::uint32_t mag) : g_(mag) {}
-  std::uint32_t alatt(std::uint32_t n) {
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(g_()) * n) >> 32);
-  }
-  bool esely(std::uint32_t szazalek) { return alatt(100) < szazalek; }
-
- private:
-  std::mt19937 g_;
-};
 
 std::string nev(std::uint32_t i) {
   // A few names that are easy to get wrong: the empty one, a prefix of
@@ -189,7 +181,7 @@ std::string nev(std::uint32_t i) {
 // inside one sub-schema, chains of single attributes (cycles among them),
 // empty sides, repeated names, names outside the decomposition, and fully
 // random ones.
-nyers_bemenet veletlen_bemenet(vel& v) {
+nyers_bemenet veletlen_bemenet(veletlen& v) {
   nyers_bemenet be;
   const std::uint32_t n = 2 + v.alatt(57);
   const std::uint32_t rejtett = v.alatt(n / 3 + 1);  // names only dependencies use
@@ -226,7 +218,7 @@ nyers_bemenet veletlen_bemenet(vel& v) {
 }
 
 TEST(MegorzesNaiv, VeletlenBemenetekenEgyezik) {
-  vel v(20240611);
+  veletlen v(20240611);
   std::size_t megorzott = 0, osszes = 0, igen = 0;
   constexpr int kBemenetek = 3000;
   for (int i = 0; i < kBemenetek; ++i) {
@@ -313,9 +305,78 @@ TEST(MegorzesNaiv, MelyLancokonEgyezik) {
   }
 }
 
+// Sub-schemas {a,b1}, ..., {a,bP} sharing a; a wide {a,j1,...,jC}; {z,b1},
+// ..., {z,bP} with z = jC; a->j1,...,jC, z->b1,...,bP and M tested
+// dependencies a,sT->bP whose sT lies in no sub-schema (or, with sajat_s, in one
+// of its own), before or after the others.
+nyers_bemenet legyezo(std::uint32_t p, std::uint32_t c, std::uint32_t m, bool elol, bool sajat_s) {
+  nyers_bemenet be;
+  nevsor js, bs;
+  for (std::uint32_t j = 1; j <= c; ++j) js.push_back("j" + std::to_string(j));
+  for (std::uint32_t j = 1; j <= p; ++j) bs.push_back("b" + std::to_string(j));
+  for (const std::string& b : bs) be.reszek.push_back({"a", b});
+  nevsor szeles = js;
+  szeles.push_back("a");
+  be.reszek.push_back(szeles);
+  for (const std::string& b : bs) be.reszek.push_back({js.back(), b});
+  std::vector<nyers_fugg> tesztelt;
+  for (std::uint32_t t = 1; t <= m; ++t) {
+    const std::string s = "s" + std::to_string(t);
+    if (sajat_s) be.reszek.push_back({s});
+    tesztelt.push_back({{"a", s}, {bs.back()}});
+  }
+  if (elol) be.fk = tesztelt;
+  be.fk.push_back({{"a"}, js});
+  be.fk.push_back({{js.back()}, bs});
+  if (!elol) be.fk.insert(be.fk.end(), tesztelt.begin(), tesztelt.end());
+  return be;
+}
+
+// For i = 1..n-1 sub-schemas {ai,a(i+1),bi} and {ci,a(i+1)}, and one
+// {an,b1,...,b(n-1)}; ai->ci, ci->a(i+1), a(i+1)->ci, an->b1,...,b(n-1), and
+// the tested ai->an, first. With torott, the link c(n/2)->a(n/2+1) is
+// missing, so the first half is not preserved.
+nyers_bemenet tavoli_lanc(std::uint32_t n, bool torott) {
+  nyers_bemenet be;
+  auto nv = [](char betu, std::uint32_t i) { return std::string(1, betu) + std::to_string(i); };
+  nevsor szeles = {nv('a', n)};
+  for (std::uint32_t i = 1; i < n; ++i) {
+    be.reszek.push_back({nv('a', i), nv('a', i + 1), nv('b', i)});
+    be.reszek.push_back({nv('c', i), nv('a', i + 1)});
+    szeles.push_back(nv('b', i));
+    be.fk.push_back({{nv('a', i)}, {nv('a', n)}});
+  }
+  be.reszek.push_back(szeles);
+  for (std::uint32_t i = 1; i < n; ++i) {
+    be.fk.push_back({{nv('a', i)}, {nv('c', i)}});
+    if (!torott || i != n / 2) be.fk.push_back({{nv('c', i)}, {nv('a', i + 1)}});
+    be.fk.push_back({{nv('a', i + 1)}, {nv('c', i)}});
+  }
+  be.fk.push_back({{nv('a', n)}, nevsor(szeles.begin() + 1, szeles.end())});
+  return be;
+}
+
+TEST(MegorzesNaiv, LegyezonEsTavoliLanconEgyezik) {
+  for (std::uint32_t n : {1u, 2u, 5u, 12u}) {
+    for (bool elol : {true, false}) {
+      for (bool sajat_s : {false, true}) {
+        const nyers_bemenet be = legyezo(n, n, n, elol, sajat_s);
+        EXPECT_EQ(osszevet<64>(be, "fan n=" + std::to_string(n)), be.fk.size());
+      }
+    }
+    osszevet<64>(legyezo(n, 2 * n, 3, true, false),
+                 "fan P=" + std::to_string(n) + " C=" + std::to_string(2 * n));
+  }
+  for (std::uint32_t n : {2u, 3u, 6u, 20u}) {
+    const nyers_bemenet be = tavoli_lanc(n, false);
+    EXPECT_EQ(osszevet<128>(be, "far chain n=" + std::to_string(n)), be.fk.size());
+    osszevet<128>(tavoli_lanc(n, true), "broken far chain n=" + std::to_string(n));
+  }
+}
+
 // One dependency with many names on each side, and sub-schemas as wide.
 TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
-  vel v(7);
+  veletlen v(7);
   for (std::uint32_t n : {1u, 2u, 50u, 240u}) {
     nevsor as, bs;
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -325,8 +386,7 @@ TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
     nevsor mind = as;
     mind.insert(mind.end(), bs.begin(), bs.end());
     nevsor kevert = mind;
-    for (std::size_t i = kevert.size(); i > 1; --i)
-      std::swap(kevert[i - 1], kevert[v.alatt(static_cast<std::uint32_t>(i))]);
+    v.kever(kevert);
     nevsor fel(kevert.begin(), kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2));
     nevsor masik_fel(kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2), kevert.end());
     const std::vector<nyers_bemenet> esetek = {

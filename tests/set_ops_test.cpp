@@ -80,17 +80,27 @@ TEST(SetOps, KulonbsegKeepsOrderAndRepetitionsOfFirstOperand) {
   for (const Eset& e : esetek) EXPECT_EQ(kulonbseg(listava(e.a), listava(e.b)), listava(e.eredmeny));
 }
 
-TEST(SetOps, OperandsAreLeftUnchanged) {
-  const attr_lista a = listava({"B", "A", "B"});
-  const attr_lista b = listava({"C", "A"});
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): copies to compare with afterwards
-  const attr_lista a0 = a, b0 = b;
-  resze(a, b);
-  metszet(a, b);
-  unio(a, b);
-  kulonbseg(a, b);
-  EXPECT_EQ(a, a0);
-  EXPECT_EQ(b, b0);
+// One list as both operands: a shortcut on identity (&a == &b) or an
+// operation that changes one operand while reading the other gives a wrong
+// list here. The lists are unsorted, with repetitions and the empty name.
+TEST(SetOps, OneListAsBothOperands) {
+  struct Eset {
+    Nevek a, metszet, unio;
+  };
+  const Eset esetek[] = {
+      {{}, {}, {}},
+      {{"C"}, {"C"}, {"C"}},
+      {{"B", "A", "B"}, {"B", "B", "A", "B", "B"}, {"A", "B"}},
+      {{"", "C", "", "A"}, {"", "", "C", "", "", "A"}, {"", "A", "C"}},
+  };
+  for (const Eset& e : esetek) {
+    const attr_lista a = listava(e.a);
+    EXPECT_TRUE(resze(a, a)) << a;
+    EXPECT_EQ(metszet(a, a), listava(e.metszet)) << a;
+    EXPECT_EQ(unio(a, a), listava(e.unio)) << a;
+    EXPECT_EQ(kulonbseg(a, a), attr_lista()) << a;
+    EXPECT_EQ(a, listava(e.a));
+  }
 }
 
 TEST(SetOps, StringKiWritesNamesBackToBack) {

@@ -7,6 +7,13 @@ the exit statuses, and that the output file is complete and closed while the
 program still waits in the pause.
 
     wine_e2e.py EXE WORKDIR [--zip PACKAGE.zip [--linux-exe megorzes]]
+                [--elemez megorzes-elemez.exe [--linux-elemez megorzes-elemez]]
+
+With --elemez, the report program is checked too: the worked example in both
+languages (the Linux build's report with CR LF line ends, when given), UTF-8
+bytes of o and u with double acute on the console (from a Windows-1250
+input), the JSON parsed back, standard input, an error message on standard
+error, and no pause.
 
 WORKDIR holds the Wine prefix (initialised on the first run, which is slow)
 and the files of the test runs. Exit status 0 when every check passed, or
@@ -14,6 +21,7 @@ when Wine cannot start (a line beginning with "SKIP" says why); 1 otherwise.
 """
 
 import argparse
+import json
 import os
 import select
 import shutil
@@ -205,6 +213,65 @@ def egyezik(mit, vart, kapott):
         raise Hiba("%s: expected %r, got %r" % (mit, vart, kapott))
 
 
+ELEMZES_PELDA = b"A,B\r\nA,C\r\n\r\nA->B\r\nB->C\r\n"
+
+
+class ElemezTesztek:
+    """megorzes-elemez.exe: the report on standard output, UTF-8, no pause."""
+
+    def __init__(self, t, exe, linux_exe):
+        self.t = t
+        self.exe = exe
+        self.linux_exe = linux_exe
+
+    def futas(self, args, cwd, bemenet=b""):
+        # No key press is offered: a pause would wait for it, or print its
+        # prompt when standard input ends.
+        return self.t.wine.futtat(self.exe, args, cwd, bemenet)
+
+    def pelda(self, nyelv):
+        d = self.t.mappa("elemez_" + nyelv)
+        kiir(os.path.join(d, "be.txt"), ELEMZES_PELDA)
+        kod, ki, hiba = self.futas(["--lang", nyelv, "be.txt"], d)
+        egyezik("exit status", (0, b""), (kod, hiba))
+        if self.t.prompt.strip() and self.t.prompt.strip() in ki:
+            raise Hiba("megorzes-elemez paused")
+        if self.linux_exe:
+            r = subprocess.run([self.linux_exe, "--lang", nyelv, "-"], input=ELEMZES_PELDA,
+                               capture_output=True, timeout=FUTAS_KORLAT)
+            egyezik("Linux report", 0, r.returncode)
+            # Standard output is in text mode on Windows: LF leaves as CR LF.
+            egyezik("report", r.stdout.replace(b"\n", b"\r\n"), ki)
+        szo = "függőségőrző" if nyelv == "hu" else "not preserving"
+        if szo.encode("utf-8") not in ki:
+            raise Hiba("the report lacks %r in UTF-8: %r" % (szo, ki[:300]))
+
+    def kodolas(self):
+        d = self.t.mappa("elemez_kodolas")
+        # o and u with double acute as names, in Windows-1250.
+        kiir(os.path.join(d, "be.txt"), b"\xf5,\xfb\r\n\r\n\xf5->\xfb\r\n")
+        kod, ki, hiba = self.futas(["be.txt"], d)
+        egyezik("exit status", (0, b""), (kod, hiba))
+        for betu in ("ő", "ű", "Windows-1250"):
+            if betu.encode("utf-8") not in ki:
+                raise Hiba("%r missing from the console output %r" % (betu, ki[:300]))
+
+    def json_stdin(self):
+        d = self.t.mappa("elemez_json")
+        kod, ki, hiba = self.futas(["--json", "-"], d, ELEMZES_PELDA)
+        egyezik("exit status", (0, b""), (kod, hiba))
+        j = json.loads(ki.decode("utf-8"))
+        egyezik("preserving, lossless", (False, True), (j["preserving"], j["lossless"]))
+        egyezik("lost dependency", {"left": ["B"], "right": ["C"], "preserved": False,
+                                    "closure": ["B"], "missing": ["C"]}, j["dependencies"][1])
+
+    def hiba(self):
+        d = self.t.mappa("elemez_hiba")
+        kod, ki, hiba = self.futas(["nincs.txt"], d)
+        egyezik("exit status, console", (1, b""), (kod, ki))
+        egyezik("standard error", INPUT_HIBA, hiba)
+
+
 class Tesztek:
     def __init__(self, wine, exe, munka, prompt):
         self.wine = wine
@@ -360,6 +427,8 @@ def main():
     ap.add_argument("munka")
     ap.add_argument("--zip", help="also test this Windows package")
     ap.add_argument("--linux-exe", help="the Linux build, to compare the package's examples with")
+    ap.add_argument("--elemez", help="also test the report program, megorzes-elemez.exe")
+    ap.add_argument("--linux-elemez", help="the Linux build of the report program, to compare with")
     a = ap.parse_args()
     exe = os.path.abspath(a.exe)
     munka = os.path.abspath(a.munka)
@@ -367,12 +436,14 @@ def main():
 
     wine = Wine(munka)
     try:
-        return tesztel(wine, exe, munka, a.zip, a.linux_exe and os.path.abspath(a.linux_exe))
+        return tesztel(wine, exe, munka, a.zip, a.linux_exe and os.path.abspath(a.linux_exe),
+                       a.elemez and os.path.abspath(a.elemez),
+                       a.linux_elemez and os.path.abspath(a.linux_elemez))
     finally:
         wine.leallit()
 
 
-def tesztel(wine, exe, munka, zip_ut, linux_exe):
+def tesztel(wine, exe, munka, zip_ut, linux_exe, elemez=None, linux_elemez=None):
     miert = wine.elindit()
     prompt = b""
     if miert is None:
@@ -431,6 +502,13 @@ def tesztel(wine, exe, munka, zip_ut, linux_exe):
            ["be.txt", "ki.txt"], t.prompt, None, True)
     if zip_ut:
         t.eset("the .zip package runs its example", t.csomag, os.path.abspath(zip_ut))
+    if elemez:
+        e = ElemezTesztek(t, elemez, linux_elemez)
+        t.eset("megorzes-elemez: worked example in Hungarian", e.pelda, "hu")
+        t.eset("megorzes-elemez: worked example in English", e.pelda, "en")
+        t.eset("megorzes-elemez: Windows-1250 names as UTF-8 on the console", e.kodolas)
+        t.eset("megorzes-elemez: --json from standard input", e.json_stdin)
+        t.eset("megorzes-elemez: missing input", e.hiba)
     print("%d of %d Windows checks passed" % (t.szam - t.hibak, t.szam))
     return 1 if t.hibak else 0
 

@@ -1,33 +1,63 @@
 #!/usr/bin/env bash
 # Benchmark smoke test: builds the benchmark and runs every input family once
-# at its smallest size, through the benchmark driver and through the program
-# itself (checking each family's known verdict). Nothing here is timed or
-# compared with a time.
+# at its smallest size. Checked, not timed:
+# - the benchmark driver compares the program's verdict and its own
+#   in-process decision with the verdict the generator knows for each input,
+#   and exits non-zero on any difference;
+# - the program's output on each family's smallest input must end with the
+#   verdict bytes listed below (for the random textbook family, the verdict
+#   of the generator's textbook fixpoint);
+# - every family the generator knows has a row in the driver's table and a
+#   verdict here.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-cmake -S . -B build -DMEGORZES_BUILD_BENCH=ON >/dev/null
-cmake --build build --target megorzes megorzes_gen megorzes_bench
+. scripts/common.sh
+konfigural build -DMEGORZES_BUILD_BENCH=ON >/dev/null
+cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
-build/bench/megorzes_bench --fok=0:0 --dir="$dir" --benchmark_min_time=0 --tabla="$dir/tabla.md" >"$dir/bench.log"
+if ! build/bench/megorzes_bench --fok=0:0 --dir="$dir" --benchmark_min_time=0 --tabla="$dir/tabla.md" \
+  >"$dir/bench.log" 2>"$dir/bench.err"; then
+  cat "$dir/bench.err" >&2
+  echo "bench smoke: FAIL (the benchmark driver found a wrong verdict or a failed run)" >&2
+  exit 1
+fi
 cat "$dir/tabla.md"
-for csalad in tankonyv megorzo nem_megorzo lanc szeles; do
-  grep -q "^| $csalad |" "$dir/tabla.md" || { echo "no result for $csalad" >&2; exit 1; }
-done
 
-# The verdict bytes each family's smallest input must end with.
+# The verdict bytes an output file ends with.
 pozitiv='66fc6767f573e967f6727af5'
 negativ='6e656d2066fc6767f573e967f5727af5'
-for eset in "megorzo $pozitiv" "nem_megorzo $negativ" "lanc $pozitiv" "szeles $negativ" "tankonyv -"; do
-  read -r csalad vart <<<"$eset"
-  build/bench/megorzes_gen "$csalad" 0 1 "$dir/$csalad.txt"
-  build/megorzes "$dir/$csalad.txt" "$dir/$csalad.out"
-  [ "$vart" = - ] && continue
-  kapott=$(tail -c $((${#vart} / 2)) "$dir/$csalad.out" | od -An -tx1 | tr -d ' \n')
-  if [ "$kapott" != "$vart" ]; then
-    echo "$csalad: verdict $kapott, expected $vart" >&2
+# Each family's verdict, known from how its inputs are built.
+declare -A vart=(
+  [megorzo]=$pozitiv
+  [nem_megorzo]=$negativ
+  [lanc]=$pozitiv
+  [szeles]=$negativ
+  [legyezo]=$pozitiv
+  [tavoli_lanc]=$pozitiv
+)
+case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
+  preserving) vart[tankonyv]=$pozitiv ;;
+  "not preserving") vart[tankonyv]=$negativ ;;
+  *) echo "bench smoke: FAIL (no textbook verdict from the generator)" >&2; exit 1 ;;
+esac
+
+db=0
+for csalad in $(build/bench/megorzes_gen --families); do
+  if [ -z "${vart[$csalad]:-}" ]; then
+    echo "bench smoke: FAIL ($csalad has no expected verdict in this script)" >&2
     exit 1
   fi
+  grep -q "^| $csalad |" "$dir/tabla.md" || { echo "bench smoke: FAIL (no result for $csalad)" >&2; exit 1; }
+  build/bench/megorzes_gen "$csalad" 0 1 "$dir/$csalad.txt"
+  build/megorzes "$dir/$csalad.txt" "$dir/$csalad.out" >/dev/null
+  v=${vart[$csalad]}
+  kapott=$(tail -c $((${#v} / 2)) "$dir/$csalad.out" | od -An -tx1 | tr -d ' \n')
+  if [ "$kapott" != "$v" ]; then
+    echo "bench smoke: FAIL ($csalad: verdict bytes $kapott, expected $v)" >&2
+    exit 1
+  fi
+  db=$((db + 1))
 done
-echo "bench smoke: 5 passed, 0 failed"
+echo "bench smoke: the verdicts of $db families checked"

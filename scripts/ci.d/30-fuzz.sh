@@ -3,33 +3,33 @@
 # each for FUZZ_SECONDS (default 60) from its seed corpus in fuzz/corpus/. New
 # inputs go to build-fuzz/corpus/, never into the repository; a crash or a
 # broken property leaves its input under build-fuzz/artifacts/ and fails.
+# Without clang++ or libFuzzer's runtime the stage fails under CI (CI=true)
+# and is skipped elsewhere. (Every ordinary build replays the seeds in ctest.)
 set -euo pipefail
 trap 'echo "fuzz: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
+. scripts/common.sh
 secs=${FUZZ_SECONDS:-60}
 dir=build-fuzz
 if ! command -v clang++ >/dev/null; then
-  echo "fuzz: SKIPPED (clang++ not found; install clang to fuzz)"
-  exit 0
+  kihagy fuzz "clang++ not found; install clang to fuzz"
 fi
 probe=$(mktemp -d)
 trap 'rm -rf "$probe"' EXIT
 printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
   'extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }' >"$probe/p.cpp"
 if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/p.cpp" -o "$probe/p" 2>/dev/null; then
-  echo "fuzz: SKIPPED (clang++ cannot link libFuzzer; install libclang-rt-dev)"
-  exit 0
+  kihagy fuzz "clang++ cannot link libFuzzer; install libclang-rt-dev"
 fi
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DMEGORZES_FUZZ=ON >/dev/null
+konfigural "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMEGORZES_FUZZ=ON >/dev/null
 cmake --build "$dir" -j2 --target megorzes_fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fail=0
 summary=()
-for target in dekomp_sor_fuzz fugg_sor_fuzz sor_olvaso_fuzz futas_fuzz; do
+for target in dekomp_sor_fuzz fugg_sor_fuzz sor_olvaso_fuzz futas_fuzz elemzes_fuzz; do
   corpus="$dir/corpus/$target"
   mkdir -p "$corpus" "$dir/artifacts"
   log="$dir/$target.log"

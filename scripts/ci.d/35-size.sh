@@ -8,15 +8,14 @@
 set -euo pipefail
 trap 'echo "size: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
+. scripts/common.sh
 exe=build/megorzes
 if [ ! -x "$exe" ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  konfigural build -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build build --target megorzes
 fi
-if [ ! -x /usr/bin/time ]; then
-  echo "size: FAIL (/usr/bin/time missing: install the Debian package time)"
-  exit 1
-fi
+[ -x /usr/bin/time ] || kihagy size "/usr/bin/time missing: install the Debian package time"
+command -v python3 >/dev/null || kihagy size "python3 missing"
 dir=build/size
 rm -rf "$dir"
 python3 scripts/size_inputs.py "$dir"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Static checks of the project's own code, each when its tool is present:
-# clang-format (the repo's .clang-format), clang-tidy (the repo's .clang-tidy,
-# with the main build's compile_commands.json) and cppcheck. Any finding fails.
+# Static checks of the project's own code: clang-format (the repo's
+# .clang-format), clang-tidy (the repo's .clang-tidy, with the main build's
+# compile_commands.json) and cppcheck. Any finding fails. A tool that is not
+# installed fails the stage under CI (CI=true) and is skipped elsewhere.
 set -euo pipefail
 trap 'echo "static: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
+. scripts/common.sh
 fail=0
 ran=()
 skipped=()
@@ -19,7 +21,7 @@ fi
 
 if command -v clang-tidy >/dev/null; then
   if [ ! -f build/compile_commands.json ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    konfigural build -DCMAKE_BUILD_TYPE=Release >/dev/null
   fi
   # Generated headers are none, so the compile database alone is enough.
   tidy() { # compile-database-dir files...
@@ -61,8 +63,16 @@ else
 fi
 
 summary="ran: ${ran[*]:-none}; skipped (not installed): ${skipped[*]:-none}"
+if [ "${CI:-}" = true ] && [ ${#skipped[@]} -gt 0 ]; then
+  echo "static: FAIL (cannot run under CI without ${skipped[*]}; $summary)"
+  exit 1
+fi
 if [ "$fail" -ne 0 ]; then
   echo "static: FAIL ($summary)"
   exit 1
 fi
-echo "static: PASS ($summary)"
+if [ ${#skipped[@]} -gt 0 ]; then
+  echo "static: PASS with tools SKIPPED ($summary; under CI=true this fails)"
+else
+  echo "static: PASS ($summary)"
+fi

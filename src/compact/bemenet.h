@@ -6,12 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "compact/nevtar.h"
 
 namespace megorzes {
+
+// No id: marks an empty slot, the end of a list, a missing entry.
+inline constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
 
 // A view of consecutive ids.
 struct id_szelet {

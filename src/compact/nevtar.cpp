@@ -46,15 +46,6 @@ void nevtar::beszur(std::uint64_t bejegyzes) {
 void nevtar::novel() {
   std::size_t meret = 64;
   while (5 * (size() + 1) > 4 * meret) meret *= 2;
-  if (tabla_.empty() && size() > 0) {
-    // Freed by rendez(): every name goes in again.
-    tabla_.assign(meret, 0);
-    for (std::size_t id = 0; id < size(); ++id) {
-      const auto i = static_cast<std::uint32_t>(id);
-      beszur((std::uint64_t{hasit(nev(i))} << 32) | (i + 1));
-    }
-    return;
-  }
   std::vector<std::uint64_t> regi;
   regi.swap(tabla_);
   tabla_.assign(meret, 0);
@@ -81,7 +72,6 @@ std::uint32_t nevtar::felvesz(std::string_view nev) {
     throw std::length_error("nevtar: over 4 GiB of names");
   }
   const auto id = static_cast<std::uint32_t>(size());
-  if (!hely_.empty()) hely_.push_back(id);
   bajtok_.append(nev.data(), nev.size());
   kezdetek_.push_back(static_cast<std::uint32_t>(bajtok_.size()));
   tabla_[h] = (std::uint64_t{hash} << 32) | (id + 1);
@@ -111,7 +101,7 @@ std::vector<std::uint32_t> nevtar::rendez() {
   std::vector<std::uint32_t> uj_id(n), hely(n);
   for (std::size_t i = 0; i < n; ++i) {
     uj_id[sorrend[i].id] = static_cast<std::uint32_t>(i);
-    hely[i] = hely_.empty() ? sorrend[i].id : hely_[sorrend[i].id];
+    hely[i] = sorrend[i].id;
   }
   hely_.swap(hely);
   return uj_id;

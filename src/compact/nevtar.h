@@ -1,6 +1,7 @@
 // A name table: interns attribute names to dense integer ids, so that the
-// analysis compares and indexes integers instead of byte strings. After
-// rendez() the ids ascend in the name ordering.
+// analysis compares and indexes integers instead of byte strings. Filled by
+// felvesz(), then renumbered once by rendez(), after which the ids ascend in
+// the name ordering and no name is added any more.
 #ifndef MEGORZES_COMPACT_NEVTAR_H_
 #define MEGORZES_COMPACT_NEVTAR_H_
 
@@ -23,7 +24,7 @@ class nevtar {
     return std::string_view(bajtok_.data() + kezdetek_[i], kezdetek_[i + 1] - kezdetek_[i]);
   }
   // Renumbers the ids into ascending name ordering and returns, for every old
-  // id, its new one.
+  // id, its new one. Called once, after the last felvesz().
   std::vector<std::uint32_t> rendez();
 
  private:
@@ -38,8 +39,7 @@ class nevtar {
   std::vector<std::uint32_t> hely_;
   // Open addressing with linear probing; a slot holds the name's hash in its
   // high half and id + 1 in its low half (0: free), so that probing and
-  // growing compare and move integers, not names. rendez() frees it; the next
-  // felvesz() builds it again.
+  // growing compare and move integers, not names. rendez() frees it.
   std::vector<std::uint64_t> tabla_;
 };
 

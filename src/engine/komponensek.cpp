@@ -1,15 +1,8 @@
 #include "engine/komponensek.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace megorzes {
-
-namespace {
-
-constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
-
-}  // namespace
 
 komponensek::komponensek(const bemenet& b, const std::vector<std::uint32_t>* fuggosegek)
     : n_(b.nevek.size()) {

@@ -43,8 +43,6 @@ class komponensek {
     if (komp_.empty()) return tag_szelet(c);
     return {tagok_.data() + tagok_kezd_[c], tagok_.data() + tagok_kezd_[c + 1]};
   }
-  // Every component a single attribute (then nothing is stored).
-  bool egyszeru() const { return komp_.empty(); }
 
  private:
   void tagokat_gyujt();

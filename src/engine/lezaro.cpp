@@ -8,13 +8,11 @@ lezaro::lezaro(const bemenet& b) {
   // Distinct left attributes: a repeated left name counts once. The stamp
   // array marks the names already seen in the current left side.
   const std::size_t n = b.nevek.size();
-  std::vector<std::uint32_t> lattam(n, 0);
+  belyegzett_halmaz lattam(n);
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    const auto jel = static_cast<std::uint32_t>(d + 1);
+    lattam.uj_kor();
     for (std::uint32_t a : b.bal(d)) {
-      if (lattam[a] == jel) continue;
-      lattam[a] = jel;
-      bal_.hozzafuz(a);
+      if (lattam.betesz(a)) bal_.hozzafuz(a);
     }
     bal_.lezar();
     for (std::uint32_t a : b.jobb(d)) jobb_.hozzafuz(a);
@@ -33,24 +31,19 @@ lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::ui
   }
   bal_.tartalek(m, bal_idk);
   jobb_.tartalek(m, jobb_idk);
-  std::vector<std::uint32_t> lattam(k.szam(), 0);
-  std::uint32_t jel = 0;
+  belyegzett_halmaz lattam(k.szam());
   for (std::size_t i = 0; i < m; ++i) {
     const std::size_t d = fuggosegek != nullptr ? (*fuggosegek)[i] : i;
-    ++jel;
+    lattam.uj_kor();
     const std::size_t bal_eleje = bal_.osszes();
     for (std::uint32_t a : b.bal(d)) {
       const std::uint32_t c = k.komp(a);
-      if (lattam[c] == jel) continue;
-      lattam[c] = jel;
-      bal_.hozzafuz(c);
+      if (lattam.betesz(c)) bal_.hozzafuz(c);
     }
     const std::size_t jobb_eleje = jobb_.osszes();
     for (std::uint32_t a : b.jobb(d)) {
       const std::uint32_t c = k.komp(a);
-      if (lattam[c] == jel) continue;  // on the left, or already on the right
-      lattam[c] = jel;
-      jobb_.hozzafuz(c);
+      if (lattam.betesz(c)) jobb_.hozzafuz(c);  // not on the left, not yet on the right
     }
     if (jobb_.osszes() == jobb_eleje) {
       // Nothing new on the right: the dependency can change no closure.
@@ -73,18 +66,13 @@ void lezaro::indexel(std::size_t csucsok) {
   index_ = id_listak::forditva(bal_, csucsok);
   // The left lists served only to build the index.
   bal_ = id_listak();
-  benne_.assign(csucsok, 0);
-  szamlalo_.assign(m, 0);
-  szaml_kor_.assign(m, 0);
+  benne_ = belyegzett_halmaz(csucsok);
+  hianyzo_ = lusta_szamlalok(m);
 }
 
 void lezaro::uj_lezaras() {
-  if (++korszak_ == 0) {
-    // The stamps wrapped round: clear them so no old stamp looks current.
-    std::fill(benne_.begin(), benne_.end(), 0);
-    std::fill(szaml_kor_.begin(), szaml_kor_.end(), 0);
-    korszak_ = 1;
-  }
+  benne_.uj_kor();
+  hianyzo_.uj_kor();
   kesz_.assign(ures_bal_.begin(), ures_bal_.end());
   kesz_fej_ = 0;
   jobb_poz_ = 0;

@@ -3,8 +3,8 @@
 // dependencies whose left side names it, and a first-in first-out list of
 // dependencies ready to fire. A node is an attribute, or a strongly connected
 // component of attributes (komponensek) that every closure holds whole or
-// not at all. Built once; each closure costs only what it touches (epoch
-// stamps instead of resetting counters).
+// not at all. Built once; each closure costs only what it touches (stamped
+// sets and lazy counters instead of resetting arrays).
 #ifndef MEGORZES_ENGINE_LEZARO_H_
 #define MEGORZES_ENGINE_LEZARO_H_
 
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "compact/bemenet.h"
+#include "engine/belyegzett_halmaz.h"
 #include "engine/komponensek.h"
+#include "engine/lusta_szamlalok.h"
 
 namespace megorzes {
 
@@ -28,8 +30,6 @@ class lezaro {
   // its left) is left out, and so is every dependency inside one component.
   lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek);
 
-  std::size_t csucs_szam() const { return benne_.size(); }
-
   // Starts a new closure with nothing in it (dependencies with an empty left
   // side are ready at once).
   void uj_lezaras();
@@ -42,7 +42,10 @@ class lezaro {
   template <class Uj>
   bool terjeszt(Uj& uj);
 
-  bool benne(std::uint32_t c) const { return benne_[c] == korszak_; }
+  bool benne(std::uint32_t c) const { return benne_.van(c); }
+  // False when no dependency names node c on its left: adding c to a closure
+  // then adds c alone.
+  bool bal_oldalon(std::uint32_t c) const { return !index_[c].empty(); }
   // Dependencies fired since uj_lezaras().
   std::size_t tuzelt() const { return tuzelt_; }
 
@@ -55,11 +58,9 @@ class lezaro {
   id_listak index_;                      // node c: the dependencies whose left side names c
   std::vector<std::uint32_t> ures_bal_;  // dependencies with an empty left side
 
-  std::uint32_t korszak_ = 0;
-  std::vector<std::uint32_t> benne_;      // == korszak_: node is in the closure
-  std::vector<std::uint32_t> szamlalo_;   // missing left nodes, valid when ...
-  std::vector<std::uint32_t> szaml_kor_;  // ... szaml_kor_ == korszak_
-  std::vector<std::uint32_t> kesz_;       // ready list (FIFO from kesz_fej_)
+  belyegzett_halmaz benne_;          // the nodes in the closure
+  lusta_szamlalok hianyzo_;          // per dependency: left nodes not yet in the closure
+  std::vector<std::uint32_t> kesz_;  // ready list (FIFO from kesz_fej_)
   std::size_t kesz_fej_ = 0;
   std::size_t jobb_poz_ = 0;  // next right node of the dependency at kesz_fej_
   std::size_t tuzelt_ = 0;
@@ -67,14 +68,9 @@ class lezaro {
 
 template <class Uj>
 bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
-  if (benne_[c] == korszak_) return false;
-  benne_[c] = korszak_;
+  if (!benne_.betesz(c)) return false;
   for (const std::uint32_t d : index_[c]) {
-    if (szaml_kor_[d] != korszak_) {
-      szaml_kor_[d] = korszak_;
-      szamlalo_[d] = bal_db_[d];
-    }
-    if (--szamlalo_[d] == 0) kesz_.push_back(d);
+    if (hianyzo_.csokkent(d, bal_db_[d]) == 0) kesz_.push_back(d);
   }
   return uj(c);
 }

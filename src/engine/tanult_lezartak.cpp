@@ -79,8 +79,7 @@ bool tanult_lezartak::bejegyez(const std::vector<std::uint32_t>& bal, std::uint3
     csomo_.emplace_back(e, fej_[a]);
     fej_[a] = static_cast<std::uint32_t>(csomo_.size() - 1);
   }
-  szamlalo_.push_back(0);
-  szaml_kor_.push_back(0);
+  hianyzo_.bovit(bejegyzes_halmaz_.size());
   return true;
 }
 
@@ -92,15 +91,6 @@ std::uint32_t tanult_lezartak::keres(const std::vector<std::uint32_t>& bal) cons
     if (b.size() == bal.size() && std::equal(b.begin(), b.end(), bal.begin())) return e;
   }
   return kNincs;
-}
-
-void tanult_lezartak::uj_kor() {
-  if (kor_ == std::numeric_limits<std::uint32_t>::max()) {
-    // The stamps would wrap round: clear them so no old stamp looks current.
-    std::fill(szaml_kor_.begin(), szaml_kor_.end(), 0);
-    kor_ = 0;
-  }
-  ++kor_;
 }
 
 bool tanult_lezartak::tartalmaz(std::uint32_t e, std::uint32_t a) const {

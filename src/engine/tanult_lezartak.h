@@ -9,18 +9,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <unordered_map>
 #include <vector>
 
 #include "compact/bemenet.h"
+#include "engine/lusta_szamlalok.h"
 
 namespace megorzes {
 
 class tanult_lezartak {
  public:
-  static constexpr std::uint32_t kNincs = std::numeric_limits<std::uint32_t>::max();
-
   // n attributes; at most keret bytes of sets.
   tanult_lezartak(std::size_t n, std::size_t keret);
 
@@ -35,13 +33,14 @@ class tanult_lezartak {
   std::uint32_t keres(const std::vector<std::uint32_t>& bal) const;
 
   // Starts following a new fixpoint.
-  void uj_kor();
+  void uj_kor() { hianyzo_.uj_kor(); }
   // Attribute a joined the fixpoint: kesz(e) is called for every entry e
-  // whose whole left side it now holds.
+  // whose whole left side it now holds. Walks at most keret index nodes and
+  // returns how many it walked; once a walk is cut short, an entry may never
+  // be reported in this round, but none is reported wrongly.
   template <class Kesz>
-  void belep(std::uint32_t a, Kesz&& kesz);
+  std::size_t belep(std::uint32_t a, std::size_t keret, Kesz&& kesz);
 
-  bool ures() const { return bejegyzes_halmaz_.empty(); }
   std::size_t meret(std::uint32_t e) const { return halmazok_[bejegyzes_halmaz_[e]].meret; }
   bool teljes(std::uint32_t e) const { return teljes_[e]; }
   bool tartalmaz(std::uint32_t e, std::uint32_t a) const;
@@ -72,22 +71,18 @@ class tanult_lezartak {
   std::vector<std::uint32_t> fej_;                                              // per attribute, kNincs: none
   std::vector<std::pair<std::uint32_t, std::uint32_t>> csomo_;                  // (entry, next)
 
-  std::uint32_t kor_ = 0;
-  std::vector<std::uint32_t> szamlalo_;   // left attributes still missing, valid when ...
-  std::vector<std::uint32_t> szaml_kor_;  // ... szaml_kor_ == kor_
+  lusta_szamlalok hianyzo_;  // per entry: left attributes not yet in the fixpoint
 };
 
 template <class Kesz>
-void tanult_lezartak::belep(std::uint32_t a, Kesz&& kesz) {
-  if (fej_.empty()) return;
-  for (std::uint32_t i = fej_[a]; i != kNincs; i = csomo_[i].second) {
+std::size_t tanult_lezartak::belep(std::uint32_t a, std::size_t keret, Kesz&& kesz) {
+  if (fej_.empty()) return 0;
+  std::size_t jart = 0;
+  for (std::uint32_t i = fej_[a]; i != kNincs && jart < keret; i = csomo_[i].second, ++jart) {
     const std::uint32_t e = csomo_[i].first;
-    if (szaml_kor_[e] != kor_) {
-      szaml_kor_[e] = kor_;
-      szamlalo_[e] = static_cast<std::uint32_t>(balok_[e].size());
-    }
-    if (--szamlalo_[e] == 0) kesz(e);
+    if (hianyzo_.csokkent(e, static_cast<std::uint32_t>(balok_[e].size())) == 0) kesz(e);
   }
+  return jart;
 }
 
 }  // namespace megorzes

@@ -1,5 +1,6 @@
 // Everything that differs between Windows and the other platforms: the line
-// end written into the output file, opening files, and the final pause.
+// end written into the output file, opening files, binary standard input, the
+// console's code page, and the final pause.
 #ifndef MEGORZES_IO_PLATFORM_H_
 #define MEGORZES_IO_PLATFORM_H_
 
@@ -25,6 +26,24 @@ using fajl = std::unique_ptr<std::FILE, fajl_zaro>;
 // itself, the same way on every platform. A null result is a failed open.
 fajl megnyit_olvasasra(const char* utvonal);
 fajl megnyit_irasra(const char* utvonal);  // created or truncated
+
+// Standard input read as bytes: no line-end conversion, no end at Ctrl-Z
+// (Windows); nothing elsewhere.
+void stdin_binaris();
+
+// While it lives, the console shows UTF-8 output (Windows: the console output
+// code page is UTF-8, and the old one comes back at the end); nothing
+// elsewhere.
+class utf8_konzol {
+ public:
+  utf8_konzol();
+  ~utf8_konzol();
+  utf8_konzol(const utf8_konzol&) = delete;
+  utf8_konzol& operator=(const utf8_konzol&) = delete;
+
+ private:
+  [[maybe_unused]] unsigned regi_ = 0;  // the code page to restore (Windows)
+};
 
 // The pause at the end of every run: the command interpreter's "PAUSE" on
 // Windows, so a console window opened for the run stays readable; nothing

@@ -39,15 +39,6 @@ constexpr bool minden_allapot_a_helyen() {
 }
 static_assert(minden_allapot_a_helyen(), "kJelentesek: one row per allapot, in declaration order");
 
-// Writes the outcome's message (none on success) and returns the exit status.
-int jelent(allapot a, std::FILE* konzol) {
-  if (a == allapot::rendben) return 0;
-  const std::string_view uzenet = kJelentesek[static_cast<std::size_t>(a)].uzenet;
-  std::fwrite(uzenet.data(), 1, uzenet.size(), konzol);
-  std::fflush(konzol);
-  return 1;
-}
-
 void nevek_ki(kimenet& k, const bemenet& b, id_szelet ids) {
   bool elso = true;
   for (std::uint32_t id : ids) {
@@ -58,6 +49,14 @@ void nevek_ki(kimenet& k, const bemenet& b, id_szelet ids) {
 }
 
 }  // namespace
+
+int jelent(allapot a, std::FILE* konzol) {
+  if (a == allapot::rendben) return 0;
+  const std::string_view uzenet = kJelentesek[static_cast<std::size_t>(a)].uzenet;
+  std::fwrite(uzenet.data(), 1, uzenet.size(), konzol);
+  std::fflush(konzol);
+  return 1;
+}
 
 allapot beolvas(const char* utvonal, bemenet& b) {
   platform::fajl ifile = platform::megnyit_olvasasra(utvonal);

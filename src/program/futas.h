@@ -13,6 +13,10 @@
 
 namespace megorzes {
 
+// Writes the outcome's message (none on success) on konzol and returns the
+// exit status: 0 for rendben, 1 for every failure.
+int jelent(allapot a, std::FILE* konzol);
+
 // Reads the decomposition section (up to the first empty line) and the
 // dependency section (up to the next empty line); nothing after is read.
 // Returns rendben, or input_hiba when the file cannot be opened or read.

@@ -8,16 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "report/beallitas.h"
 #include "report/beolvasas.h"
 
 namespace megorzes {
-
-enum class jelentes_nyelv { magyar, angol };
-
-struct elemzes_beallitas {
-  jelentes_nyelv nyelv = jelentes_nyelv::magyar;
-  bool lepesek = false;  // the derivation of every preserved dependency too
-};
 
 // The report on the input given as bytes, read as the program reads a file.
 // Throws std::bad_alloc (or std::length_error) when memory runs out.

@@ -1,0 +1,31 @@
+// The answers known before any fixpoint: a dependency whose right side lies in
+// its left side, or whose whole list lies in one sub-schema (then it is one of
+// that sub-schema's projected dependencies), is preserved; one with a right
+// attribute outside its left side and outside every sub-schema is not (Z only
+// gains attributes of sub-schemas). Every other one needs its fixpoint.
+#ifndef MEGORZES_ENGINE_ELOZETES_VALASZOK_H_
+#define MEGORZES_ENGINE_ELOZETES_VALASZOK_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "compact/bemenet.h"
+#include "engine/reszsema_index.h"
+
+namespace megorzes {
+
+enum class elozetes : std::uint8_t { megorzott, nem_megorzott, fixpont_kell };
+
+struct elozetes_valaszok {
+  std::vector<elozetes> itelet;                 // per dependency
+  std::vector<std::uint32_t> belso_fuggosegek;  // those inside one sub-schema, ascending
+  std::size_t fixpont_kell = 0;                 // dependencies left to a fixpoint
+  bool van_ures_bal = false;                    // some dependency has an empty left side
+
+  elozetes_valaszok(const bemenet& b, const reszsema_index& ix);
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_ELOZETES_VALASZOK_H_

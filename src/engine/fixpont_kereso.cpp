@@ -1,0 +1,337 @@
+#include "engine/fixpont_kereso.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace megorzes {
+
+namespace {
+
+// Index nodes of learned sets walked in one fixpoint: this many, plus
+// kTanultBejarasZonkent per attribute of Z, so that the walks cost at most a
+// constant times Z's own growth, however many sets were learned before.
+constexpr std::size_t kTanultBejarasAlap = 256;
+constexpr std::size_t kTanultBejarasZonkent = 4;
+
+}  // namespace
+
+fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
+                               const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
+                               tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
+                               std::size_t tarolasi_kuszob)
+    : b_(b),
+      ix_(ix),
+      belso_fuggosegek_(belso_fuggosegek),
+      tanult_(tanult),
+      lezarasok_x_elott_(lezarasok_x_elott),
+      van_ures_bal_(van_ures_bal),
+      tarolasi_kuszob_(tarolasi_kuszob),
+      tar_(tar_keret) {
+  const std::size_t n = b.nevek.size();
+  z_halmaz_ = bitkeszlet(n);
+  y_halmaz_ = bitkeszlet(n);
+  x_lezart_ = bitkeszlet(n);
+  reszben_ = bitkeszlet(n);
+  sorban_ = belyegzett_halmaz(ix.szam());
+  resz_kov_.assign(ix.leghosszabb(), 0);
+}
+
+void fixpont_kereso::mind_lezaro_kell() {
+  if (mind_kesz_) return;
+  mind_komp_ = komponensek(b_, nullptr);
+  mind_lezaro_ = lezaro(b_, mind_komp_, nullptr);
+  komp_elso_.assign(mind_komp_.szam(), kNincs);
+  mind_kesz_ = true;
+}
+
+void fixpont_kereso::belso_lezaro_kell() {
+  if (belso_kesz_ || belso_fuggosegek_.empty()) return;
+  belso_komp_ = komponensek(b_, &belso_fuggosegek_);
+  belso_lezaro_ = lezaro(b_, belso_komp_, &belso_fuggosegek_);
+  belso_kesz_ = true;
+}
+
+// Whatever follows from nothing (dependencies with an empty left side) is in
+// every (Z ∩ Ri)+, so it joins every Z at once where a sub-schema holds it.
+void fixpont_kereso::ures_lezart_kell() {
+  if (ures_lezart_kesz_) return;
+  ures_lezart_kesz_ = true;
+  if (!van_ures_bal_) return;
+  mind_lezaro_kell();
+  mind_lezaro_.uj_lezaras();
+  auto semmi = [](std::uint32_t) { return false; };
+  mind_lezaro_.terjeszt(semmi);
+  for (std::size_t i = 0; i < b_.nevek.size(); ++i) {
+    const auto a = static_cast<std::uint32_t>(i);
+    if (mind_lezaro_.benne(mind_komp_.komp(a)) && ix_.reszsemaban(a)) ures_lezart_.push_back(a);
+  }
+}
+
+void fixpont_kereso::z_bovit(std::uint32_t a) {
+  const bool lezartbol = lezartbol_jon_;
+  lezartbol_jon_ = false;
+  if (z_halmaz_.van(a)) return;
+  // The count of attributes a sub-schema may still give (resz_hianyzik_)
+  // leaves out those outside the closure of X: none may join Z.
+  if (x_lezart_kesz_ && !x_lezart_.van(a)) throw std::logic_error("fixpont_kereso: Z left the closure of X");
+  z_halmaz_.betesz(a);
+  z_tagok_.push_back(a);
+  if (y_halmaz_.van(a) && y_hianyzik_ > 0) --y_hianyzik_;
+  const std::size_t keret = kTanultBejarasAlap + kTanultBejarasZonkent * z_tagok_.size();
+  if (tanult_bejaras_ < keret) {
+    tanult_bejaras_ +=
+        tanult_.belep(a, keret - tanult_bejaras_, [this](std::uint32_t e) { tanultat_nez(e); });
+  }
+  // A sub-schema needs closing again only when a changes its closure: when a
+  // dependency names a (or a's component) on its left, or a's component has
+  // other attributes. Otherwise (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a}, and what
+  // that closure adds to Z is there already (or, for a sub-schema never
+  // closed, lies in the closure of the empty set, which starts every Z).
+  const std::uint32_t c = mind_komp_.komp(a);
+  const tag_szelet tarsak = mind_komp_.tagok(c);
+  if (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1) {
+    for (const std::uint32_t r : ix_.tartalmazo(a)) {
+      if (sorban_.betesz(r)) munka_.push_back(r);
+    }
+  }
+  if (reszben_.van(a)) {
+    // An attribute of the sub-schema being closed: it belongs in that
+    // closure's start set too.
+    --resz_hianyzik_;
+    etetni_.push_back(a);
+    if (!lezartbol) etetett_.push_back(a);
+  }
+  // Z stays closed under the dependencies inside one sub-schema. The rest of
+  // a's component joins at once; what the component makes ready fires in
+  // belso_terjeszt.
+  if (!belso_kesz_) return;
+  auto komponens_z_be = [this](std::uint32_t c) {
+    for (std::uint32_t t : belso_komp_.tagok(c)) {
+      if (y_hianyzik_ == 0) break;  // decided: the rest is not needed
+      z_bovit(t);
+    }
+    return false;
+  };
+  belso_lezaro_.hozzaad(belso_komp_.komp(a), komponens_z_be);
+}
+
+// Z now holds the left side of learned entry e, so it holds e's set too: when
+// that set holds the rest of Y, the dependency is preserved. A set is
+// compared only when it is larger than every set compared before in this
+// fixpoint, and only while the comparisons have cost no more than Z's own
+// growth, so they never dominate the fixpoint's cost.
+void fixpont_kereso::tanultat_nez(std::uint32_t e) {
+  if (y_nelkul_) return;
+  const std::size_t meret = tanult_.meret(e);
+  const std::size_t y = y_tagok_.size();
+  if (y_hianyzik_ == 0 || meret <= legnagyobb_nezett_ || nezes_munka_ + y > 2 * (z_tagok_.size() + y)) return;
+  legnagyobb_nezett_ = meret;
+  nezes_munka_ += y;
+  for (std::uint32_t a : y_tagok_) {
+    if (!z_halmaz_.van(a) && !tanult_.tartalmaz(e, a)) return;
+  }
+  y_hianyzik_ = 0;
+  dontott_tanult_ = e;
+}
+
+bool fixpont_kereso::belso_terjeszt() {
+  if (!belso_kesz_) return y_hianyzik_ == 0;
+  auto komponens_z_be = [this](std::uint32_t c) {
+    for (std::uint32_t t : belso_komp_.tagok(c)) {
+      if (y_hianyzik_ == 0) return true;
+      z_bovit(t);
+    }
+    return y_hianyzik_ == 0;
+  };
+  return belso_lezaro_.terjeszt(komponens_z_be) || y_hianyzik_ == 0;
+}
+
+void fixpont_kereso::belso_lezarast_befejez() {
+  if (!belso_kesz_) return;
+  auto komponens_z_be = [this](std::uint32_t c) {
+    for (std::uint32_t t : belso_komp_.tagok(c)) z_bovit(t);
+    return false;
+  };
+  belso_lezaro_.terjeszt(komponens_z_be);
+}
+
+// Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
+bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
+  // A remembered closing adds its set at once; what the one-sub-schema
+  // dependencies then add to Z inside Ri makes a new start set, so Ri is
+  // closed again from that one.
+  for (bool ujra = true; ujra;) {
+    ujra = false;
+    if (reszt_lezar_egyszer(r, ujra)) return true;
+  }
+  return false;
+}
+
+bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
+  const id_szelet ri = ix_.resz(r);
+  // Only attributes that follow from X under the whole list can join Z:
+  // once that closure is known, the others are not waited for.
+  resz_hianyzik_ = 0;
+  kezdo_.clear();
+  for (std::uint32_t a : ri) {
+    if (z_halmaz_.van(a)) {
+      kezdo_.push_back(a);
+    } else if (!x_lezart_kesz_ || x_lezart_.van(a)) {
+      ++resz_hianyzik_;
+    }
+  }
+  if (resz_hianyzik_ == 0) return false;
+  const std::uint32_t e = tar_.keres(r, kezdo_);
+  if (e != kNincs) {
+    const id_szelet lezart = tar_.lezart(e);
+    for (std::uint32_t a : lezart) {
+      z_bovit(a);
+      if (y_hianyzik_ == 0) return true;
+    }
+    if (belso_terjeszt()) return true;
+    // Z ∩ Ri is the remembered set unless more joined meanwhile.
+    std::size_t z_ri = 0;
+    for (std::uint32_t a : ri) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    ujra = z_ri > lezart.size();
+    return false;
+  }
+  etetett_.clear();
+  for (std::uint32_t i = 0; i < ri.size(); ++i) {
+    const std::uint32_t a = ri.begin()[i];
+    reszben_.betesz(a);
+    const std::uint32_t c = mind_komp_.komp(a);
+    resz_kov_[i] = komp_elso_[c];
+    komp_elso_[c] = i;
+  }
+
+  // The closure of Z ∩ Ri. Each attribute of Ri that it reaches joins Z at
+  // once, and Z is closed under the one-sub-schema dependencies again; what
+  // that adds to Z inside Ri is fed into this closure. It stops when Ri is
+  // used up or Y is reached.
+  std::size_t bejart = 0;  // nodes the closure reached
+  auto reszbol_z_be = [this, ri, &bejart](std::uint32_t c) {
+    ++bejart;
+    if (komp_elso_[c] != kNincs) {
+      for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) {
+        lezartbol_jon_ = true;
+        z_bovit(ri.begin()[i]);
+      }
+      if (belso_terjeszt()) return true;
+    }
+    return resz_hianyzik_ == 0;
+  };
+  mind_lezaro_.uj_lezaras();
+  etetni_.clear();
+  bool allj = false;
+  for (std::uint32_t a : ri) {
+    if (z_halmaz_.van(a) && mind_lezaro_.hozzaad(mind_komp_.komp(a), reszbol_z_be)) {
+      allj = true;
+      break;
+    }
+  }
+  while (!allj && !mind_lezaro_.terjeszt(reszbol_z_be) && !etetni_.empty()) {
+    etet_.swap(etetni_);
+    etetni_.clear();
+    for (std::uint32_t a : etet_) {
+      if (mind_lezaro_.hozzaad(mind_komp_.komp(a), reszbol_z_be)) {
+        allj = true;
+        break;
+      }
+    }
+  }
+  // No attribute counts as inside the closed sub-schema any more.
+  for (std::uint32_t a : ri) {
+    reszben_.kivesz(a);
+    komp_elso_[mind_komp_.komp(a)] = kNincs;
+  }
+  if (y_hianyzik_ == 0) return true;
+  if (bejart < tarolasi_kuszob_ * (ri.size() + 8)) return false;  // cheaper to walk again than to keep
+  // Not stopped by Y: the closing ended when the closure could add nothing
+  // more, or when every attribute of Ri that may join Z had joined (all of
+  // Ri, or all of Ri inside the closure of X, which holds the closure of any
+  // part of Z). Either way Z ∩ Ri is now (S)+ ∩ Ri for the start set S: Z ∩
+  // Ri before, and what was fed in.
+  lezart_.clear();
+  for (std::uint32_t a : ri) {
+    if (z_halmaz_.van(a)) lezart_.push_back(a);
+  }
+  if (!etetett_.empty()) {
+    kezdo_.insert(kezdo_.end(), etetett_.begin(), etetett_.end());
+    std::sort(kezdo_.begin(), kezdo_.end());
+  }
+  tar_.felvesz(r, kezdo_, lezart_);
+  return false;
+}
+
+// The closure of X under the whole list holds every Z of X's fixpoint.
+// False when Y does not lie in it: then Y never lies in Z either.
+bool fixpont_kereso::x_lezartat_szamol() {
+  mind_lezaro_.uj_lezaras();
+  auto komponens_be = [this](std::uint32_t c) {
+    for (std::uint32_t t : mind_komp_.tagok(c)) {
+      x_lezart_.betesz(t);
+      x_lezart_tagok_.push_back(t);
+    }
+    return false;
+  };
+  for (std::uint32_t a : z_tagok_) mind_lezaro_.hozzaad(mind_komp_.komp(a), komponens_be);
+  mind_lezaro_.terjeszt(komponens_be);
+  x_lezart_kesz_ = true;
+  for (std::uint32_t a : y_tagok_) {
+    if (!x_lezart_.van(a)) return false;
+  }
+  return true;
+}
+
+bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y,
+                            bool& teljes) {
+  teljes = false;
+  // The sets of the fixpoint before are emptied by what they hold.
+  for (std::uint32_t a : z_tagok_) z_halmaz_.kivesz(a);
+  z_tagok_.clear();
+  for (std::uint32_t a : y_tagok_) y_halmaz_.kivesz(a);
+  y_tagok_.clear();
+  for (std::uint32_t a : x_lezart_tagok_) x_lezart_.kivesz(a);
+  x_lezart_tagok_.clear();
+  x_lezart_kesz_ = false;
+  sorban_.uj_kor();
+  munka_.clear();
+  munka_fej_ = 0;
+  legnagyobb_nezett_ = 0;
+  nezes_munka_ = 0;
+  tanult_bejaras_ = 0;
+  dontott_tanult_ = kNincs;
+  tanult_.uj_kor();
+
+  y_nelkul_ = y == nullptr;
+  y_hianyzik_ = y_nelkul_ ? 1 : 0;  // without Y nothing lowers it
+  if (!y_nelkul_) {
+    for (std::uint32_t a : *y) {
+      if (y_halmaz_.van(a)) continue;
+      y_halmaz_.betesz(a);
+      y_tagok_.push_back(a);
+      ++y_hianyzik_;
+    }
+  }
+  mind_lezaro_kell();
+  ures_lezart_kell();
+  belso_lezaro_kell();
+  if (belso_kesz_) belso_lezaro_.uj_lezaras();
+  for (std::uint32_t a : x) z_bovit(a);
+  for (std::uint32_t a : ures_lezart_) z_bovit(a);
+  if (belso_terjeszt()) return true;
+
+  std::size_t lezarasok = 0;
+  while (munka_fej_ < munka_.size()) {
+    if (++lezarasok == lezarasok_x_elott_ && !x_lezartat_szamol() && !y_nelkul_) return false;
+    const std::uint32_t r = munka_[munka_fej_++];
+    // While the sub-schema is closed it counts as queued: what joins Z inside
+    // it meanwhile is fed into that closure, so it need not be closed again.
+    if (reszt_lezar(r) || belso_terjeszt()) return true;
+    sorban_.kivesz(r);
+  }
+  teljes = true;
+  return !y_nelkul_ && y_hianyzik_ == 0;
+}
+
+}  // namespace megorzes

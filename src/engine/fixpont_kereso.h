@@ -1,0 +1,127 @@
+// The preservation fixpoint of one left side X at a time: Z grows from X by
+// Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) over the sub-schemas Ri until nothing changes or
+// until Z holds a given right side Y. Built once per input and reused for
+// every fixpoint; each fixpoint costs what it touches.
+#ifndef MEGORZES_ENGINE_FIXPONT_KERESO_H_
+#define MEGORZES_ENGINE_FIXPONT_KERESO_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "compact/bemenet.h"
+#include "engine/belyegzett_halmaz.h"
+#include "engine/bitkeszlet.h"
+#include "engine/komponensek.h"
+#include "engine/lezaro.h"
+#include "engine/reszlezart_tar.h"
+#include "engine/reszsema_index.h"
+#include "engine/tanult_lezartak.h"
+
+namespace megorzes {
+
+class fixpont_kereso {
+ public:
+  // belso_fuggosegek: the dependencies that lie inside one sub-schema. Sets
+  // in tanult are used to decide early, only read here. After
+  // lezarasok_x_elott closings of sub-schemas a fixpoint computes the closure
+  // of X under every dependency, which bounds Z. Closings of a sub-schema Ri
+  // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
+  // remembered, in at most tar_keret bytes.
+  fixpont_kereso(const bemenet& b, const reszsema_index& ix,
+                 const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
+                 tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
+                 std::size_t tarolasi_kuszob);
+  fixpont_kereso(const fixpont_kereso&) = delete;
+  fixpont_kereso& operator=(const fixpont_kereso&) = delete;
+
+  // Runs the fixpoint of x (distinct attributes, each in some sub-schema). With
+  // y (distinct attributes), stops as soon as Z holds all of y and returns
+  // true; without y, runs to the end and returns false. teljes tells whether
+  // the fixpoint ran to the end.
+  bool futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y, bool& teljes);
+
+  // Z's attributes, in the order they joined.
+  const std::vector<std::uint32_t>& z() const { return z_tagok_; }
+  // The learned entry whose set showed Y in the last fixpoint, or kNincs.
+  std::uint32_t dontott_tanult() const { return dontott_tanult_; }
+  // Closes Z of the last fixpoint, stopped on the way, under the dependencies
+  // inside one sub-schema, so that a set recorded from it is worth more.
+  void belso_lezarast_befejez();
+
+ private:
+  void mind_lezaro_kell();
+  void belso_lezaro_kell();
+  void ures_lezart_kell();
+  void z_bovit(std::uint32_t a);
+  void tanultat_nez(std::uint32_t e);
+  bool belso_terjeszt();
+  bool reszt_lezar(std::uint32_t r);
+  bool reszt_lezar_egyszer(std::uint32_t r, bool& ujra);
+  bool x_lezartat_szamol();
+
+  const bemenet& b_;
+  const reszsema_index& ix_;
+  const std::vector<std::uint32_t>& belso_fuggosegek_;
+  tanult_lezartak& tanult_;
+  const std::size_t lezarasok_x_elott_;
+  const bool van_ures_bal_;
+  const std::size_t tarolasi_kuszob_;
+
+  // Closures under every dependency, over the components of the whole list:
+  // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs
+  // are decided without one, and they are the largest part of the memory.
+  bool mind_kesz_ = false;
+  komponensek mind_komp_;
+  lezaro mind_lezaro_;
+  // Closures under the dependencies inside one sub-schema: each is a projected
+  // dependency, so Z may always be closed under them.
+  bool belso_kesz_ = false;
+  komponensek belso_komp_;
+  lezaro belso_lezaro_;
+  // The closure of the empty set, inside some sub-schema: in every Z.
+  bool ures_lezart_kesz_ = false;
+  std::vector<std::uint32_t> ures_lezart_;
+
+  // One fixpoint: Z, the right side Y still missing from Z, the closure of X
+  // (a bound of Z, once known) and the work list of sub-schemas to close.
+  bitkeszlet z_halmaz_;  // emptied through z_tagok_
+  std::vector<std::uint32_t> z_tagok_;
+  bitkeszlet y_halmaz_;  // emptied through y_tagok_
+  std::vector<std::uint32_t> y_tagok_;
+  std::size_t y_hianyzik_ = 0;
+  bool y_nelkul_ = false;  // no Y: run to the end
+  bitkeszlet x_lezart_;    // emptied through x_lezart_tagok_
+  std::vector<std::uint32_t> x_lezart_tagok_;
+  bool x_lezart_kesz_ = false;
+  belyegzett_halmaz sorban_;  // sub-schemas queued (or being closed)
+  std::vector<std::uint32_t> munka_;
+  std::size_t munka_fej_ = 0;
+
+  // Learned sets looked at in this fixpoint: each compared set must be larger
+  // than every one before, and the comparisons and index walks are bounded by
+  // Z's own growth, so that they never dominate the fixpoint's cost.
+  std::size_t legnagyobb_nezett_ = 0;
+  std::size_t nezes_munka_ = 0;
+  std::size_t tanult_bejaras_ = 0;
+  std::uint32_t dontott_tanult_ = kNincs;
+
+  // The sub-schema being closed: its attributes, grouped by component of
+  // mind_komp_ (a list through resz_kov_ from komp_elso_), and those that
+  // joined Z from elsewhere while it was closed. Emptied when it is closed.
+  bitkeszlet reszben_;
+  std::vector<std::uint32_t> komp_elso_;  // first position in the sub-schema of the component, or kNincs
+  std::vector<std::uint32_t> resz_kov_;   // next position of the same component
+  std::size_t resz_hianyzik_ = 0;         // attributes of the sub-schema that may still join Z
+  std::vector<std::uint32_t> etetni_;     // to be added to the running closure
+  std::vector<std::uint32_t> etet_;       // being added
+  std::vector<std::uint32_t> etetett_;  // all that joined Z from elsewhere: with Z ∩ Ri before, the start set
+  bool lezartbol_jon_ = false;          // the next z_bovit() adds what the running closure reached
+  std::vector<std::uint32_t> kezdo_;    // Z ∩ Ri when the closing began, ascending
+  std::vector<std::uint32_t> lezart_;  // Z ∩ Ri when it ended
+  reszlezart_tar tar_;                 // closings remembered
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_FIXPONT_KERESO_H_

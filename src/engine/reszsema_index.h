@@ -1,0 +1,37 @@
+// The sub-schemas as the engine reads them: each one's distinct attributes,
+// ascending, and for each attribute the sub-schemas that hold it. Built once
+// per input; refers to the input, which must outlive it.
+#ifndef MEGORZES_ENGINE_RESZSEMA_INDEX_H_
+#define MEGORZES_ENGINE_RESZSEMA_INDEX_H_
+
+#include <cstddef>
+#include <cstdint>
+
+#include "compact/bemenet.h"
+
+namespace megorzes {
+
+class reszsema_index {
+ public:
+  explicit reszsema_index(const bemenet& b);
+  reszsema_index(const reszsema_index&) = delete;
+  reszsema_index& operator=(const reszsema_index&) = delete;
+
+  std::size_t szam() const { return reszek_->size(); }
+  // Sub-schema i: its distinct attributes, ascending.
+  id_szelet resz(std::size_t i) const { return (*reszek_)[i]; }
+  // The sub-schemas that hold attribute a, ascending.
+  id_szelet tartalmazo(std::uint32_t a) const { return tartalmazo_[a]; }
+  bool reszsemaban(std::uint32_t a) const { return !tartalmazo_[a].empty(); }
+  std::size_t leghosszabb() const { return leghosszabb_; }
+
+ private:
+  const id_listak* reszek_;  // the input's own lists, or sajat_
+  id_listak sajat_;          // the lists without repetitions, when some sub-schema repeats a name
+  id_listak tartalmazo_;
+  std::size_t leghosszabb_ = 0;
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_RESZSEMA_INDEX_H_

@@ -1,0 +1,89 @@
+// megorzes-elemez [options] INPUT: reads an input the way megorzes does and
+// reports on it: every lost dependency with its proof and a counterexample,
+// the derivations on request, and whether the join is lossless.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "io/kimenet.h"
+#include "io/platform.h"
+#include "program/allapot.h"
+#include "program/futas.h"
+#include "report/beolvasas.h"
+#include "report/jelentes.h"
+
+namespace {
+
+using megorzes::allapot;
+
+allapot beolvas(const std::string& utvonal, megorzes::beolvasott& be) {
+  if (utvonal == "-") {
+    megorzes::platform::stdin_binaris();
+    return megorzes::beolvas_fajlbol(stdin, be) ? allapot::rendben : allapot::input_hiba;
+  }
+  megorzes::platform::fajl f = megorzes::platform::megnyit_olvasasra(utvonal.c_str());
+  if (!f) return allapot::input_hiba;
+  return megorzes::beolvas_fajlbol(f.get(), be) ? allapot::rendben : allapot::input_hiba;
+}
+
+allapot kiir(const std::string& utvonal, const std::string& jelentes) {
+  if (utvonal.empty()) {
+    const bool jo = std::fwrite(jelentes.data(), 1, jelentes.size(), stdout) == jelentes.size();
+    return jo && std::fflush(stdout) == 0 ? allapot::rendben : allapot::output_iras;
+  }
+  megorzes::platform::fajl f = megorzes::platform::megnyit_irasra(utvonal.c_str());
+  if (!f) return allapot::output_megnyitas;
+  megorzes::kimenet k(std::move(f));
+  k.ir(jelentes);
+  return k.lezar() ? allapot::rendben : allapot::output_iras;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  megorzes::platform::utf8_konzol konzol;
+  CLI::App app{
+      "Reports on a decomposition and its functional dependencies, read as megorzes reads them: every "
+      "dependency that is not preserved with the closure of its left side, the missing names, the proof and "
+      "a counterexample; and whether the join is lossless.",
+      "megorzes-elemez"};
+  app.failure_message(CLI::FailureMessage::help);
+  std::string bemenet;
+  std::string kimenet;
+  std::string nyelv = "hu";
+  bool json = false;
+  bool lepesek = false;
+  app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
+  app.add_option("-o,--output", kimenet, "write the report into this file (default: standard output)");
+  app.add_flag("--json", json, "the report as one JSON object");
+  app.add_option("--lang", nyelv, "language of the text report: hu (default) or en")
+      ->check(CLI::IsMember({"hu", "en"}));
+  app.add_flag("--lepesek,--steps", lepesek, "also derive every preserved dependency, round by round");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 1;
+  }
+
+  allapot a = allapot::rendben;
+  try {
+    megorzes::beolvasott be;
+    a = beolvas(bemenet, be);
+    if (a == allapot::rendben) {
+      megorzes::elemzes_beallitas beallitas;
+      beallitas.nyelv = nyelv == "en" ? megorzes::jelentes_nyelv::angol : megorzes::jelentes_nyelv::magyar;
+      beallitas.lepesek = lepesek;
+      const std::string jelentes =
+          json ? megorzes::jelentes_json(be, beallitas) : megorzes::jelentes_szoveg(be, beallitas);
+      a = kiir(kimenet, jelentes);
+    }
+  } catch (const std::bad_alloc&) {
+    a = allapot::memoria_elfogyott;
+  } catch (const std::length_error&) {
+    a = allapot::memoria_elfogyott;
+  }
+  return megorzes::jelent(a, stderr);
+}

@@ -1,0 +1,233 @@
+// End-to-end tests of megorzes-elemez: the built executable on files and on
+// standard input, through a shell (Linux only): the worked example in both
+// languages, the JSON parsed back, and every failure with its message on
+// standard error and exit status 1.
+#include <gtest/gtest.h>
+
+#if defined(__linux__)
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kPelda = std::string(MEGORZES_EXAMPLES) + "/elemzes_pelda.txt";
+
+struct futas {
+  int kod;
+  std::string ki;
+  std::string hiba;
+};
+
+std::string beolvas(const fs::path& p) {
+  std::ifstream be(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>());
+}
+
+void ir(const fs::path& p, const std::string& s) {
+  std::ofstream ki(p, std::ios::binary);
+  ki << s;
+}
+
+class ElemezE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mappa_ = fs::temp_directory_path() /
+             ("megorzes_elemez_e2e_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(mappa_);
+    fs::create_directories(mappa_);
+  }
+  void TearDown() override { fs::remove_all(mappa_); }
+
+  // Runs the executable with the given shell arguments; standard input from
+  // bemenet (a path) or /dev/null; elotte is run in the same shell first.
+  futas futtat(const std::string& argumentumok, const std::string& bemenet = "/dev/null",
+               const std::string& kimenet = "", const std::string& elotte = "") const {
+    const fs::path ki = mappa_ / "stdout";
+    const fs::path hiba = mappa_ / "stderr";
+    const std::string cel = kimenet.empty() ? "'" + ki.string() + "'" : kimenet;
+    const std::string parancs = "sh -c \"" + elotte + " '" + std::string(MEGORZES_ELEMEZ_EXE) + "' " +
+                                argumentumok + " < '" + bemenet + "' > " + cel + " 2> '" + hiba.string() +
+                                "'\"";
+    const int s = std::system(parancs.c_str());
+    return {WIFEXITED(s) ? WEXITSTATUS(s) : -1, beolvas(ki), beolvas(hiba)};
+  }
+  fs::path mappa_;
+};
+
+const char* const kMagyar = R"(megorzes-elemez: jelentés
+Kódolás: UTF-8
+Részsémák: 2, különböző attribútumok: 3, függőségek: 2
+  R1 = {A,B}
+  R2 = {A,C}
+Egyik részsémában sem szereplő nevek: nincs
+
+Függőségőrzés: nem függőségőrző (2 függőségből 1 nem őrződik meg)
+
+2. B->C: nem őrződik meg
+   X = {B}, Y = {C}
+   Z = {B}  (X lezártja a részsémákra vetített függőségek uniója szerint)
+   hiányzik (Y \ Z): {C}
+   Miért bizonyíték: egyik részséma sem ad újat Z-hez, mert minden Ri-re (Z ∩ Ri)+ ∩ Ri ⊆ Z:
+     R1 = {A,B}: Z ∩ R1 = {B}, (Z ∩ R1)+ ∩ R1 = {B}
+     R2 = {A,C}: Z ∩ R2 = {}, (Z ∩ R2)+ ∩ R2 = {}
+   Így a részsémákon belül ellenőrizhető függőségek sohasem adhatják hozzá a hiányzó attribútumokat.
+   Ellenpélda: ez a két sor pontosan Z-n egyezik; teljesít minden függőséget, amely a részsémákon belül érvényes, de megsérti ezt: B->C
+     A B C
+     0 0 0
+     1 0 1
+
+Veszteségmentes összekapcsolás: igen (a követés után az R2 sora csupa megkülönböztetett szimbólum)
+A tábla a követés végén (a: megkülönböztetett szimbólum, bK: a K. sor szimbóluma az oszlopban):
+       A    B    C
+  R1   a    a    a
+  R2   a    a    a
+)";
+
+const char* const kAngol = R"(megorzes-elemez: report
+Encoding: UTF-8
+Sub-schemas: 2, distinct attributes: 3, dependencies: 2
+  R1 = {A,B}
+  R2 = {A,C}
+Names in no sub-schema: none
+
+Dependency preservation: not preserving (1 of 2 dependencies not preserved)
+
+2. B->C: not preserved
+   X = {B}, Y = {C}
+   Z = {B}  (the closure of X under the union of the projections onto the sub-schemas)
+   missing (Y \ Z): {C}
+   Why this is a proof: no sub-schema adds anything to Z, since (Z ∩ Ri)+ ∩ Ri ⊆ Z for every Ri:
+     R1 = {A,B}: Z ∩ R1 = {B}, (Z ∩ R1)+ ∩ R1 = {B}
+     R2 = {A,C}: Z ∩ R2 = {}, (Z ∩ R2)+ ∩ R2 = {}
+   So no dependency that can be checked inside the sub-schemas can ever add the missing attributes.
+   Counterexample: these two rows agree exactly on Z; they satisfy every dependency that holds inside the sub-schemas, yet break B->C
+     A B C
+     0 0 0
+     1 0 1
+
+Lossless join: yes (after the chase the row of R2 is fully distinguished)
+The tableau at the end of the chase (a: distinguished symbol, bK: the symbol of row K in that column):
+       A    B    C
+  R1   a    a    a
+  R2   a    a    a
+)";
+
+TEST_F(ElemezE2e, WorkedExampleInBothLanguages) {
+  const futas hu = futtat("'" + kPelda + "'");
+  EXPECT_EQ(hu.kod, 0);
+  EXPECT_EQ(hu.ki, kMagyar);
+  EXPECT_EQ(hu.hiba, "");
+  const futas en = futtat("--lang en '" + kPelda + "'");
+  EXPECT_EQ(en.kod, 0);
+  EXPECT_EQ(en.ki, kAngol);
+  EXPECT_EQ(futtat("--lang hu '" + kPelda + "'").ki, kMagyar);
+}
+
+TEST_F(ElemezE2e, JsonParsesBack) {
+  const futas f = futtat("--json '" + kPelda + "'");
+  ASSERT_EQ(f.kod, 0);
+  const json j = json::parse(f.ki);
+  EXPECT_EQ(j.at("encoding"), "utf-8");
+  EXPECT_EQ(j.at("preserving"), false);
+  EXPECT_EQ(j.at("lossless"), true);
+  EXPECT_EQ(j.at("outside"), json::array());
+  const json& d = j.at("dependencies");
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0], json({{"left", {"A"}}, {"right", {"B"}}, {"preserved", true}}));
+  EXPECT_EQ(
+      d[1],
+      json(
+          {{"left", {"B"}}, {"right", {"C"}}, {"preserved", false}, {"closure", {"B"}}, {"missing", {"C"}}}));
+  // Names as the line gives them; Windows-1250 input converted.
+  ir(mappa_ / "cp.txt", "\xF5,A\r\n\r\nA,A,\xF5->\xFB\r\n");
+  const json c = json::parse(futtat("--json '" + (mappa_ / "cp.txt").string() + "'").ki);
+  EXPECT_EQ(c.at("encoding"), "windows-1250");
+  EXPECT_EQ(c.at("dependencies")[0].at("left"), json({"A", "A", "\xC5\x91"}));
+  EXPECT_EQ(c.at("outside"), json({"\xC5\xB1"}));
+  EXPECT_EQ(c.at("preserving"), false);
+  EXPECT_EQ(c.at("lossless"), false);
+}
+
+TEST_F(ElemezE2e, StandardInputAndOutputFile) {
+  const futas fajlbol = futtat("--lepesek '" + kPelda + "'");
+  const futas stdinrol = futtat("--lepesek -", kPelda);
+  EXPECT_EQ(stdinrol.kod, 0);
+  EXPECT_EQ(stdinrol.ki, fajlbol.ki);
+  const fs::path ki = mappa_ / "jelentes.txt";
+  const futas fajlba = futtat("--lepesek -o '" + ki.string() + "' '" + kPelda + "'");
+  EXPECT_EQ(fajlba.kod, 0);
+  EXPECT_EQ(fajlba.ki, "");
+  EXPECT_EQ(beolvas(ki), fajlbol.ki);
+}
+
+TEST_F(ElemezE2e, UsageAndHelp) {
+  const futas segitseg = futtat("--help");
+  EXPECT_EQ(segitseg.kod, 0);
+  EXPECT_NE(segitseg.ki.find("Usage: megorzes-elemez"), std::string::npos);
+  for (const std::string args : {"", "--bogus x.txt", "--lang de x.txt", "a.txt b.txt", "-o"}) {
+    const futas f = futtat(args);
+    EXPECT_EQ(f.kod, 1) << args;
+    EXPECT_EQ(f.ki, "") << args;
+    EXPECT_NE(f.hiba.find("Usage: megorzes-elemez"), std::string::npos) << args;
+  }
+}
+
+TEST_F(ElemezE2e, FailuresGiveTheProgramsMessages) {
+  const std::string kInput = "Nem tudtam megnyitni az input fajlt!\n";
+  const std::string kOutput = "Nem tudtam megnyitni az output fajlt!\n";
+  const std::string kIras = "Nem tudtam irni az output fajlba!\n";
+  const fs::path meglevo = mappa_ / "meglevo.txt";
+  ir(meglevo, "keep me");
+  struct eset {
+    std::string args;
+    std::string kimenet;
+    std::string uzenet;
+  };
+  const eset esetek[] = {
+      {"'" + (mappa_ / "nincs.txt").string() + "'", "", kInput},
+      {"'" + mappa_.string() + "'", "", kInput},  // a directory: opens, then cannot be read
+      {"-o '" + meglevo.string() + "' '" + (mappa_ / "nincs.txt").string() + "'", "", kInput},
+      {"-o '" + (mappa_ / "nincs" / "ki.txt").string() + "' '" + kPelda + "'", "", kOutput},
+      {"'" + kPelda + "'", "/dev/full", kIras},
+      {"-o /dev/full '" + kPelda + "'", "", kIras},
+  };
+  for (const eset& e : esetek) {
+    const futas f = futtat(e.args, "/dev/null", e.kimenet);
+    EXPECT_EQ(f.kod, 1) << e.args;
+    EXPECT_EQ(f.hiba, e.uzenet) << e.args;
+    if (e.kimenet.empty()) {
+      EXPECT_EQ(f.ki, "") << e.args;
+    }
+  }
+  EXPECT_EQ(beolvas(meglevo), "keep me") << "a failed input must not touch the output file";
+}
+
+TEST_F(ElemezE2e, MemoryExhausted) {
+  // Two million names on one line under a 60 MB address-space limit.
+  const fs::path nagy = mappa_ / "nagy.txt";
+  {
+    std::ofstream ki(nagy, std::ios::binary);
+    for (int i = 0; i < 2000000; ++i) ki << 'n' << i << ',';
+    ki << "\n";
+  }
+  const futas f = futtat("'" + nagy.string() + "'", "/dev/null", "", "ulimit -v 60000;");
+  EXPECT_EQ(f.kod, 1);
+  EXPECT_EQ(f.hiba, "Elfogyott a memoria!\n");
+  EXPECT_EQ(f.ki, "");
+}
+
+}  // namespace
+
+#endif  // __linux__

@@ -1,0 +1,265 @@
+// The report's content against plainly written judges on random inputs: the
+// verdict against the program's output, every closure and missing list
+// against the textbook fixpoint, the derivation steps replayed, and the
+// counterexample checked against every projected dependency.
+#include "report/elemzes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "definitional_checker.h"
+#include "model/itelet.h"
+#include "program/memoriabeli_futas.h"
+#include "report/beolvasas.h"
+#include "report/jelentes.h"
+#include "support/nevlista.h"
+#include "support/veletlen.h"
+
+namespace megorzes {
+namespace {
+
+using nlohmann::json;
+using teszt::fuggoseg;
+using teszt::nevsor;
+using halmaz = std::set<std::string>;
+
+struct feladat {
+  std::vector<nevsor> reszek;
+  std::vector<fuggoseg> F;
+  std::string bajtok() const {
+    std::string s;
+    for (const nevsor& r : reszek) s += teszt::osszefuz(r) + "\n";
+    s += "\n";
+    for (const fuggoseg& d : F) s += teszt::osszefuz(d.bal) + "->" + teszt::osszefuz(d.jobb) + "\n";
+    return s;
+  }
+};
+
+// Names with more than one byte and one that sorts differently by bytes
+// than by letters, so that "sorted by byte value" is really checked.
+const nevsor kNevek = {"A", "B", "C", "D", "E", "F", "G", "a", "AB", "\xC5\x91"};
+
+feladat veletlen_feladat(teszt::veletlen& v) {
+  const std::uint32_t n = 2 + v.alatt(static_cast<std::uint32_t>(kNevek.size()) - 1);
+  const nevsor nevek = v.valaszt(kNevek, n);
+  feladat f;
+  const std::uint32_t r = v.alatt(5);
+  for (std::uint32_t i = 0; i < r; ++i) f.reszek.push_back(v.valaszt(nevek, 1 + v.alatt(std::min(n, 5u))));
+  const std::uint32_t m = 1 + v.alatt(6);
+  for (std::uint32_t i = 0; i < m; ++i) {
+    fuggoseg d;
+    d.bal = v.valaszt(nevek, 1 + v.alatt(2));  // a line's left side has at least one name
+    d.jobb = v.valaszt(nevek, 1 + v.alatt(3));
+    if (v.esely(15) && !d.jobb.empty()) d.jobb.push_back(d.jobb[0]);  // a repeated name
+    f.F.push_back(d);
+  }
+  return f;
+}
+
+// The textbook fixpoint: Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) until nothing changes.
+halmaz tankonyvi_fixpont(const feladat& f, const nevsor& X) {
+  halmaz z(X.begin(), X.end());
+  bool valtozott = true;
+  while (valtozott) {
+    valtozott = false;
+    for (const nevsor& r : f.reszek) {
+      const halmaz R(r.begin(), r.end());
+      halmaz zr;
+      for (const std::string& a : R) {
+        if (z.count(a) != 0) zr.insert(a);
+      }
+      for (const std::string& a : teszt::lezaras(zr, f.F)) {
+        if (R.count(a) != 0 && z.insert(a).second) valtozott = true;
+      }
+    }
+  }
+  return z;
+}
+
+nevsor nevei(const json& t) { return t.get<nevsor>(); }
+
+nevsor bajtsorrendben(const halmaz& h) { return nevsor(h.begin(), h.end()); }  // std::string orders by byte
+
+TEST(Elemzes, ReportAgreesWithTheTextbookFixpointAndTheProgram) {
+  teszt::veletlen v(4242);
+  for (int i = 0; i < 2000 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const std::string be = f.bajtok();
+    elemzes_beallitas beall;
+    beall.lepesek = v.esely(50);
+    const json j = json::parse(elemzes_json(be, beall));
+    const std::string kimenet = memoriabeli_futas(be, "\n");
+    const bool program_szerint =
+        kimenet.size() >= kFuggosegorzo.size() &&
+        kimenet.compare(kimenet.size() - kFuggosegorzo.size(), std::string::npos, kFuggosegorzo) == 0 &&
+        (kimenet.size() < kNemFuggosegorzo.size() ||
+         kimenet.compare(kimenet.size() - kNemFuggosegorzo.size(), std::string::npos, kNemFuggosegorzo) != 0);
+    EXPECT_EQ(j.at("preserving").get<bool>(), program_szerint) << be;
+    EXPECT_EQ(j.at("encoding"), "utf-8");
+
+    halmaz fedett;
+    for (const nevsor& r : f.reszek) fedett.insert(r.begin(), r.end());
+    halmaz kivul;
+    for (const fuggoseg& d : f.F) {
+      for (const nevsor* oldal : {&d.bal, &d.jobb}) {
+        for (const std::string& a : *oldal) {
+          if (fedett.count(a) == 0) kivul.insert(a);
+        }
+      }
+    }
+    EXPECT_EQ(nevei(j.at("outside")), bajtsorrendben(kivul)) << be;
+
+    const json& deps = j.at("dependencies");
+    ASSERT_EQ(deps.size(), f.F.size()) << be;
+    bool mind = true;
+    for (std::size_t d = 0; d < f.F.size(); ++d) {
+      const json& o = deps[d];
+      EXPECT_EQ(nevei(o.at("left")), f.F[d].bal) << be;
+      EXPECT_EQ(nevei(o.at("right")), f.F[d].jobb) << be;
+      const halmaz z = tankonyvi_fixpont(f, f.F[d].bal);
+      halmaz hiany;
+      for (const std::string& a : f.F[d].jobb) {
+        if (z.count(a) == 0) hiany.insert(a);
+      }
+      EXPECT_EQ(o.at("preserved").get<bool>(), hiany.empty()) << be << " dependency " << d;
+      mind = mind && hiany.empty();
+      if (hiany.empty()) {
+        EXPECT_FALSE(o.contains("closure"));
+        continue;
+      }
+      EXPECT_EQ(nevei(o.at("closure")), bajtsorrendben(z)) << be << " dependency " << d;
+      EXPECT_EQ(nevei(o.at("missing")), bajtsorrendben(hiany)) << be << " dependency " << d;
+    }
+    EXPECT_EQ(j.at("preserving").get<bool>(), mind) << be;
+  }
+}
+
+TEST(Elemzes, StepsReplayToTheRightSide) {
+  teszt::veletlen v(99);
+  for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const beolvasott be = beolvas_bajtokbol(f.bajtok());
+    const bemenet& b = be.b;
+    const elemzes e = elemez(b, true);
+    const auto nevek = [&](const std::vector<std::uint32_t>& ids) {
+      halmaz h;
+      for (const std::uint32_t a : ids) h.insert(std::string(b.nevek.nev(a)));
+      return h;
+    };
+    for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+      const fugg_eredmeny& r = e.fuggosegek[d];
+      if (!r.megorzott) continue;
+      halmaz z(f.F[d].bal.begin(), f.F[d].bal.end());
+      std::size_t kor = 1;
+      for (const lepes& l : r.lepesek) {
+        ASSERT_LT(l.resz, f.reszek.size());
+        EXPECT_GE(l.kor, kor);
+        kor = l.kor;
+        const halmaz R(f.reszek[l.resz].begin(), f.reszek[l.resz].end());
+        halmaz zr;
+        for (const std::string& a : R) {
+          if (z.count(a) != 0) zr.insert(a);
+        }
+        EXPECT_EQ(nevek(l.metszet), zr) << f.bajtok();
+        halmaz uj;
+        for (const std::string& a : teszt::lezaras(zr, f.F)) {
+          if (R.count(a) != 0 && z.count(a) == 0) uj.insert(a);
+        }
+        EXPECT_EQ(nevek(l.hozzaadott), uj) << f.bajtok();
+        EXPECT_FALSE(uj.empty());
+        z.insert(uj.begin(), uj.end());
+      }
+      for (const std::string& a : f.F[d].jobb) EXPECT_EQ(z.count(a), 1u) << f.bajtok() << " dependency " << d;
+    }
+  }
+}
+
+TEST(Elemzes, CounterexampleSatisfiesEveryProjectedDependencyButNotTheLostOne) {
+  teszt::veletlen v(7);
+  for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const beolvasott be = beolvas_bajtokbol(f.bajtok());
+    const bemenet& b = be.b;
+    const elemzes e = elemez(b, false);
+    const auto id = [&](const std::string& n) {
+      for (std::uint32_t a = 0; a < b.nevek.size(); ++a) {
+        if (b.nevek.nev(a) == n) return a;
+      }
+      ADD_FAILURE() << "no name " << n;
+      return 0u;
+    };
+    for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+      if (e.fuggosegek[d].megorzott) continue;
+      const std::vector<std::vector<int>> t = ellenpelda(b, e.fuggosegek[d].z);
+      ASSERT_EQ(t.size(), 2u);
+      const auto egyezik = [&](const std::string& a) { return t[0][id(a)] == t[1][id(a)]; };
+      for (const std::string& a : f.F[d].bal) EXPECT_TRUE(egyezik(a)) << f.bajtok();
+      EXPECT_TRUE(std::any_of(f.F[d].jobb.begin(), f.F[d].jobb.end(), [&](const std::string& a) {
+        return !egyezik(a);
+      })) << f.bajtok();
+      // Every projected dependency S -> (S+ ∩ Ri) of every sub-schema holds.
+      for (const nevsor& r : f.reszek) {
+        const nevsor R = bajtsorrendben(halmaz(r.begin(), r.end()));
+        for (std::uint32_t maszk = 0; maszk < (1u << R.size()); ++maszk) {
+          halmaz S;
+          for (std::size_t k = 0; k < R.size(); ++k) {
+            if ((maszk >> k & 1u) != 0) S.insert(R[k]);
+          }
+          if (!std::all_of(S.begin(), S.end(), egyezik)) continue;
+          for (const std::string& a : teszt::lezaras(S, f.F)) {
+            if (std::find(R.begin(), R.end(), a) != R.end()) {
+              EXPECT_TRUE(egyezik(a)) << f.bajtok() << " " << a;
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(Elemzes, LosslessJoinInTheReport) {
+  struct eset {
+    const char* bemenet;
+    bool veszteseg_mentes;
+    json sor;
+    std::vector<std::vector<std::string>> tabla;
+  };
+  const eset esetek[] = {
+      {"A,B\nB,C\n\nA->B\n", false, nullptr, {{"a", "a", "b1"}, {"b2", "a", "a"}}},
+      {"A,B\nB,C\n\nB->C\n", true, 0, {{"a", "a", "a"}, {"b2", "a", "a"}}},
+      // The rows agree on B, so their D symbols become one (neither distinguished).
+      {"A,B\nB,C\n\nB->C,D\n", false, nullptr, {{"a", "a", "a", "b1"}, {"b2", "a", "a", "b1"}}},
+      {"A,B\nB,C\nC,D\n\nC->D\nB->C\n", true, 0, {}},
+  };
+  for (const eset& e : esetek) {
+    const json j = json::parse(elemzes_json(e.bemenet, {}));
+    EXPECT_EQ(j.at("lossless"), e.veszteseg_mentes) << e.bemenet;
+    EXPECT_EQ(j.at("lossless_row"), e.sor) << e.bemenet;
+    if (!e.tabla.empty()) {
+      EXPECT_EQ(j.at("tableau").at("rows"), json(e.tabla)) << e.bemenet;
+    }
+  }
+}
+
+TEST(Elemzes, NamesInWindows1250AreConverted) {
+  // "ő" and "ű" in Windows-1250, and the same names in UTF-8.
+  const json cp = json::parse(elemzes_json("\xF5,\xFB\n\n\xF5->\xFB,x\n", {}));
+  EXPECT_EQ(cp.at("encoding"), "windows-1250");
+  EXPECT_EQ(cp.at("dependencies")[0].at("left"), json({"\xC5\x91"}));
+  EXPECT_EQ(cp.at("outside"), json({"x"}));
+  const json u = json::parse(elemzes_json("\xC5\x91,\xC5\xB1\n\n\xC5\x91->\xC5\xB1\n", {}));
+  EXPECT_EQ(u.at("encoding"), "utf-8");
+  EXPECT_EQ(u.at("dependencies")[0].at("right"), json({"\xC5\xB1"}));
+  // One byte outside UTF-8 anywhere in the sections makes the whole input Windows-1250.
+  const json vegyes = json::parse(elemzes_json("\xC5\x91\n\n\xC5\x91->\xE9\n", {}));
+  EXPECT_EQ(vegyes.at("encoding"), "windows-1250");
+  EXPECT_EQ(vegyes.at("dependencies")[0].at("left"), json({"\xC4\xB9\xE2\x80\x98"}));
+}
+
+}  // namespace
+}  // namespace megorzes

@@ -1,0 +1,258 @@
+// The lossless-join chase against a naive chase written plainly (every
+// dependency against every pair of rows, until a full pass changes nothing),
+// against the rule for two sub-schemas, and on textbook cases.
+#include "engine/tabla_kovetes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "compact/bemenet.h"
+#include "definitional_checker.h"
+#include "engine/kulcs_reszsema.h"
+#include "engine/megorzes_vizsgalo.h"
+#include "support/nevlista.h"
+#include "support/veletlen.h"
+
+namespace megorzes {
+namespace {
+
+using teszt::fuggoseg;
+using teszt::nevsor;
+
+struct feladat {
+  std::vector<nevsor> reszek;
+  std::vector<fuggoseg> F;
+};
+
+bemenet epit(const feladat& f) {
+  bemenet_epito e;
+  for (const nevsor& r : f.reszek) e.dekomp_lista(r);
+  for (const fuggoseg& d : f.F) e.fugg_lista(d.bal, d.jobb);
+  return e.kesz();
+}
+
+// The naive chase on names: symbol 0 is distinguished, any other value a
+// nondistinguished symbol. Returns the final tableau, columns in name order.
+std::vector<std::vector<int>> naiv_kovetes(const feladat& f, std::vector<std::string>& oszlopok) {
+  std::set<std::string> u;
+  for (const nevsor& r : f.reszek) u.insert(r.begin(), r.end());
+  for (const fuggoseg& d : f.F) {
+    u.insert(d.bal.begin(), d.bal.end());
+    u.insert(d.jobb.begin(), d.jobb.end());
+  }
+  oszlopok.assign(u.begin(), u.end());
+  const auto oszlop = [&](const std::string& n) {
+    return static_cast<std::size_t>(std::lower_bound(oszlopok.begin(), oszlopok.end(), n) - oszlopok.begin());
+  };
+  std::vector<std::vector<int>> t(f.reszek.size(), std::vector<int>(oszlopok.size()));
+  int kovetkezo = 1;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    for (std::size_t j = 0; j < oszlopok.size(); ++j) {
+      const bool benne = std::find(f.reszek[i].begin(), f.reszek[i].end(), oszlopok[j]) != f.reszek[i].end();
+      t[i][j] = benne ? 0 : kovetkezo++;
+    }
+  }
+  bool valtozott = true;
+  while (valtozott) {
+    valtozott = false;
+    for (const fuggoseg& d : f.F) {
+      for (std::size_t r = 0; r < t.size(); ++r) {
+        for (std::size_t s = 0; s < t.size(); ++s) {
+          bool egyezik = true;
+          for (const std::string& x : d.bal) egyezik = egyezik && t[r][oszlop(x)] == t[s][oszlop(x)];
+          if (!egyezik) continue;
+          for (const std::string& y : d.jobb) {
+            const std::size_t j = oszlop(y);
+            if (t[r][j] == t[s][j]) continue;
+            // Rename every occurrence of the larger symbol to the smaller.
+            const int regi = std::max(t[r][j], t[s][j]);
+            const int uj = std::min(t[r][j], t[s][j]);
+            for (auto& sor : t) {
+              if (sor[j] == regi) sor[j] = uj;
+            }
+            valtozott = true;
+          }
+        }
+      }
+    }
+  }
+  return t;
+}
+
+bool teljes_sora_van(const std::vector<std::vector<int>>& t) {
+  return std::any_of(t.begin(), t.end(), [](const std::vector<int>& sor) {
+    return std::all_of(sor.begin(), sor.end(), [](int x) { return x == 0; });
+  });
+}
+
+// The fast chase agrees with the naive one: the verdict, the row it names,
+// and which cells of each column hold the same symbol.
+void osszevet(const feladat& f, const std::string& leiras) {
+  std::vector<std::string> oszlopok;
+  const std::vector<std::vector<int>> naiv = naiv_kovetes(f, oszlopok);
+  const bemenet b = epit(f);
+  ASSERT_EQ(b.nevek.size(), oszlopok.size());
+  const bool vart = teljes_sora_van(naiv);
+
+  tabla_kovetes gyors(b);
+  EXPECT_EQ(gyors.kovet(false), vart) << leiras;
+  if (vart) {
+    const std::uint32_t r = gyors.teljes_sor();
+    ASSERT_LT(r, naiv.size()) << leiras;
+    for (int x : naiv[r]) EXPECT_EQ(x, 0) << leiras << " row " << r;
+  }
+
+  tabla_kovetes teljes(b);
+  EXPECT_EQ(teljes.kovet(true), vart) << leiras;
+  for (std::uint32_t j = 0; j < oszlopok.size(); ++j) {
+    for (std::uint32_t r = 0; r < naiv.size(); ++r) {
+      const auto c = teljes.cella(r, j);
+      EXPECT_EQ(c.megkulonboztetett, naiv[r][j] == 0) << leiras << " cell " << r << "," << oszlopok[j];
+      for (std::uint32_t s = 0; s < r; ++s) {
+        const auto d = teljes.cella(s, j);
+        const bool egyenlo = c.megkulonboztetett
+                                 ? d.megkulonboztetett
+                                 : (c.osztaly != tabla_kovetes::kNincs && c.osztaly == d.osztaly);
+        EXPECT_EQ(egyenlo, naiv[r][j] == naiv[s][j])
+            << leiras << " rows " << s << "," << r << " " << oszlopok[j];
+      }
+    }
+  }
+}
+
+std::string leir(const feladat& f) {
+  std::string s;
+  for (const nevsor& r : f.reszek) s += teszt::osszefuz(r) + " / ";
+  s += "|";
+  for (const fuggoseg& d : f.F) s += " " + teszt::osszefuz(d.bal) + "->" + teszt::osszefuz(d.jobb);
+  return s;
+}
+
+TEST(TablaKovetes, TextbookCases) {
+  struct eset {
+    const char* nev;
+    feladat f;
+    bool veszteseg_mentes;
+    std::uint32_t sor;  // the row that becomes fully distinguished
+  };
+  const eset esetek[] = {
+      {"lossy pair", {{{"A", "B"}, {"B", "C"}}, {{{"A"}, {"B"}}}}, false, 0},
+      {"lossless pair", {{{"A", "B"}, {"B", "C"}}, {{{"B"}, {"C"}}}}, true, 0},
+      // C->D first, so the naive passes need two rounds to reach row 0.
+      {"three-way in two rounds",
+       {{{"A", "B"}, {"B", "C"}, {"C", "D"}}, {{{"C"}, {"D"}}, {{"B"}, {"C"}}}},
+       true,
+       0},
+      {"name in no sub-schema", {{{"A", "B"}, {"B", "C"}}, {{{"B"}, {"C", "D"}}}}, false, 0},
+      {"empty left side", {{{"A"}, {"B"}}, {{{}, {"B"}}}}, true, 0},
+      {"no dependencies", {{{"A", "B"}, {"A"}}, {}}, true, 0},
+      {"no sub-schema", {{}, {{{"A"}, {"B"}}}}, false, 0},
+      // Rows 0 and 1 agree on A, so their D symbols (neither distinguished)
+      // become one, and that shared symbol then carries C to row 0.
+      {"equated nondistinguished symbols",
+       {{{"A", "B"}, {"A", "C"}, {"C", "D"}}, {{{"A"}, {"D"}}, {{"D"}, {"C"}}, {{"C"}, {"D"}}}},
+       true,
+       0},
+  };
+  for (const eset& e : esetek) {
+    const bemenet b = epit(e.f);
+    tabla_kovetes k(b);
+    EXPECT_EQ(k.kovet(false), e.veszteseg_mentes) << e.nev;
+    if (e.veszteseg_mentes) {
+      EXPECT_EQ(k.teljes_sor(), e.sor) << e.nev;
+    }
+    osszevet(e.f, e.nev);
+  }
+}
+
+feladat veletlen_feladat(teszt::veletlen& v, std::size_t reszek_max) {
+  const nevsor abc = {"A", "B", "C", "D", "E", "F", "G"};
+  const std::uint32_t n = 2 + v.alatt(6);
+  const nevsor nevek(abc.begin(), abc.begin() + n);
+  feladat f;
+  const std::uint32_t r = 1 + v.alatt(static_cast<std::uint32_t>(reszek_max));
+  for (std::uint32_t i = 0; i < r; ++i) f.reszek.push_back(v.valaszt(nevek, 1 + v.alatt(n)));
+  const std::uint32_t m = v.alatt(7);
+  for (std::uint32_t i = 0; i < m; ++i) {
+    fuggoseg d;
+    d.bal = v.valaszt(nevek, v.esely(10) ? 0 : 1 + v.alatt(3));
+    d.jobb = v.valaszt(nevek, 1 + v.alatt(2));
+    if (v.esely(20)) d.bal.push_back(d.bal.empty() ? nevek[0] : d.bal[0]);  // a repeated name
+    f.F.push_back(d);
+  }
+  return f;
+}
+
+TEST(TablaKovetes, AgreesWithTheNaiveChaseOnRandomInputs) {
+  teszt::veletlen v(20261215);
+  for (int i = 0; i < 3000; ++i) {
+    const feladat f = veletlen_feladat(v, 6);
+    osszevet(f, leir(f));
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(TablaKovetes, TwoSubSchemasFollowTheIntersectionRule) {
+  teszt::veletlen v(77);
+  for (int i = 0; i < 3000; ++i) {
+    feladat f = veletlen_feladat(v, 1);
+    f.reszek.push_back(v.valaszt(nevsor{"A", "B", "C", "D", "E", "F", "G"}, 1 + v.alatt(5)));
+    std::set<std::string> u, r1(f.reszek[0].begin(), f.reszek[0].end()),
+        r2(f.reszek[1].begin(), f.reszek[1].end());
+    std::set<std::string> metszet;
+    for (const std::string& a : r1) {
+      if (r2.count(a) != 0) metszet.insert(a);
+    }
+    u.insert(r1.begin(), r1.end());
+    u.insert(r2.begin(), r2.end());
+    bool kivul = false;
+    for (const fuggoseg& d : f.F) {
+      for (const auto* oldal : {&d.bal, &d.jobb}) {
+        for (const std::string& a : *oldal) kivul = kivul || u.count(a) == 0;
+      }
+    }
+    const std::set<std::string> z = teszt::lezaras(metszet, f.F);
+    const auto tartalmaz = [&](const std::set<std::string>& r) {
+      return std::includes(z.begin(), z.end(), r.begin(), r.end());
+    };
+    const bool vart = !kivul && (tartalmaz(r1) || tartalmaz(r2));
+    tabla_kovetes k(epit(f));
+    EXPECT_EQ(k.kovet(false), vart) << leir(f);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST(TablaKovetes, PreservingDecompositionIsLosslessThroughASubSchemaThatDeterminesAll) {
+  teszt::veletlen v(515);
+  int megtalalt = 0;
+  for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v, 5);
+    const bemenet b = epit(f);
+    const std::uint32_t k = kulcs_reszsema(b, 0);
+    // Exact without a budget: the first sub-schema whose closure is everything.
+    std::uint32_t vart = 0xFFFFFFFFu;
+    for (std::uint32_t r = 0; r < f.reszek.size() && vart == 0xFFFFFFFFu; ++r) {
+      if (teszt::lezaras(std::set<std::string>(f.reszek[r].begin(), f.reszek[r].end()), f.F).size() ==
+          b.nevek.size()) {
+        vart = r;
+      }
+    }
+    ASSERT_EQ(k, vart) << leir(f);
+    megorzes_vizsgalo mv(b);
+    bool orzo = true;
+    for (std::size_t d = 0; d < b.fugg_szam(); ++d) orzo = mv.megorzi(d) && orzo;
+    if (!orzo || k == 0xFFFFFFFFu) continue;
+    ++megtalalt;
+    std::vector<std::string> oszlopok;
+    const std::vector<std::vector<int>> naiv = naiv_kovetes(f, oszlopok);
+    for (int x : naiv[k]) EXPECT_EQ(x, 0) << leir(f) << " row " << k;
+  }
+  EXPECT_GT(megtalalt, 100) << "the random inputs should reach the case often";
+}
+
+}  // namespace
+}  // namespace megorzes
