@@ -57,13 +57,12 @@
       ellenpelda: 'Ellenpélda',
       ellenpelda_szoveg: 'Két sor, amely Z minden attribútumán megegyezik, minden másikon különbözik: teljesít minden függőséget, amely a részsémákon belül érvényes, de sérti X->Y-t.',
       levezetes: 'Levezetés',
-      lepes: '{r}: Z ∩ {r} = {{m}}, lezártja hozzáad: {{u}}',
+      lepes: '{k}. kör, {r}: Z ∩ {r} = {{m}}, lezártja hozzáad: {{u}}',
       megorzott_reszlet: 'Y ⊆ Z: a függőség megőrzött.',
       nincs_levezetes: 'A levezetéshez kapcsolja be a „{l}” jelölőt, és elemezzen újra.',
       matrix_teljes: '{r} részséma × {a} attribútum.',
       matrix_resz: 'A mátrix {a} attribútumból {k}, {r} részsémából {s} sort mutat: a kijelölt függőség attribútumait.',
       tabla_nagy: 'A tábla túl nagy a megjelenítéshez ({r} sor, {a} oszlop).',
-      tabla_nincs: 'Ehhez az elemzéshez nincs tábla.',
       tabla_sor: 'A(z) {r}. sor lett teljesen megkülönböztetett: a felbontás veszteségmentes.',
       tabla_nincs_sor: 'Egyik sor sem lett teljesen megkülönböztetett: a felbontás nem veszteségmentes.',
       ures: '(üres név)',
@@ -118,13 +117,12 @@
       ellenpelda: 'Counterexample',
       ellenpelda_szoveg: 'Two rows that agree on every attribute of Z and differ on every other: they satisfy every dependency that holds inside the sub-schemas, yet break X->Y.',
       levezetes: 'Derivation',
-      lepes: '{r}: Z ∩ {r} = {{m}}, its closure adds {{u}}',
+      lepes: 'round {k}, {r}: Z ∩ {r} = {{m}}, its closure adds {{u}}',
       megorzott_reszlet: 'Y ⊆ Z: the dependency is preserved.',
       nincs_levezetes: 'For the derivation tick “{l}” and analyse again.',
       matrix_teljes: '{r} sub-schemas × {a} attributes.',
       matrix_resz: 'The matrix shows {k} of {a} attributes and {s} of {r} sub-schemas: those of the selected dependency.',
       tabla_nagy: 'The tableau is too large to show ({r} rows, {a} columns).',
-      tabla_nincs: 'No tableau for this analysis.',
       tabla_sor: 'Row {r} became fully distinguished: the decomposition is lossless.',
       tabla_nincs_sor: 'No row became fully distinguished: the decomposition is lossy.',
       ures: '(empty name)',
@@ -268,13 +266,17 @@
     const hely = new Map(attrs.map((n, i) => [n, i]));
     const idx = (lista) => (lista || []).map((n) => hely.get(n)).filter((i) => i !== undefined);
     const subs = (j.subschemas || []).map(idx);
-    const deps = (j.dependencies || []).map((d) => ({
-      ...d,
-      li: idx(d.left),
-      ri: idx(d.right),
-      zi: d.closure ? idx(d.closure) : null,
-      mi: d.missing ? idx(d.missing) : null,
-    }));
+    const deps = (j.dependencies || []).map((d) => {
+      const li = idx(d.left);
+      const ri = idx(d.right);
+      // Z: given for a lost dependency; for a preserved one, the left side
+      // and what its derivation added (when asked for), else Y, which lies in Z.
+      let zi = d.closure ? idx(d.closure) : null;
+      if (!zi && d.preserved) {
+        zi = d.steps ? li.concat(...d.steps.map((l) => idx(l.added))) : ri;
+      }
+      return { ...d, li, ri, zi, mi: d.missing ? idx(d.missing) : null };
+    });
     return { j, attrs, subs, deps, hely };
   }
 
@@ -407,7 +409,10 @@
 
   function levezetes(lepesek) {
     const ol = el('ol');
-    for (const l of lepesek) ol.append(el('li', { text: typeof l === 'string' ? l : JSON.stringify(l) }));
+    for (const l of lepesek) {
+      const r = 'R' + (l.subschema + 1);
+      ol.append(el('li', { text: t('lepes', { k: l.round, r, m: nevek(l.intersection), u: nevek(l.added) }) }));
+    }
     return ol;
   }
 
@@ -480,11 +485,9 @@
     const tablaEl = $('tabla');
     tablaEl.replaceChildren();
     if (!tb) {
-      megj.textContent = t('tabla_nincs');
-      return;
-    }
-    if (!tb.rows) {
-      megj.textContent = t('tabla_nagy', { r: m.subs.length, a: m.attrs.length });
+      // The report leaves out a tableau too large to read.
+      megj.textContent = t('tabla_nagy', { r: m.subs.length, a: m.attrs.length }) + ' ' +
+        t(m.j.lossless ? 'vm' : 'nemvm') + '.';
       return;
     }
     const oszlopok = tb.columns || m.attrs;
@@ -492,7 +495,7 @@
       ...oszlopok.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
     const tbody = el('tbody');
     tb.rows.forEach((sor, r) => {
-      const tr = el('tr', { class: r === tb.distinguished_row ? 'teljes' : '' }, el('th', { scope: 'row', text: 'R' + (r + 1) }));
+      const tr = el('tr', { class: r === m.j.lossless_row ? 'teljes' : '' }, el('th', { scope: 'row', text: 'R' + (r + 1) }));
       for (const cella of sor) {
         const s = String(cella);
         tr.append(el('td', { class: s.startsWith('a') ? 'megkulonboztetett' : '', text: s }));
@@ -500,8 +503,8 @@
       tbody.append(tr);
     });
     tablaEl.append(el('thead', null, fej), tbody);
-    megj.textContent = typeof tb.distinguished_row === 'number'
-      ? t('tabla_sor', { r: tb.distinguished_row + 1 })
+    megj.textContent = typeof m.j.lossless_row === 'number'
+      ? t('tabla_sor', { r: m.j.lossless_row + 1 })
       : t('tabla_nincs_sor');
   }
 
