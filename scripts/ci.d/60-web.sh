@@ -36,7 +36,7 @@ timeout 1800 cmake --build build-web -j2 --target megorzes_oldal
 ls -l build-web/oldal
 
 echo "-- the native program and the benchmark's input generator, the judges of the tests"
-timeout 300 konfigural build -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=ON -DMEGORZES_BUILD_BENCH=ON >/dev/null
+timeout 300 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=ON -DMEGORZES_BUILD_BENCH=ON >/dev/null
 timeout 900 cmake --build build -j2 --target megorzes megorzes_gen
 
 echo "-- browser tests (headless Chromium)"
@@ -57,7 +57,7 @@ ellenoriz() { # listing of the package's paths, expected path
     hiany=1
   fi
 }
-timeout 300 konfigural build-web/linux -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
+timeout 300 cmake -S . -B build-web/linux -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
   -DMEGORZES_BUILD_BENCH=OFF -DMEGORZES_OLDAL="$oldal" >/dev/null
 timeout 900 cmake --build build-web/linux -j2 --target megorzes megorzes-elemez
 timeout 300 cpack -G TGZ --config build-web/linux/CPackConfig.cmake -B "$csomagok" >/dev/null
@@ -69,7 +69,7 @@ done
 echo "$tgz holds share/megorzes/web/"
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null || command -v x86_64-w64-mingw32-g++ >/dev/null; then
-  timeout 300 konfigural build-web/mingw -DCMAKE_BUILD_TYPE=Release \
+  timeout 300 cmake -S . -B build-web/mingw -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMEGORZES_OLDAL="$oldal" --no-warn-unused-cli >/dev/null
   timeout 900 cmake --build build-web/mingw -j2 --target megorzes megorzes-elemez
   timeout 300 cpack --config build-web/mingw/CPackConfig.cmake -B "$csomagok" >/dev/null
