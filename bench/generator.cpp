@@ -422,6 +422,56 @@ std::string tavoli_lanc(int fok) {
   return ki;
 }
 
+// n = 200 * 2^fok; a ring of steps that each need a two-name left side:
+// for i = 0 .. n-1 (indices mod n) the sub-schemas {ai,bi} and {ai,a(i+1)}.
+// The dependencies tested first are ai,xi->a(i-1) for every i, each xi a
+// name of no sub-schema, so that no two left sides are equal; then ai->bi
+// and ai,bi->a(i+1) for every i. Every dependency is preserved: bi follows
+// from ai inside {ai,bi}, and a(i+1) from ai inside {ai,a(i+1)} only through
+// the projection ai->a(i+1), which no dependency states (its left side
+// needs bi, which lies outside). Each tested fixpoint walks the whole ring
+// step by step, and its left side differs from every other, so what one
+// fixpoint reached does not shorten the next unless it is known by the
+// attribute the next one reaches first.
+std::string gyuru(int fok) {
+  const std::uint32_t n = 200u << fok;
+  auto kov = [n](std::uint32_t i) { return i + 1 == n ? 0 : i + 1; };
+  auto elozo = [n](std::uint32_t i) { return i == 0 ? n - 1 : i - 1; };
+  std::string ki;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    nev_ir(ki, 'b', i);
+    ki.push_back('\n');
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    nev_ir(ki, 'a', kov(i));
+    ki.push_back('\n');
+  }
+  ki.push_back('\n');
+  for (std::uint32_t i = 0; i < n; ++i) {
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    nev_ir(ki, 'x', i);
+    ki += "->";
+    nev_ir(ki, 'a', elozo(i));
+    ki.push_back('\n');
+  }
+  for (std::uint32_t i = 0; i < n; ++i) {
+    nev_ir(ki, 'a', i);
+    ki += "->";
+    nev_ir(ki, 'b', i);
+    ki.push_back('\n');
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    nev_ir(ki, 'b', i);
+    ki += "->";
+    nev_ir(ki, 'a', kov(i));
+    ki.push_back('\n');
+  }
+  return ki;
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -442,6 +492,8 @@ std::string_view csalad_nev(csalad c) {
       return "legyezo";
     case csalad::tavoli_lanc:
       return "tavoli_lanc";
+    case csalad::gyuru:
+      return "gyuru";
   }
   return "";
 }
@@ -462,13 +514,14 @@ int letra_hossz(csalad c) {
       return 8;
     case csalad::megorzo:
     case csalad::nem_megorzo:
-      return 5;
+      return 7;
     case csalad::lanc:
       return 6;
     case csalad::szeles:
       return 5;
     case csalad::legyezo:
     case csalad::tavoli_lanc:
+    case csalad::gyuru:
       return 6;
   }
   return 0;
@@ -491,6 +544,8 @@ std::string meret_leiras(csalad c, int fok) {
       return "N=" + std::to_string(275 * u);
     case csalad::tavoli_lanc:
       return "n=" + std::to_string(175 * u);
+    case csalad::gyuru:
+      return "n=" + std::to_string(200 * u);
   }
   return "";
 }
@@ -515,6 +570,8 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return legyezo(fok);
     case csalad::tavoli_lanc:
       return tavoli_lanc(fok);
+    case csalad::gyuru:
+      return gyuru(fok);
   }
   return "";
 }
@@ -527,6 +584,7 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::lanc:
     case csalad::legyezo:
     case csalad::tavoli_lanc:
+    case csalad::gyuru:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

@@ -36,6 +36,7 @@ declare -A vart=(
   [szeles]=$negativ
   [legyezo]=$pozitiv
   [tavoli_lanc]=$pozitiv
+  [gyuru]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
