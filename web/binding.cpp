@@ -8,11 +8,10 @@
 
 #include <cstdint>
 #include <new>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
@@ -26,7 +25,8 @@ using emscripten::val;
 // A copy of the bytes as a new Uint8Array owned by JavaScript.
 val bajtok_js(const std::string& s) {
   val tomb = val::global("Uint8Array").new_(s.size());
-  tomb.call<void>("set", val(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data()))));
+  tomb.call<void>(
+      "set", val(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data()))));
   return tomb;
 }
 
