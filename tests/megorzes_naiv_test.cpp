@@ -134,6 +134,7 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   szuk.lezarasok_x_elott = 2;
   szuk.tar_keret = 300;  // a few remembered closings
   szuk.tarolasi_kuszob = 0;
+  szuk.szunet_szorzo = 0;
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
   moho.lezarasok_x_elott = 1;

@@ -13,12 +13,16 @@ namespace {
 constexpr std::size_t kTanultBejarasAlap = 256;
 constexpr std::size_t kTanultBejarasZonkent = 4;
 
+// A walk's budget doubles at most this many times: beyond it no walk of the
+// engine's size pauses any more.
+constexpr std::size_t kLegtobbDuplazas = 40;
+
 }  // namespace
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                                tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                               std::size_t tarolasi_kuszob)
+                               std::size_t tarolasi_kuszob, std::size_t szunet_szorzo)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
@@ -26,13 +30,17 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       lezarasok_x_elott_(lezarasok_x_elott),
       van_ures_bal_(van_ures_bal),
       tarolasi_kuszob_(tarolasi_kuszob),
-      tar_(tar_keret) {
+      szunet_szorzo_(szunet_szorzo),
+      tar_(tar_keret),
+      teljes_tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
   z_halmaz_ = bitkeszlet(n);
   y_halmaz_ = bitkeszlet(n);
   x_lezart_ = bitkeszlet(n);
   reszben_ = bitkeszlet(n);
   sorban_ = belyegzett_halmaz(ix.szam());
+  probalt_ = belyegzett_halmaz(ix.szam());
+  probak_.assign(ix.szam(), 0);
   resz_kov_.assign(ix.leghosszabb(), 0);
 }
 
@@ -89,7 +97,10 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
   // closed, lies in the closure of the empty set, which starts every Z).
   const std::uint32_t c = mind_komp_.komp(a);
   const tag_szelet tarsak = mind_komp_.tagok(c);
-  if (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1) {
+  // Once Y is reached nothing more is closed: the queue is left alone (an
+  // attribute in many sub-schemas would cost their number in every fixpoint
+  // that a learned set decides at once).
+  if (y_hianyzik_ != 0 && (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1)) {
     for (const std::uint32_t r : ix_.tartalmazo(a)) {
       if (sorban_.betesz(r)) munka_.push_back(r);
     }
@@ -168,6 +179,7 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
 }
 
 bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
+  szunetel_ = false;
   const id_szelet ri = ix_.resz(r);
   // Only attributes that follow from X under the whole list can join Z:
   // once that closure is known, the others are not waited for.
@@ -195,7 +207,44 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     ujra = z_ri > lezart.size();
     return false;
   }
+  // The whole closure of this start set, when some sub-schema has closed
+  // from it before, or when the walks from it have cost more than one whole
+  // closure would have (tried with doubling budgets, so the tries cost at
+  // most about what the walks did).
+  const std::uint64_t l = lezart_tar::lenyomat(kezdo_);
+  std::uint32_t te = teljes_tar_.keres(l, kezdo_);
+  if (te == kNincs) {
+    const std::size_t probakeret = teljes_tar_.probakeret(l);
+    if (probakeret != 0) {
+      te = teljes_lezaras(l, probakeret);
+      if (te == kNincs) teljes_tar_.koltott(l, probakeret);
+    }
+  }
+  if (te != kNincs) {
+    const id_szelet lezart = teljes_tar_.lezart(te);
+    std::size_t ri_lezart = 0;
+    for (std::uint32_t a : ri) {
+      if (!std::binary_search(lezart.begin(), lezart.end(), a)) continue;
+      ++ri_lezart;
+      z_bovit(a);
+      if (y_hianyzik_ == 0) return true;
+    }
+    if (belso_terjeszt()) return true;
+    std::size_t z_ri = 0;
+    for (std::uint32_t a : ri) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    ujra = z_ri > ri_lezart;
+    return false;
+  }
   etetett_.clear();
+  // The walk pauses when it has used its budget and other sub-schemas wait:
+  // the sub-schema goes to the
+  // back of the work list with twice the budget, so that a long walk does not
+  // hold up short ones that may reach Y first (or make Y follow from a
+  // learned set). Budgets double, so the walks of a sub-schema in one
+  // fixpoint cost at most about twice its longest one.
+  if (probalt_.betesz(r)) probak_[r] = 0;
+  const std::size_t keret = std::max<std::size_t>(1, szunet_szorzo_ * (ri.size() + 8))
+                            << std::min<std::size_t>(probak_[r], kLegtobbDuplazas);
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
     const std::uint32_t a = ri.begin()[i];
     reszben_.betesz(a);
@@ -209,8 +258,11 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // that adds to Z inside Ri is fed into this closure. It stops when Ri is
   // used up or Y is reached.
   std::size_t bejart = 0;  // nodes the closure reached
-  auto reszbol_z_be = [this, ri, &bejart](std::uint32_t c) {
-    ++bejart;
+  auto reszbol_z_be = [this, ri, &bejart, keret](std::uint32_t c) {
+    if (++bejart > keret && munka_fej_ < munka_.size()) {
+      szunetel_ = true;
+      return true;
+    }
     if (komp_elso_[c] != kNincs) {
       for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) {
         lezartbol_jon_ = true;
@@ -244,7 +296,13 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     reszben_.kivesz(a);
     komp_elso_[mind_komp_.komp(a)] = kNincs;
   }
+  // Short walks are cheaper to repeat than a whole closure: not counted.
+  if (bejart >= tarolasi_kuszob_ * (ri.size() + 8)) teljes_tar_.koltott(l, bejart);
   if (y_hianyzik_ == 0) return true;
+  if (szunetel_) {
+    ++probak_[r];
+    return false;
+  }
   if (bejart < tarolasi_kuszob_ * (ri.size() + 8)) return false;  // cheaper to walk again than to keep
   // Not stopped by Y: the closing ended when the closure could add nothing
   // more, or when every attribute of Ri that may join Z had joined (all of
@@ -261,6 +319,28 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   }
   tar_.felvesz(r, kezdo_, lezart_);
   return false;
+}
+
+// The closure of kezdo_ (lenyomat l) under every dependency, when it reaches
+// at most keret nodes: recorded, and its entry returned; else kNincs.
+std::uint32_t fixpont_kereso::teljes_lezaras(std::uint64_t l, std::size_t keret) {
+  mind_lezaro_.uj_lezaras();
+  teljes_tagok_.clear();
+  std::size_t bejart = 0;
+  auto gyujt = [this, &bejart, keret](std::uint32_t c) {
+    if (++bejart > keret) return true;
+    for (std::uint32_t t : mind_komp_.tagok(c)) {
+      if (ix_.reszsemaban(t)) teljes_tagok_.push_back(t);
+    }
+    return false;
+  };
+  for (std::uint32_t a : kezdo_) {
+    if (mind_lezaro_.hozzaad(mind_komp_.komp(a), gyujt)) return kNincs;
+  }
+  if (mind_lezaro_.terjeszt(gyujt)) return kNincs;
+  std::sort(teljes_tagok_.begin(), teljes_tagok_.end());
+  if (!teljes_tar_.felvesz(l, kezdo_, teljes_tagok_)) return kNincs;
+  return teljes_tar_.keres(l, kezdo_);
 }
 
 // The closure of X under the whole list holds every Z of X's fixpoint.
@@ -295,6 +375,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   x_lezart_tagok_.clear();
   x_lezart_kesz_ = false;
   sorban_.uj_kor();
+  probalt_.uj_kor();
   munka_.clear();
   munka_fej_ = 0;
   legnagyobb_nezett_ = 0;
@@ -328,7 +409,11 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
     // While the sub-schema is closed it counts as queued: what joins Z inside
     // it meanwhile is fed into that closure, so it need not be closed again.
     if (reszt_lezar(r) || belso_terjeszt()) return true;
-    sorban_.kivesz(r);
+    if (szunetel_) {
+      munka_.push_back(r);  // still queued
+    } else {
+      sorban_.kivesz(r);
+    }
   }
   teljes = true;
   return !y_nelkul_ && y_hianyzik_ == 0;

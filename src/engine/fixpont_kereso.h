@@ -14,6 +14,7 @@
 #include "engine/bitkeszlet.h"
 #include "engine/komponensek.h"
 #include "engine/lezaro.h"
+#include "engine/lezart_tar.h"
 #include "engine/reszlezart_tar.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
@@ -27,11 +28,12 @@ class fixpont_kereso {
   // lezarasok_x_elott closings of sub-schemas a fixpoint computes the closure
   // of X under every dependency, which bounds Z. Closings of a sub-schema Ri
   // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
-  // remembered, in at most tar_keret bytes.
+  // remembered, in at most tar_keret bytes. A closing pauses after
+  // szunet_szorzo (|Ri| + 8) nodes (1 when 0), twice as many the next time.
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                  tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                 std::size_t tarolasi_kuszob);
+                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -58,6 +60,7 @@ class fixpont_kereso {
   bool belso_terjeszt();
   bool reszt_lezar(std::uint32_t r);
   bool reszt_lezar_egyszer(std::uint32_t r, bool& ujra);
+  std::uint32_t teljes_lezaras(std::uint64_t l, std::size_t keret);
   bool x_lezartat_szamol();
 
   const bemenet& b_;
@@ -67,6 +70,7 @@ class fixpont_kereso {
   const std::size_t lezarasok_x_elott_;
   const bool van_ures_bal_;
   const std::size_t tarolasi_kuszob_;
+  const std::size_t szunet_szorzo_;
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs
@@ -94,7 +98,10 @@ class fixpont_kereso {
   bitkeszlet x_lezart_;    // emptied through x_lezart_tagok_
   std::vector<std::uint32_t> x_lezart_tagok_;
   bool x_lezart_kesz_ = false;
-  belyegzett_halmaz sorban_;  // sub-schemas queued (or being closed)
+  belyegzett_halmaz sorban_;          // sub-schemas queued (or being closed)
+  belyegzett_halmaz probalt_;         // sub-schemas whose closing paused in this fixpoint: ...
+  std::vector<std::uint8_t> probak_;  // ... how many times
+  bool szunetel_ = false;             // the last closing paused
   std::vector<std::uint32_t> munka_;
   std::size_t munka_fej_ = 0;
 
@@ -120,6 +127,8 @@ class fixpont_kereso {
   std::vector<std::uint32_t> kezdo_;    // Z ∩ Ri when the closing began, ascending
   std::vector<std::uint32_t> lezart_;  // Z ∩ Ri when it ended
   reszlezart_tar tar_;                 // closings remembered
+  lezart_tar teljes_tar_;              // whole closures of start sets remembered
+  std::vector<std::uint32_t> teljes_tagok_;
 };
 
 }  // namespace megorzes

@@ -1,17 +1,26 @@
 #include "engine/fuggosegorzo.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/megorzes_vizsgalo.h"
+#include "engine/tesztelesi_sorrend.h"
 
 namespace megorzes {
 
 bool fuggosegorzo(const bemenet& b) {
   megorzes_vizsgalo v(b);
   // The verdict is "every dependency preserved", so the order of the tests
-  // does not matter: the cheap negative answers go first.
+  // does not matter: the cheap negative answers go first, then the
+  // fixpoints, downstream left sides first.
+  std::vector<std::uint32_t> fixponttal;
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    if (v.elozetes_itelet(d) == elozetes::nem_megorzott) return false;
+    const elozetes e = v.elozetes_itelet(d);
+    if (e == elozetes::nem_megorzott) return false;
+    if (e == elozetes::fixpont_kell) fixponttal.push_back(static_cast<std::uint32_t>(d));
   }
-  for (std::size_t fug_it = 0; fug_it < b.fugg_szam(); ++fug_it) {
+  for (const std::uint32_t fug_it : tesztelesi_sorrend(b, std::move(fixponttal))) {
     if (!v.megorzi(fug_it)) return false;
   }
   return true;

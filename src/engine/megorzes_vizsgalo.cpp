@@ -26,7 +26,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       tanulasi_kuszob_(h.tanulasi_kuszob),
       tanult_(b.nevek.size(), keret(b, h.tanult_keret)),
       kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott,
-              keret(b, h.tar_keret), h.tarolasi_kuszob),
+              keret(b, h.tar_keret), h.tarolasi_kuszob, h.szunet_szorzo),
       fixpont_hatra_(elozetes_.fixpont_kell) {}
 
 void megorzes_vizsgalo::x_beallit(std::size_t d) {
@@ -61,9 +61,10 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   bool teljes = false;
   const bool megorzott = kereso_.futtat(x_, &y_, teljes);
   const std::uint32_t dontott = kereso_.dontott_tanult();
-  if (dontott != kNincs) {
-    // A learned set decided: this left side reaches that set too.
-    if (kereso_.z().size() < tanult_.meret(dontott)) tanult_.felvesz_mint(x_, dontott);
+  if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
+    // A learned set decided: this left side reaches that set too, and the
+    // set holds at least as much as Z.
+    tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
   // Recorded only when it is large, and when a later fixpoint may use it.

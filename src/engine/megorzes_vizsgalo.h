@@ -41,6 +41,10 @@ class megorzes_vizsgalo {
     // least this times (|Ri| + 8) nodes: a shorter walk costs less than
     // storing and looking up its result (0: every closing is remembered).
     std::size_t tarolasi_kuszob = 2;
+    // A closing of Ri pauses after this times (|Ri| + 8)
+    // nodes (1 when 0), and goes on later with twice the budget: a few times
+    // the sub-schema's size lets most closings finish in one go.
+    std::size_t szunet_szorzo = 4;
   };
   explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
   megorzes_vizsgalo(const bemenet& b, const hangolas& h);

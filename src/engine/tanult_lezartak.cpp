@@ -28,9 +28,12 @@ bool tanult_lezartak::egyenlo(const halmaz& h, const std::vector<std::uint32_t>&
 
 bool tanult_lezartak::felvesz(const std::vector<std::uint32_t>& bal, std::vector<std::uint32_t> tagok,
                               bool teljes) {
-  std::sort(tagok.begin(), tagok.end());
+  // Dense sets take a bit per attribute and need no order; sparse ones are
+  // kept as a sorted list.
+  const bool suru = tagok.size() * 32 >= n_;
+  if (!suru) std::sort(tagok.begin(), tagok.end());
   // The set: an equal one already stored, or a new one while the budget
-  // lasts. Dense sets take a bit per attribute, sparse ones a sorted list.
+  // lasts.
   const std::uint64_t hl = lenyomat(tagok);
   std::uint32_t hi = kNincs;
   auto& jeloltek = halmaz_lenyomat_[hl];
@@ -41,7 +44,6 @@ bool tanult_lezartak::felvesz(const std::vector<std::uint32_t>& bal, std::vector
     }
   }
   if (hi == kNincs) {
-    const bool suru = tagok.size() * 32 >= n_;
     const std::size_t bajt = suru ? (n_ + 63) / 64 * 8 : tagok.size() * 4;
     if (foglalt_ + bajt + bejegyzes_bajt(bal) > keret_) return false;
     foglalt_ += bajt;

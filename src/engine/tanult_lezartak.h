@@ -53,7 +53,8 @@ class tanult_lezartak {
   };
   static std::size_t bejegyzes_bajt(const std::vector<std::uint32_t>& bal);
   std::uint64_t lenyomat(const std::vector<std::uint32_t>& l) const;
-  bool egyenlo(const halmaz& h, const std::vector<std::uint32_t>& tagok) const;  // tagok ascending
+  bool egyenlo(const halmaz& h,
+               const std::vector<std::uint32_t>& tagok) const;  // tagok ascending when sparse
   bool bejegyez(const std::vector<std::uint32_t>& bal, std::uint32_t hi, bool teljes);
 
   std::size_t n_;

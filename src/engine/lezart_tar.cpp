@@ -1,0 +1,53 @@
+#include "engine/lezart_tar.h"
+
+#include <algorithm>
+
+#include "compact/kever.h"
+
+namespace megorzes {
+
+namespace {
+
+// Bytes an entry costs beside its ids: two list bounds and the index's nodes.
+constexpr std::size_t kBejegyzesBajt = 48;
+
+}  // namespace
+
+std::uint64_t lezart_tar::lenyomat(const std::vector<std::uint32_t>& t) {
+  std::uint64_t h = kever(t.size());
+  for (std::uint32_t a : t) h = kever(h ^ (a + 1));
+  return h;
+}
+
+std::uint32_t lezart_tar::keres(std::uint64_t l, const std::vector<std::uint32_t>& t) const {
+  const auto it = index_.find(l);
+  if (it == index_.end()) return kNincs;
+  for (std::uint32_t e : it->second) {
+    const id_szelet k = kezdok_[e];
+    if (k.size() == t.size() && std::equal(k.begin(), k.end(), t.begin())) return e;
+  }
+  return kNincs;
+}
+
+std::size_t lezart_tar::probakeret(std::uint64_t l) {
+  const auto it = koltsegek_.find(l);
+  if (it == koltsegek_.end() || it->second.elkoltott <= 2 * it->second.utolso_proba) return 0;
+  it->second.utolso_proba = it->second.elkoltott;
+  return it->second.elkoltott;
+}
+
+bool lezart_tar::felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
+                         const std::vector<std::uint32_t>& lezart) {
+  const std::size_t bajt = kBejegyzesBajt + 4 * (t.size() + lezart.size());
+  if (foglalt_ + bajt > keret_) return false;
+  foglalt_ += bajt;
+  const auto e = static_cast<std::uint32_t>(kezdok_.size());
+  for (std::uint32_t a : t) kezdok_.hozzafuz(a);
+  kezdok_.lezar();
+  for (std::uint32_t a : lezart) lezartak_.hozzafuz(a);
+  lezartak_.lezar();
+  index_[l].push_back(e);
+  return true;
+}
+
+}  // namespace megorzes

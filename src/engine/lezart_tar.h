@@ -1,0 +1,53 @@
+// Closures under every dependency remembered by their start set T, as the
+// attributes of (T)+ that lie in some sub-schema, ascending. Sub-schemas that
+// share T take their (T)+ ∩ Ri from here. Each start set also counts the
+// walking spent on it, so that a whole closure is tried only once that
+// walking has paid for it. Storage stops growing at a fixed budget.
+#ifndef MEGORZES_ENGINE_LEZART_TAR_H_
+#define MEGORZES_ENGINE_LEZART_TAR_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "compact/bemenet.h"
+
+namespace megorzes {
+
+class lezart_tar {
+ public:
+  explicit lezart_tar(std::size_t keret) : keret_(keret) {}
+
+  static std::uint64_t lenyomat(const std::vector<std::uint32_t>& t);
+  // The entry of start set t (ascending, lenyomat l), or kNincs.
+  std::uint32_t keres(std::uint64_t l, const std::vector<std::uint32_t>& t) const;
+  id_szelet lezart(std::uint32_t e) const { return lezartak_[e]; }
+  // Records lezart (ascending) as (t)+. False when the budget is spent.
+  bool felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
+               const std::vector<std::uint32_t>& lezart);
+
+  // Counts n nodes walked (or tried in vain) from start sets with lenyomat l.
+  void koltott(std::uint64_t l, std::size_t n) { koltsegek_[l].elkoltott += n; }
+  // The budget of a try at a whole closure from a start set with lenyomat l:
+  // what the walks from it have cost, once that is more than twice the last
+  // try; else 0.
+  std::size_t probakeret(std::uint64_t l);
+
+ private:
+  struct koltseg {
+    std::size_t elkoltott = 0;
+    std::size_t utolso_proba = 0;
+  };
+
+  std::size_t keret_;
+  std::size_t foglalt_ = 0;
+  id_listak kezdok_;
+  id_listak lezartak_;
+  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;
+  std::unordered_map<std::uint64_t, koltseg> koltsegek_;
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_LEZART_TAR_H_
