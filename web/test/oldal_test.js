@@ -187,7 +187,10 @@ describe('the page opened from disk', () => {
     assert.deepEqual(await eredmenyek(oldal), {
       megorzes: 'Nem függőségőrző', vesztesegmentes: 'Veszteségmentes', elveszettek: ['B->C'],
     });
-    if (KEP) await oldal.screenshot({ path: KEP, fullPage: false, clip: { x: 0, y: 0, width: 1000, height: 900 } });
+    if (KEP) {
+      await oldal.setViewport({ width: 760, height: 900 });
+      await (await oldal.$('#eredmeny')).screenshot({ path: KEP });
+    }
     await oldal.close();
   });
 
@@ -227,6 +230,48 @@ describe('the page opened from disk', () => {
     assert.match(await szoveg(oldal, '#figyelmeztetes'), /nem_szoveg\.docx.*NUL/);
     assert.equal(await oldal.$eval('#figyelmeztetes', (e) => e.hidden), false);
     assert.deepEqual(await letolt(oldal, false), nativKimenet(bajtok, 'nul'));
+    await oldal.close();
+  });
+});
+
+describe('the other views', () => {
+  it('shows the tableau with its fully distinguished row, from the keyboard', async () => {
+    const { oldal } = await ujOldal();
+    // The worked example: lossless through R1 = AB, since A->B.
+    await oldal.focus('#ful-matrix');
+    await oldal.keyboard.press('ArrowRight');
+    assert.equal(await oldal.$eval('#nezet-tabla', (e) => e.hidden), false);
+    assert.equal(await oldal.evaluate(() => document.activeElement.id), 'ful-tabla');
+    const tabla = () => oldal.$eval('#tabla', (t) => ({
+      oszlopok: [...t.tHead.rows[0].cells].slice(1).map((c) => c.textContent),
+      sorok: [...t.tBodies[0].rows].map((r) => [r.className, ...[...r.cells].slice(1).map((c) => c.textContent)]),
+    }));
+    // A->B makes R2 = AC whole first, then B->C fills R1 as well.
+    assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'a', 'a'], ['teljes', 'a', 'a', 'a']] });
+    assert.match(await szoveg(oldal, '#tabla-megjegyzes'), /2\. sor/);
+    // Lossy: A,C and B,C with A->B; nothing can be equated.
+    assert.equal(await feltolt(oldal, path.join(PELDAK, 'nem_orzo.txt')), 'kesz');
+    assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'b1', 'a'], ['', 'b2', 'a', 'a']] });
+    await oldal.close();
+  });
+
+  it('derives a preserved dependency when asked, and reads a dropped file', async () => {
+    const { oldal } = await ujOldal();
+    await oldal.click('#lepesek');
+    // Dropped onto the page: R1 = AB, R2 = BC; A->C holds only through B.
+    const elotte = await befejezett(oldal);
+    await oldal.evaluate(() => {
+      const dt = new DataTransfer();
+      dt.items.add(new File(['A,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\nA->C\r\n'], 'lanc.txt'));
+      document.getElementById('ejto').dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    });
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await szoveg(oldal, '#fajlnev'), 'lanc.txt');
+    assert.equal((await eredmenyek(oldal)).megorzes, 'Függőségőrző');
+    await oldal.click('#fuggosegek button[data-fugg="2"]');
+    const lepesek = await oldal.$$eval('#reszletek li', (l) => l.map((e) => e.textContent));
+    assert.ok(lepesek.length >= 2, lepesek.join(' | '));
+    assert.match(lepesek.join(' | '), /R1: Z ∩ R1 = \{A\}.*\{B\}.*R2: Z ∩ R2 = \{B\}.*\{C\}/);
     await oldal.close();
   });
 });
