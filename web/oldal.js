@@ -221,6 +221,10 @@
     $('megse').hidden = true;
     $('eredmeny').removeAttribute('aria-busy');
     if (v.hiba) {
+      // The module may be left unusable (memory exhausted): the next run
+      // gets a fresh worker.
+      munkas.terminate();
+      munkas = null;
       hibaUzenet(t('hibas', { h: v.hiba }));
       return;
     }

@@ -382,7 +382,12 @@ describe('the largest benchmark input', () => {
     assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
     assert.deepEqual(tobbiek, { allapot: 'dolgozik', szoveg: 'Working…' });
     assert.equal((await eredmenyek(oldal)).megorzes, 'Dependency-preserving');
-    // The matrix summarises: 2,000 attributes are more than it draws.
+    // The table is drawn a part at a time, the matrix summarises: 20,000
+    // dependencies and 2,000 attributes are more than they draw.
+    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 200);
+    assert.equal(await szoveg(oldal, '#tobb'), '200 more rows');
+    await oldal.click('#tobb');
+    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 400);
     assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 2000 attributes/);
     const leghosszabb = Math.max(0, ...await oldal.evaluate(() => window.hosszuFeladatok));
     assert.ok(leghosszabb < 1000, `the main thread was blocked for ${leghosszabb} ms`);
