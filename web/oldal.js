@@ -66,6 +66,7 @@
       tabla_sor: 'A(z) {r}. sor lett teljesen megkülönböztetett: a felbontás veszteségmentes.',
       tabla_nincs_sor: 'Egyik sor sem lett teljesen megkülönböztetett: a felbontás nem veszteségmentes.',
       ures: '(üres név)',
+      kimaradt: '… ({n} további sor: a letöltött fájlban mind megvan)',
     },
     en: {
       cim: 'Dependency preservation and lossless join',
@@ -126,6 +127,7 @@
       tabla_sor: 'Row {r} became fully distinguished: the decomposition is lossless.',
       tabla_nincs_sor: 'No row became fully distinguished: the decomposition is lossy.',
       ures: '(empty name)',
+      kimaradt: '… ({n} more lines: the downloaded file has them all)',
     },
   };
 
@@ -135,6 +137,7 @@
   const MATRIX_SOR = 150;
   const TABLA_SOR = 200;  // dependency rows drawn at a time
   const KICSI_ELLENPELDA = 16;
+  const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
 
   const $ = (id) => document.getElementById(id);
   let nyelv = 'hu';
@@ -330,11 +333,20 @@
   }
 
   // The output file as text: the echoed sections in the input's encoding,
-  // the verdict after the last line feed in Windows-1250.
+  // the verdict after the last line feed in Windows-1250. A long file shows
+  // its beginning and its verdict (laying out megabytes of text would stall
+  // the page); the download has it all.
   function visszhang(bajtok, kodolas) {
     const utolso = bajtok.lastIndexOf(10);
-    const torzs = new TextDecoder(kodolas === 'utf-8' ? 'utf-8' : 'windows-1250').decode(bajtok.subarray(0, utolso + 1));
-    return torzs + new TextDecoder('windows-1250').decode(bajtok.subarray(utolso + 1));
+    let vege = utolso + 1;
+    let kihagyott = 0;
+    if (vege > VISSZHANG_BAJT) {
+      vege = bajtok.lastIndexOf(10, VISSZHANG_BAJT) + 1;
+      for (let i = vege; i <= utolso; i++) if (bajtok[i] === 10) kihagyott++;
+    }
+    const torzs = new TextDecoder(kodolas === 'utf-8' ? 'utf-8' : 'windows-1250').decode(bajtok.subarray(0, vege));
+    const kimaradt = kihagyott ? t('kimaradt', { n: kihagyott }) + '\n' : '';
+    return torzs + kimaradt + new TextDecoder('windows-1250').decode(bajtok.subarray(utolso + 1));
   }
 
   function fuggosegTabla() {

@@ -211,6 +211,10 @@ describe('the page opened from disk', () => {
         elveszettek,
       }, fajl);
       assert.equal(await szoveg(oldal, '#figyelmeztetes'), '', fajl);
+      // The output file as shown: the echo (ASCII here) and the verdict as text.
+      const ki = nativKimenet(fs.readFileSync(path.join(PELDAK, fajl)), fajl);
+      assert.equal(await szoveg(oldal, '#visszhang'),
+        ki.subarray(0, ki.lastIndexOf(0x0a) + 1).toString('latin1') + (orzo ? 'függőségörző' : 'nem függőségőrző'), fajl);
     }
     await oldal.click('#nyelv');
     assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
@@ -386,6 +390,7 @@ describe('the largest benchmark input', () => {
     // dependencies and 2,000 attributes are more than they draw.
     assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 200);
     assert.equal(await szoveg(oldal, '#tobb'), '200 more rows');
+    assert.match(await szoveg(oldal, '#visszhang'), /\n… \(\d+ more lines: the downloaded file has them all\)\nfüggőségörző$/);
     await oldal.click('#tobb');
     assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 400);
     assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 2000 attributes/);
