@@ -21,7 +21,7 @@ id_listak kulonbozok(const id_listak& listak, std::size_t tol, std::size_t lepes
   std::vector<std::uint32_t> egy;
   for (std::size_t k = tol; k < listak.size(); k += lepes) {
     egy.assign(listak[k].begin(), listak[k].end());
-    std::sort(egy.begin(), egy.end());
+    if (!std::is_sorted(egy.begin(), egy.end())) std::sort(egy.begin(), egy.end());
     egy.erase(std::unique(egy.begin(), egy.end()), egy.end());
     for (const std::uint32_t a : egy) ki.hozzafuz(a);
     ki.lezar();
