@@ -74,9 +74,9 @@ tabla_kovetes::tabla_kovetes(const bemenet& b)
   szamlalo_.meretez(sorok_, bal_.size());
   for (std::uint32_t a = 0; a < oszlopok_; ++a) {
     szulo_[a] = a;
-    const id_szelet sorok = tartalmazo[a];
-    if (sorok.empty()) lehetetlen_ = true;
-    tagok_[a].assign(sorok.begin(), sorok.end());
+    const id_szelet tartok = tartalmazo[a];
+    if (tartok.empty()) lehetetlen_ = true;
+    tagok_[a].assign(tartok.begin(), tartok.end());
   }
   for (std::uint32_t r = 0; r < sorok_; ++r) {
     megk_db_[r] = static_cast<std::uint32_t>(reszek[r].size());

@@ -245,9 +245,14 @@ class iro {
       ki += "\n";
       for (std::size_t i = 0; i < r.tanuk.size(); ++i) {
         const std::string ri = resz_nev(i);
-        ki += "     " + ri + " = " + halmaz(b_.dekompok[i]) + ": Z ∩ " + ri + " = " +
-              halmaz(r.tanuk[i].metszet) + ", (Z ∩ " + ri + ")+ ∩ " + ri + " = " + halmaz(r.tanuk[i].lezart) +
-              "\n";
+        ki += "     " + ri + " = ";
+        ki += halmaz(b_.dekompok[i]);
+        ki += ": Z ∩ " + ri + " = ";
+        ki += halmaz(r.tanuk[i].metszet);
+        ki += ", (Z ∩ " + ri + ")+ ∩ ";
+        ki += ri + " = ";
+        ki += halmaz(r.tanuk[i].lezart);
+        ki += "\n";
       }
     }
     ki += "   ";
@@ -312,7 +317,6 @@ class iro {
     ki += m_.tabla;
     ki += "\n";
     const std::size_t n = b_.nevek.size();
-    std::vector<std::string> fejek(n);
     std::vector<std::size_t> szeles(n);
     for (std::uint32_t a = 0; a < n; ++a) {
       szeles[a] = std::max<std::size_t>(3, szelesseg(nevek_[a]));
