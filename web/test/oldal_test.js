@@ -329,9 +329,9 @@ describe('the matrix', () => {
       sorok: [...t.tBodies[0].rows].map((r) => [...r.cells].slice(1).map((c) => [c.textContent === '●', szin(c)])),
     };
   });
-  const vart = (szinek) => ({
-    oszlopok: [...'ABCDE'].map((a) => [a, szinek[a] || '']),
-    sorok: reszek.map((r) => [...'ABCDE'].map((a) => [r.includes(a), szinek[a] || ''])),
+  const vart = (szinek, oszlopok = [...'ABCDE'], sorok = reszek.map((r) => [...r])) => ({
+    oszlopok: oszlopok.map((a) => [a, szinek[a] || '']),
+    sorok: sorok.map((r) => oszlopok.map((a) => [r.includes(a), szinek[a] || ''])),
   });
 
   it('colours the left side, Z and the missing attributes of the selected dependency', async () => {
@@ -349,6 +349,13 @@ describe('the matrix', () => {
     await oldal.click('#fuggosegek button[data-fugg="3"]');
     const c = await cellak(oldal);
     assert.equal(c.oszlopok.find(([a]) => a === 'D')[1], 'm-bal');
+    // Names in Windows-1250 (0xE1 is á): the columns in byte order, as text.
+    const fajl = path.join(munka, 'cp1250.txt');
+    fs.writeFileSync(fajl, Buffer.from('V\xe1ros,Irsz\r\nUtca,Irsz\r\n\r\nV\xe1ros,Utca->Irsz\r\nIrsz->V\xe1ros\r\n', 'latin1'));
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.match(await szoveg(oldal, '#meretek'), /Windows-1250/);
+    assert.deepEqual(await cellak(oldal), vart({ Utca: 'm-bal', Város: 'm-bal', Irsz: 'm-hiany' },
+      ['Irsz', 'Utca', 'Város'], [['Irsz', 'Város'], ['Irsz', 'Utca']]));
     await oldal.close();
   });
 
