@@ -238,6 +238,45 @@ describe('the page opened from disk', () => {
   });
 });
 
+describe('errors and access', () => {
+  it('says so clearly when a file cannot be read, and keeps working', async () => {
+    const { oldal } = await ujOldal();
+    const elotte = await befejezett(oldal);
+    await oldal.evaluate(() => {
+      const f = new File(['A\n'], 'eltunt.txt');
+      f.arrayBuffer = () => Promise.reject(new DOMException('The file is gone.', 'NotReadableError'));
+      const dt = new DataTransfer();
+      dt.items.add(f);
+      const dobas = new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true });
+      // DataTransfer hands out its own File objects: give the drop this one.
+      Object.defineProperty(dobas, 'dataTransfer', { value: { files: [f] } });
+      document.getElementById('ejto').dispatchEvent(dobas);
+    });
+    assert.equal(await vegeVar(oldal, elotte), 'hiba');
+    assert.equal(await szoveg(oldal, '#allapot'), 'A fájlt nem sikerült beolvasni (eltunt.txt): The file is gone.');
+    assert.equal(await feltolt(oldal, path.join(PELDAK, 'pelda.txt')), 'kesz');
+    await oldal.close();
+  });
+
+  it('names every control for assistive technology', async () => {
+    const { oldal } = await ujOldal();
+    const szerepek = ['button', 'checkbox', 'radio', 'tab', 'textbox'];
+    const nevtelen = [];
+    const latott = new Set();
+    const bejar = (n) => {
+      if (szerepek.includes(n.role)) {
+        latott.add(n.role);
+        if (!n.name) nevtelen.push(n.role);
+      }
+      for (const g of n.children || []) bejar(g);
+    };
+    bejar(await oldal.accessibility.snapshot({ interestingOnly: false }));
+    assert.deepEqual([...latott].sort(), szerepek);
+    assert.deepEqual(nevtelen, []);
+    await oldal.close();
+  });
+});
+
 describe('the other views', () => {
   it('shows the tableau with its fully distinguished row, from the keyboard', async () => {
     const { oldal } = await ujOldal();
