@@ -13,7 +13,6 @@
 #include "compact/bemenet.h"
 #include "definitional_checker.h"
 #include "engine/kulcs_reszsema.h"
-#include "engine/megorzes_vizsgalo.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
 
@@ -226,15 +225,17 @@ TEST(TablaKovetes, TwoSubSchemasFollowTheIntersectionRule) {
   }
 }
 
-TEST(TablaKovetes, PreservingDecompositionIsLosslessThroughASubSchemaThatDeterminesAll) {
+// A preserving decomposition is lossless exactly when some sub-schema
+// determines every name, and then that sub-schema's row ends fully
+// distinguished.
+TEST(TablaKovetes, PreservingDecompositionIsLosslessExactlyWithASubSchemaThatDeterminesAll) {
   teszt::veletlen v(515);
-  int megtalalt = 0;
-  for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
+  int orzo = 0;
+  for (int i = 0; i < 6000 && !::testing::Test::HasFailure(); ++i) {
     const feladat f = veletlen_feladat(v, 5);
     const bemenet b = epit(f);
-    const std::uint32_t k = kulcs_reszsema(b, 0);
-    // Exact without a budget: the first sub-schema whose closure is everything.
-    std::uint32_t vart = 0xFFFFFFFFu;
+    const std::uint32_t k = kulcs_reszsema(b);
+    std::uint32_t vart = 0xFFFFFFFFu;  // the first sub-schema whose closure is everything
     for (std::uint32_t r = 0; r < f.reszek.size() && vart == 0xFFFFFFFFu; ++r) {
       if (teszt::lezaras(std::set<std::string>(f.reszek[r].begin(), f.reszek[r].end()), f.F).size() ==
           b.nevek.size()) {
@@ -242,16 +243,16 @@ TEST(TablaKovetes, PreservingDecompositionIsLosslessThroughASubSchemaThatDetermi
       }
     }
     ASSERT_EQ(k, vart) << leir(f);
-    megorzes_vizsgalo mv(b);
-    bool orzo = true;
-    for (std::size_t d = 0; d < b.fugg_szam(); ++d) orzo = mv.megorzi(d) && orzo;
-    if (!orzo || k == 0xFFFFFFFFu) continue;
-    ++megtalalt;
+    if (teszt::megorzi_definicio_szerint(f.reszek, f.F) != true) continue;
+    ++orzo;
     std::vector<std::string> oszlopok;
     const std::vector<std::vector<int>> naiv = naiv_kovetes(f, oszlopok);
-    for (int x : naiv[k]) EXPECT_EQ(x, 0) << leir(f) << " row " << k;
+    EXPECT_EQ(teljes_sora_van(naiv), k != 0xFFFFFFFFu) << leir(f);
+    if (k != 0xFFFFFFFFu) {
+      for (int x : naiv[k]) EXPECT_EQ(x, 0) << leir(f) << " row " << k;
+    }
   }
-  EXPECT_GT(megtalalt, 100) << "the random inputs should reach the case often";
+  EXPECT_GT(orzo, 300) << "the random inputs should often be preserving";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::uint32_t> kulonbozo(id_szelet ids) {
   std::vector<std::uint32_t> v(ids.begin(), ids.end());
-  std::sort(v.begin(), v.end());
+  if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
   return v;
 }
@@ -135,16 +135,11 @@ elemzes elemez(const bemenet& b, bool lepesek) {
 
   const bool kicsi = reszek.size() <= elemzes::kTablaSorok && n <= elemzes::kTablaOszlopok;
   if (!kicsi && e.megorzo && e.kivul.empty()) {
-    // A preserving decomposition with a sub-schema whose closure is every
-    // name is lossless through that sub-schema's row; the tableau is not
-    // shown, so the chase can be spared. The attempt costs at most a few
-    // passes over the input.
-    const std::uint32_t i = kulcs_reszsema(b, 4 * (b.dekompok.osszes() + b.fuggosegek.osszes()) + 1024);
-    if (i != elemzes::kNincs) {
-      e.veszteseg_mentes = true;
-      e.teljes_sor = i;
-      return e;
-    }
+    // A preserving decomposition is lossless exactly when a sub-schema
+    // determines every name; the tableau is not shown, so no chase is needed.
+    e.teljes_sor = kulcs_reszsema(b);
+    e.veszteseg_mentes = e.teljes_sor != elemzes::kNincs;
+    return e;
   }
   tabla_kovetes k(b);
   e.veszteseg_mentes = k.kovet(kicsi);
