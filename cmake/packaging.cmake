@@ -66,6 +66,22 @@ if(NOT WIN32)
   endforeach()
 endif()
 install(FILES ${megorzes_szovegek} DESTINATION "${megorzes_doc_cel}")
+
+# The browser page, when a built one is named (-DMEGORZES_OLDAL=build-web/oldal,
+# see the README): a web/ folder to open from disk or to put on any static web
+# space; beside the programs on Windows, under share/megorzes/ elsewhere.
+set(MEGORZES_OLDAL "" CACHE PATH "A built browser page folder, shipped as web/ in the packages")
+if(MEGORZES_OLDAL)
+  if(NOT EXISTS "${MEGORZES_OLDAL}/index.html")
+    message(FATAL_ERROR "MEGORZES_OLDAL (${MEGORZES_OLDAL}) holds no index.html: build the page first")
+  endif()
+  if(WIN32)
+    set(megorzes_web_cel web)
+  else()
+    set(megorzes_web_cel "${CMAKE_INSTALL_DATADIR}/megorzes/web")
+  endif()
+  install(DIRECTORY "${MEGORZES_OLDAL}/" DESTINATION "${megorzes_web_cel}")
+endif()
 install(FILES ${megorzes_peldak} DESTINATION "${megorzes_doc_cel}/examples")
 
 set(CPACK_PACKAGE_NAME megorzes)

@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const std::string_view bajtok(reinterpret_cast<const char*>(adat), meret);
   elemzes_beallitas beallitas;
   beallitas.lepesek = meret % 2 == 1;
-  const nlohmann::json j = nlohmann::json::parse(elemzes_json(bajtok, beallitas));  // throws (aborts) if invalid
+  const nlohmann::json j =
+      nlohmann::json::parse(elemzes_json(bajtok, beallitas));  // throws (aborts) if invalid
   kell(j.at("encoding") == "utf-8" || j.at("encoding") == "windows-1250");
   kell(j.at("lossless").is_boolean() && j.at("outside").is_array());
   const beolvasott be = beolvas_bajtokbol(bajtok);

@@ -215,6 +215,9 @@ TEST_F(ElemezE2e, FailuresGiveTheProgramsMessages) {
 }
 
 TEST_F(ElemezE2e, MemoryExhausted) {
+#ifdef MEGORZES_SANITIZED
+  GTEST_SKIP() << "a sanitized build cannot run under an address-space limit";
+#endif
   // Two million names on one line under a 60 MB address-space limit.
   const fs::path nagy = mappa_ / "nagy.txt";
   {

@@ -261,5 +261,40 @@ TEST(Elemzes, NamesInWindows1250AreConverted) {
   EXPECT_EQ(vegyes.at("dependencies")[0].at("left"), json({"\xC4\xB9\xE2\x80\x98"}));
 }
 
+TEST(Elemzes, TextReportBranches) {
+  // 13 sub-schemas make the tableau too large to show and the per-sub-schema
+  // proof a sentence; long names make the counterexample a sentence.
+  std::string sok;
+  for (int i = 0; i < 13; ++i) sok += "A" + std::to_string(i) + ",B\n";
+  sok += "\nA0->A1\n";
+  const std::string hosszu(60, 'N');
+  struct eset {
+    std::string bemenet;
+    std::vector<std::string> reszek;
+  };
+  const eset esetek[] = {
+      {sok,
+       {"1 of 1 dependencies not preserved", "Z is a fixpoint, no sub-schema adds anything to it",
+        "The tableau is too large to show.", "Lossless join: no"}},
+      {hosszu + "1," + hosszu + "2\n" + hosszu + "3\n\n" + hosszu + "1->" + hosszu + "3\n",
+       {"Counterexample: two rows that agree on every attribute of Z (0 in both) and differ on the other 2 "
+        "attributes"}},
+      {"A,B\n\nB->C,D\n",
+       {"Names in no sub-schema: C, D",
+        "These names occur in no sub-schema, so no row can become fully "
+        "distinguished: C, D"}},
+      {"A,B\nB,C\n\nB->C\n",
+       {"every dependency is preserved",
+        "Lossless join: yes (after the chase the row of R1 is fully distinguished)"}},
+  };
+  elemzes_beallitas angol;
+  angol.nyelv = jelentes_nyelv::angol;
+  for (const eset& e : esetek) {
+    const std::string szoveg = elemzes_szoveg(e.bemenet, angol);
+    for (const std::string& resz : e.reszek)
+      EXPECT_NE(szoveg.find(resz), std::string::npos) << resz << "\n" << szoveg;
+  }
+}
+
 }  // namespace
 }  // namespace megorzes

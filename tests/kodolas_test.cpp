@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #if defined(__GLIBC__)
@@ -51,7 +52,6 @@ TEST(Kodolas, HungarianLettersFromWindows1250) {
 }
 
 TEST(Kodolas, EveryByteConvertsToValidUtf8AndDistinctBytesStayDistinct) {
-  std::string elozo;
   std::set<std::string> lattuk;
   for (int c = 0; c < 256; ++c) {
     const std::string u = cp1250_utf8(std::string(1, static_cast<char>(c)));
@@ -63,7 +63,9 @@ TEST(Kodolas, EveryByteConvertsToValidUtf8AndDistinctBytesStayDistinct) {
 #if defined(__GLIBC__)
 TEST(Kodolas, Windows1250TableAgreesWithIconv) {
   iconv_t cd = iconv_open("UTF-8", "CP1250");
-  if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "this C library has no CP1250 converter";
+  // iconv_open's failure value is (iconv_t)-1.
+  const iconv_t nincs = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
+  if (cd == nincs) GTEST_SKIP() << "this C library has no CP1250 converter";
   int osszevetve = 0;
   for (int c = 0x80; c < 0x100; ++c) {
     char be = static_cast<char>(c);

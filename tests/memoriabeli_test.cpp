@@ -31,7 +31,7 @@ const std::vector<std::string>& bemenetek() {
       "A,C\nB,C\n\nA->B\n",
       "A,B\n\nA->B\n\nthis is never read\n",
       "A\r",
-      std::string("A\0B,C\n\nC->A\0B\n", 15),
+      std::string("A\0B,C\n\nC->A\0B\n", 14),
       "B,A,A\n,\n\n,->\nA-B\nA,\n-\n",
       "\xF5,\xFB\n\n\xF5->\xFB\n",
       kHosszu + ",y\r\n\r\ny->" + kHosszu,

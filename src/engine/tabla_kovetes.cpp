@@ -21,7 +21,7 @@ id_listak kulonbozok(const id_listak& listak, std::size_t tol, std::size_t lepes
   std::vector<std::uint32_t> egy;
   for (std::size_t k = tol; k < listak.size(); k += lepes) {
     egy.assign(listak[k].begin(), listak[k].end());
-    std::sort(egy.begin(), egy.end());
+    if (!std::is_sorted(egy.begin(), egy.end())) std::sort(egy.begin(), egy.end());
     egy.erase(std::unique(egy.begin(), egy.end()), egy.end());
     for (const std::uint32_t a : egy) ki.hozzafuz(a);
     ki.lezar();
@@ -61,7 +61,11 @@ tabla_kovetes::tabla_kovetes(const bemenet& b)
       oszlopok_(b.nevek.size()),
       bal_(kulonbozok(b.fuggosegek, 0, 2)),
       jobb_(kulonbozok(b.fuggosegek, 1, 2)),
-      bal_index_(id_listak::forditva(bal_, oszlopok_)) {
+      bal_index_(id_listak::forditva(bal_, oszlopok_)),
+      jobb_index_(id_listak::forditva(jobb_, oszlopok_)) {
+  nyitott_jobb_.resize(jobb_.size());
+  for (std::size_t f = 0; f < jobb_.size(); ++f)
+    nyitott_jobb_[f] = static_cast<std::uint32_t>(jobb_[f].size());
   // Column a starts with one class: the distinguished symbol of the rows
   // whose sub-schema holds a. Every other cell is a symbol of its own.
   const id_listak reszek = kulonbozok(b.dekompok, 0, 1);
@@ -74,9 +78,12 @@ tabla_kovetes::tabla_kovetes(const bemenet& b)
   szamlalo_.meretez(sorok_, bal_.size());
   for (std::uint32_t a = 0; a < oszlopok_; ++a) {
     szulo_[a] = a;
-    const id_szelet sorok = tartalmazo[a];
-    if (sorok.empty()) lehetetlen_ = true;
-    tagok_[a].assign(sorok.begin(), sorok.end());
+    const id_szelet tartok = tartalmazo[a];
+    if (tartok.empty()) lehetetlen_ = true;
+    tagok_[a].assign(tartok.begin(), tartok.end());
+    if (tartok.size() == sorok_) {
+      for (const std::uint32_t f : jobb_index_[a]) --nyitott_jobb_[f];
+    }
   }
   for (std::uint32_t r = 0; r < sorok_; ++r) {
     megk_db_[r] = static_cast<std::uint32_t>(reszek[r].size());
@@ -134,6 +141,10 @@ void tabla_kovetes::egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t
     tagok_[x].push_back(m);
     sor_.push_back(par(m, oszlop));
   }
+  if (tagok_[x].size() == sorok_) {
+    // One symbol in the whole column: no dependency can equate more in it.
+    for (const std::uint32_t f : jobb_index_[oszlop]) --nyitott_jobb_[f];
+  }
 }
 
 void tabla_kovetes::sort_kulcsol(std::uint32_t f, std::uint32_t sor) {
@@ -165,7 +176,7 @@ void tabla_kovetes::sort_kulcsol(std::uint32_t f, std::uint32_t sor) {
 
 void tabla_kovetes::esemeny(std::uint32_t sor, std::uint32_t oszlop) {
   for (const std::uint32_t f : bal_index_[oszlop]) {
-    if (szamlalo_.olvas(sor, f) == bal_[f].size()) sort_kulcsol(f, sor);
+    if (nyitott_jobb_[f] != 0 && szamlalo_.olvas(sor, f) == bal_[f].size()) sort_kulcsol(f, sor);
   }
 }
 

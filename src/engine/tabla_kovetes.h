@@ -79,9 +79,13 @@ class tabla_kovetes {
 
   std::size_t sorok_;
   std::size_t oszlopok_;
-  id_listak bal_;        // distinct left names of each dependency
-  id_listak jobb_;       // distinct right names of each dependency
-  id_listak bal_index_;  // name a: the dependencies whose left side names it
+  id_listak bal_;         // distinct left names of each dependency
+  id_listak jobb_;        // distinct right names of each dependency
+  id_listak bal_index_;   // name a: the dependencies whose left side names it
+  id_listak jobb_index_;  // name a: the dependencies whose right side names it
+  // Right-side columns of each dependency that still hold more than one
+  // symbol; at 0 the dependency can equate nothing more.
+  std::vector<std::uint32_t> nyitott_jobb_;
 
   // Cell classes (one per symbol that is not alone): union-find with the
   // member rows of every root, and whether the class is distinguished.

@@ -1,5 +1,6 @@
 #include "io/platform.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -24,19 +25,17 @@ void stdin_binaris() {
 #endif
 }
 
-utf8_konzol::utf8_konzol() {
 #ifdef _WIN32
+utf8_konzol::utf8_konzol() {
   regi_ = GetConsoleOutputCP();
   if (regi_ != 0) SetConsoleOutputCP(CP_UTF8);
-#endif
 }
 
 utf8_konzol::~utf8_konzol() {
-#ifdef _WIN32
   std::fflush(stdout);
   if (regi_ != 0) SetConsoleOutputCP(regi_);
-#endif
 }
+#endif
 
 void szunet() {
   std::fflush(stdout);

@@ -36,13 +36,17 @@ void stdin_binaris();
 // elsewhere.
 class utf8_konzol {
  public:
+#ifdef _WIN32
   utf8_konzol();
   ~utf8_konzol();
   utf8_konzol(const utf8_konzol&) = delete;
   utf8_konzol& operator=(const utf8_konzol&) = delete;
 
  private:
-  [[maybe_unused]] unsigned regi_ = 0;  // the code page to restore (Windows)
+  unsigned regi_ = 0;  // the code page to restore, 0 without a console
+#else
+  utf8_konzol() = default;
+#endif
 };
 
 // The pause at the end of every run: the command interpreter's "PAUSE" on

@@ -41,10 +41,7 @@ allapot kiir(const std::string& utvonal, const std::string& jelentes) {
   return k.lezar() ? allapot::rendben : allapot::output_iras;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  megorzes::platform::utf8_konzol konzol;
+int futtat(int argc, char** argv) {
   CLI::App app{
       "Reports on a decomposition and its functional dependencies, read as megorzes reads them: every "
       "dependency that is not preserved with the closure of its left side, the missing names, the proof and "
@@ -86,4 +83,18 @@ int main(int argc, char** argv) {
     a = allapot::memoria_elfogyott;
   }
   return megorzes::jelent(a, stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    [[maybe_unused]] const megorzes::platform::utf8_konzol konzol;
+    return futtat(argc, argv);
+  } catch (const std::bad_alloc&) {
+    return megorzes::jelent(allapot::memoria_elfogyott, stderr);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "megorzes-elemez: %s\n", e.what());
+    return 1;
+  }
 }

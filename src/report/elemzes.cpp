@@ -15,7 +15,7 @@ namespace {
 
 std::vector<std::uint32_t> kulonbozo(id_szelet ids) {
   std::vector<std::uint32_t> v(ids.begin(), ids.end());
-  std::sort(v.begin(), v.end());
+  if (!std::is_sorted(v.begin(), v.end())) std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
   return v;
 }

@@ -8,65 +8,122 @@ namespace {
 
 using nlohmann::json;
 
-template <class Ids>
-json nevsor(const utf8_nevek& nevek, const Ids& ids) {
-  json t = json::array();
-  for (const std::uint32_t id : ids) t.push_back(nevek[id]);
-  return t;
-}
-
 std::string cella_jel(const tabla_cella& c) {
   return c.megkulonboztetett ? "a" : "b" + std::to_string(c.sor + 1);
 }
 
+// Writes the object piece by piece: the long lists (every dependency, every
+// sub-schema) go straight into the text, each name escaped once by the JSON
+// library and reused, instead of building the whole document as a tree.
+class iro {
+ public:
+  iro(const bemenet& b, const utf8_nevek& nevek) : b_(b) {
+    jelolt_.reserve(b.nevek.size());
+    for (std::uint32_t a = 0; a < b.nevek.size(); ++a) jelolt_.push_back(json(std::string(nevek[a])).dump());
+  }
+
+  template <class Ids>
+  void nevsor(std::string& ki, const Ids& ids) const {
+    ki += '[';
+    bool elso = true;
+    for (const std::uint32_t id : ids) {
+      if (!elso) ki += ',';
+      elso = false;
+      ki += jelolt_[id];
+    }
+    ki += ']';
+  }
+
+  static void kulcs(std::string& ki, const char* k) {
+    ki += ",\"";
+    ki += k;
+    ki += "\":";
+  }
+
+  void fuggoseg(std::string& ki, std::size_t d, const fugg_eredmeny& r) const {
+    ki += "{\"left\":";
+    nevsor(ki, b_.bal(d));
+    kulcs(ki, "right");
+    nevsor(ki, b_.jobb(d));
+    kulcs(ki, "preserved");
+    ki += r.megorzott ? "true" : "false";
+    if (!r.megorzott) {
+      kulcs(ki, "closure");
+      nevsor(ki, r.z);
+      kulcs(ki, "missing");
+      nevsor(ki, r.hianyzo);
+    } else if (!r.lepesek.empty()) {
+      kulcs(ki, "steps");
+      ki += '[';
+      for (std::size_t i = 0; i < r.lepesek.size(); ++i) {
+        const lepes& l = r.lepesek[i];
+        if (i > 0) ki += ',';
+        ki += "{\"round\":" + std::to_string(l.kor);
+        kulcs(ki, "subschema");
+        ki += std::to_string(l.resz);
+        kulcs(ki, "intersection");
+        nevsor(ki, l.metszet);
+        kulcs(ki, "added");
+        nevsor(ki, l.hozzaadott);
+        ki += '}';
+      }
+      ki += ']';
+    }
+    ki += '}';
+  }
+
+ private:
+  const bemenet& b_;
+  std::vector<std::string> jelolt_;  // every name as a JSON string
+};
+
 }  // namespace
 
 std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8) {
-  json j = json::object();
-  j["encoding"] = utf8 ? "utf-8" : "windows-1250";
-  j["sizes"] = {
-      {"subschemas", b.dekompok.size()}, {"attributes", b.nevek.size()}, {"dependencies", b.fugg_szam()}};
-  json reszek = json::array();
-  for (std::size_t i = 0; i < b.dekompok.size(); ++i) reszek.push_back(nevsor(nevek, b.dekompok[i]));
-  j["subschemas"] = std::move(reszek);
-  j["outside"] = nevsor(nevek, e.kivul);
-  j["preserving"] = e.megorzo;
-  json fuggosegek = json::array();
-  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    const fugg_eredmeny& r = e.fuggosegek[d];
-    json f = {
-        {"left", nevsor(nevek, b.bal(d))}, {"right", nevsor(nevek, b.jobb(d))}, {"preserved", r.megorzott}};
-    if (!r.megorzott) {
-      f["closure"] = nevsor(nevek, r.z);
-      f["missing"] = nevsor(nevek, r.hianyzo);
-    } else if (!r.lepesek.empty()) {
-      json lepesek = json::array();
-      for (const lepes& l : r.lepesek) {
-        lepesek.push_back({{"round", l.kor},
-                           {"subschema", l.resz},
-                           {"intersection", nevsor(nevek, l.metszet)},
-                           {"added", nevsor(nevek, l.hozzaadott)}});
-      }
-      f["steps"] = std::move(lepesek);
-    }
-    fuggosegek.push_back(std::move(f));
+  const iro w(b, nevek);
+  std::string ki = "{\"encoding\":";
+  ki += utf8 ? "\"utf-8\"" : "\"windows-1250\"";
+  iro::kulcs(ki, "sizes");
+  ki +=
+      json{{"subschemas", b.dekompok.size()}, {"attributes", b.nevek.size()}, {"dependencies", b.fugg_szam()}}
+          .dump();
+  iro::kulcs(ki, "subschemas");
+  ki += '[';
+  for (std::size_t i = 0; i < b.dekompok.size(); ++i) {
+    if (i > 0) ki += ',';
+    w.nevsor(ki, b.dekompok[i]);
   }
-  j["dependencies"] = std::move(fuggosegek);
-  j["lossless"] = e.veszteseg_mentes;
-  j["lossless_row"] = e.veszteseg_mentes ? json(e.teljes_sor) : json(nullptr);
+  ki += ']';
+  iro::kulcs(ki, "outside");
+  w.nevsor(ki, e.kivul);
+  iro::kulcs(ki, "preserving");
+  ki += e.megorzo ? "true" : "false";
+  iro::kulcs(ki, "dependencies");
+  ki += '[';
+  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+    if (d > 0) ki += ',';
+    w.fuggoseg(ki, d, e.fuggosegek[d]);
+  }
+  ki += ']';
+  iro::kulcs(ki, "lossless");
+  ki += e.veszteseg_mentes ? "true" : "false";
+  iro::kulcs(ki, "lossless_row");
+  ki += e.veszteseg_mentes ? std::to_string(e.teljes_sor) : std::string("null");
   if (!e.tabla.empty()) {
     json sorok = json::array();
     for (const std::vector<tabla_cella>& sor : e.tabla) {
-      json s = json::array();
-      for (const tabla_cella& c : sor) s.push_back(cella_jel(c));
-      sorok.push_back(std::move(s));
+      json egy = json::array();
+      for (const tabla_cella& c : sor) egy.push_back(cella_jel(c));
+      sorok.push_back(std::move(egy));
     }
-    json oszlopok = json::array();
-    for (std::uint32_t a = 0; a < b.nevek.size(); ++a) oszlopok.push_back(nevek[a]);
-    j["tableau"] = {{"columns", std::move(oszlopok)}, {"rows", std::move(sorok)}};
+    iro::kulcs(ki, "tableau");
+    ki += "{\"columns\":";
+    std::vector<std::uint32_t> mind(b.nevek.size());
+    for (std::uint32_t a = 0; a < mind.size(); ++a) mind[a] = a;
+    w.nevsor(ki, mind);
+    ki += ",\"rows\":" + sorok.dump() + "}";
   }
-  std::string ki = j.dump();
-  ki += '\n';
+  ki += "}\n";
   return ki;
 }
 

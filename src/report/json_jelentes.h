@@ -1,4 +1,4 @@
-// The report as one JSON object (nlohmann-json). Keys: "encoding",
+// The report as one JSON object (names escaped by nlohmann-json). Keys: "encoding",
 // "sizes", "subschemas", "outside", "preserving", "dependencies" (each with
 // "left", "right", "preserved", and "closure" and "missing" when lost, and
 // "steps" when asked for), "lossless", "lossless_row" and, when small,

@@ -159,7 +159,12 @@ constexpr std::size_t kSorHossz = 100;
 class iro {
  public:
   iro(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, const mondatok& m)
-      : b_(b), e_(e), nevek_(nevek), m_(m) {}
+      : b_(b), e_(e), nevek_(nevek), m_(m) {
+    // The counterexample table's line: an indent and every name's column.
+    for (std::uint32_t a = 0; a < b.nevek.size() && ellenpelda_sor_ <= kSorHossz; ++a) {
+      ellenpelda_sor_ += std::max<std::size_t>(1, szelesseg(nevek_[a])) + 1;
+    }
+  }
 
   template <class Ids>
   std::string halmaz(const Ids& ids) const {
@@ -245,9 +250,14 @@ class iro {
       ki += "\n";
       for (std::size_t i = 0; i < r.tanuk.size(); ++i) {
         const std::string ri = resz_nev(i);
-        ki += "     " + ri + " = " + halmaz(b_.dekompok[i]) + ": Z ∩ " + ri + " = " +
-              halmaz(r.tanuk[i].metszet) + ", (Z ∩ " + ri + ")+ ∩ " + ri + " = " + halmaz(r.tanuk[i].lezart) +
-              "\n";
+        ki += "     " + ri + " = ";
+        ki += halmaz(b_.dekompok[i]);
+        ki += ": Z ∩ " + ri + " = ";
+        ki += halmaz(r.tanuk[i].metszet);
+        ki += ", (Z ∩ " + ri + ")+ ∩ ";
+        ki += ri + " = ";
+        ki += halmaz(r.tanuk[i].lezart);
+        ki += "\n";
       }
     }
     ki += "   ";
@@ -258,17 +268,13 @@ class iro {
 
   void ellenpelda(std::string& ki, std::size_t d, const fugg_eredmeny& r) const {
     const std::size_t n = b_.nevek.size();
-    std::vector<std::size_t> szeles(n);
-    std::size_t sor = 5;
-    for (std::uint32_t a = 0; a < n; ++a) {
-      szeles[a] = std::max<std::size_t>(1, szelesseg(nevek_[a]));
-      sor += szeles[a] + 1;
-    }
-    if (sor > kSorHossz) {
+    if (ellenpelda_sor_ > kSorHossz) {
       ki += "   ";
       ki += m_.ellenpelda_szoban + std::to_string(n - r.z.size()) + m_.ellenpelda_szoban2 + fugg(d) + ".\n";
       return;
     }
+    std::vector<std::size_t> szeles(n);
+    for (std::uint32_t a = 0; a < n; ++a) szeles[a] = std::max<std::size_t>(1, szelesseg(nevek_[a]));
     ki += "   ";
     ki += m_.ellenpelda + fugg(d) + "\n";
     std::string fej = "     ";
@@ -312,7 +318,6 @@ class iro {
     ki += m_.tabla;
     ki += "\n";
     const std::size_t n = b_.nevek.size();
-    std::vector<std::string> fejek(n);
     std::vector<std::size_t> szeles(n);
     for (std::uint32_t a = 0; a < n; ++a) {
       szeles[a] = std::max<std::size_t>(3, szelesseg(nevek_[a]));
@@ -343,6 +348,7 @@ class iro {
   const elemzes& e_;
   const utf8_nevek& nevek_;
   const mondatok& m_;
+  std::size_t ellenpelda_sor_ = 5;
 };
 
 }  // namespace

@@ -1,0 +1,448 @@
+// The page in a real browser: Debian's Chromium, headless, driven through
+// puppeteer-core. The page is opened from disk (file://) as a user would.
+//
+// Environment:
+//   MEGORZES_OLDAL  the built page folder (holds index.html)          required
+//   MEGORZES_EXE    the native megorzes, the judge of every download   required
+//   MEGORZES_GEN    the benchmark's input generator (megorzes_gen)     required
+//   MEGORZES_PELDAK the folder of the bundled examples                 required
+//   MEGORZES_KEP    where to write the screenshot of the worked example (optional)
+//   CHROMIUM        the browser (default /usr/bin/chromium)
+'use strict';
+const { describe, it, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const puppeteer = require('puppeteer-core');
+
+const kell = (nev) => {
+  const v = process.env[nev];
+  if (!v) throw new Error(`${nev} is not set`);
+  return path.resolve(v);
+};
+const OLDAL = kell('MEGORZES_OLDAL');
+const EXE = kell('MEGORZES_EXE');
+const GEN = kell('MEGORZES_GEN');
+const PELDAK = kell('MEGORZES_PELDAK');
+const KEP = process.env.MEGORZES_KEP ? path.resolve(process.env.MEGORZES_KEP) : null;
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+
+const ORZO = Buffer.from('66fc6767f573e967f6727af5', 'hex');
+const NEM_ORZO = Buffer.from('6e656d2066fc6767f573e967f5727af5', 'hex');
+
+let bongeszo;
+let munka;  // a fresh folder for this run: profile, inputs, downloads
+let letoltesek;  // the browser's DevTools session that saves and reports downloads
+
+// ---- Helpers -----------------------------------------------------------
+
+// What the native program writes for these input bytes.
+function nativKimenet(bajtok, nev) {
+  const be = path.join(munka, nev + '.be');
+  const ki = path.join(munka, nev + '.ki');
+  fs.writeFileSync(be, bajtok);
+  execFileSync(EXE, [be, ki]);
+  return fs.readFileSync(ki);
+}
+
+async function ujOldal(szelesseg = 1000) {
+  const oldal = await bongeszo.newPage();
+  await oldal.setViewport({ width: szelesseg, height: 900 });
+  const hibak = [];
+  oldal.on('pageerror', (e) => hibak.push(e.message));
+  oldal.on('console', (u) => { if (u.type() === 'error') hibak.push(u.text()); });
+  const kerelmek = [];
+  oldal.on('request', (k) => kerelmek.push(k.url()));
+  await oldal.goto(pathToFileURL(path.join(OLDAL, 'index.html')).href);
+  await vegeVar(oldal, 0);  // the worked example runs at load
+  return { oldal, hibak, kerelmek };
+}
+
+const befejezett = (oldal) => oldal.evaluate(() => Number(document.body.dataset.befejezett || 0));
+
+async function vegeVar(oldal, elotte, timeout = 60000) {
+  await oldal.waitForFunction((e) => Number(document.body.dataset.befejezett || 0) > e, { timeout }, elotte);
+  return oldal.evaluate(() => document.body.dataset.allapot);
+}
+
+// Chooses the file through the file input and waits for its result.
+async function feltolt(oldal, fajl, timeout) {
+  const elotte = await befejezett(oldal);
+  const input = await oldal.$('#fajl');
+  await input.uploadFile(fajl);
+  return vegeVar(oldal, elotte, timeout);
+}
+
+async function szovegbol(oldal, szoveg) {
+  const elotte = await befejezett(oldal);
+  await oldal.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
+  await oldal.click('#inditas');
+  return vegeVar(oldal, elotte);
+}
+
+// Presses the download button with the chosen line end; the saved file.
+async function letolt(oldal, crlf) {
+  await oldal.click(crlf ? 'input[name=sorveg][value=crlf]' : 'input[name=sorveg][value=lf]');
+  const kesz = new Promise((siker, kudarc) => {
+    let guid = null;
+    const kezdet = (e) => { if (guid === null) guid = e.guid; };
+    const halad = (e) => {
+      if (e.guid !== guid || e.state === 'inProgress') return;
+      letoltesek.off('Browser.downloadWillBegin', kezdet);
+      letoltesek.off('Browser.downloadProgress', halad);
+      if (e.state === 'completed') siker(path.join(munka, 'letoltesek', guid));
+      else kudarc(new Error('download ' + e.state));
+    };
+    letoltesek.on('Browser.downloadWillBegin', kezdet);
+    letoltesek.on('Browser.downloadProgress', halad);
+  });
+  await oldal.click('#letoltes');
+  return fs.readFileSync(await kesz);
+}
+
+const szoveg = (oldal, sel) => oldal.$eval(sel, (e) => e.textContent);
+
+// The report as the page shows it: verdict texts and the lost dependencies.
+const eredmenyek = (oldal) => oldal.evaluate(() => ({
+  megorzes: document.getElementById('itelet-megorzes').firstChild.textContent,
+  vesztesegmentes: document.getElementById('itelet-vesztesegmentes').textContent,
+  elveszettek: [...document.querySelectorAll('#fuggosegek tbody tr')]
+    .filter((tr) => tr.cells[3].classList.contains('nem'))
+    .map((tr) => tr.cells[1].textContent + '->' + tr.cells[2].textContent),
+}));
+
+// A seeded generator of inputs that stress the byte handling: CR LF and LF
+// mixed, a CR inside a line, empty names, bytes 0x80-0xFF, lines without an
+// arrow, a third section that must be ignored, a missing final line end.
+function veletlenBemenet(mag) {
+  let s = mag >>> 0;
+  const r = (n) => {
+    s = (s + 0x6d2b79f5) >>> 0;
+    let z = s;
+    z = Math.imul(z ^ (z >>> 15), z | 1);
+    z ^= z + Math.imul(z ^ (z >>> 7), z | 61);
+    return (((z ^ (z >>> 14)) >>> 0) % n);
+  };
+  const nevek = [[0x41], [0x42], [0x43], [0x44], [0x45], [], [0x20, 0x41], [0xc3, 0xa9], [0xf5, 0x72],
+    [0x80], [0xff, 0xfe], [0x41, 0x0d, 0x42], [0x2d], [0xe1, 0x72, 0x76]];
+  const nev = () => nevek[r(nevek.length)];
+  const lista = (max) => {
+    const ki = [];
+    const n = 1 + r(max);
+    for (let i = 0; i < n; i++) {
+      if (i) ki.push(0x2c);
+      ki.push(...nev());
+    }
+    return ki;
+  };
+  const sorveg = () => (r(2) ? [0x0d, 0x0a] : [0x0a]);
+  const b = [];
+  const reszek = 1 + r(4);
+  for (let i = 0; i < reszek; i++) b.push(...lista(5), ...sorveg());
+  b.push(...sorveg());
+  const fuggek = r(6);
+  for (let i = 0; i < fuggek; i++) {
+    const fajta = r(8);
+    if (fajta === 0) b.push(...lista(3));  // no arrow
+    else if (fajta === 1) b.push(...lista(3), 0x2d, 0x3d, ...lista(2));  // "-" then another byte
+    else b.push(...lista(3), 0x2d, 0x3e, ...lista(3));
+    b.push(...sorveg());
+  }
+  if (r(3) === 0) b.push(...sorveg(), ...lista(3), 0x2d, 0x3e, ...lista(2), ...sorveg());
+  if (r(4) === 0 && b.length && b[b.length - 1] === 0x0a) b.pop();
+  return Buffer.from(b);
+}
+
+// ---- The tests -----------------------------------------------------------
+
+before(async () => {
+  munka = fs.mkdtempSync(path.join(os.tmpdir(), 'megorzes-oldal-'));
+  bongeszo = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', `--user-data-dir=${path.join(munka, 'profil')}`],
+  });
+  letoltesek = await bongeszo.target().createCDPSession();
+  await letoltesek.send('Browser.setDownloadBehavior', {
+    behavior: 'allowAndName', downloadPath: path.join(munka, 'letoltesek'), eventsEnabled: true,
+  });
+});
+
+after(async () => {
+  if (bongeszo) await bongeszo.close();
+  fs.rmSync(munka, { recursive: true, force: true });
+});
+
+describe('the page opened from disk', () => {
+  it('loads and answers the worked example with no network request', async () => {
+    const { oldal, hibak, kerelmek } = await ujOldal();
+    assert.equal(await oldal.evaluate(() => document.body.dataset.allapot), 'kesz');
+    const halozat = kerelmek.filter((u) => !/^(file|data|blob):/.test(u));
+    assert.deepEqual(halozat, []);
+    assert.deepEqual(hibak, []);
+    assert.deepEqual(await eredmenyek(oldal), {
+      megorzes: 'Nem függőségőrző', vesztesegmentes: 'Veszteségmentes', elveszettek: ['B->C'],
+    });
+    if (KEP) {
+      await oldal.setViewport({ width: 760, height: 900 });
+      await (await oldal.$('#eredmeny')).screenshot({ path: KEP });
+    }
+    await oldal.close();
+  });
+
+  it('gives the verdicts and the lost dependencies of the bundled examples, in both languages', async () => {
+    const { oldal } = await ujOldal();
+    const esetek = [
+      // file, preserving, lossless, lost dependencies
+      ['pelda.txt', true, true, []],
+      ['nem_orzo.txt', false, false, ['A->B']],
+      ['tankonyv_kor.txt', true, true, []],
+      ['varos_utca_irsz.txt', false, true, ['Varos,Utca->Irsz']],
+    ];
+    for (const [fajl, orzo, vm, elveszettek] of esetek) {
+      assert.equal(await feltolt(oldal, path.join(PELDAK, fajl)), 'kesz', fajl);
+      assert.deepEqual(await eredmenyek(oldal), {
+        megorzes: orzo ? 'Függőségőrző' : 'Nem függőségőrző',
+        vesztesegmentes: vm ? 'Veszteségmentes' : 'Nem veszteségmentes',
+        elveszettek,
+      }, fajl);
+      assert.equal(await szoveg(oldal, '#figyelmeztetes'), '', fajl);
+      // The output file as shown: the echo (ASCII here) and the verdict as text.
+      const ki = nativKimenet(fs.readFileSync(path.join(PELDAK, fajl)), fajl);
+      assert.equal(await szoveg(oldal, '#visszhang'),
+        ki.subarray(0, ki.lastIndexOf(0x0a) + 1).toString('latin1') + (orzo ? 'függőségörző' : 'nem függőségőrző'), fajl);
+    }
+    await oldal.click('#nyelv');
+    assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
+    const angol = await eredmenyek(oldal);
+    assert.equal(angol.megorzes, 'Not dependency-preserving');
+    assert.equal(angol.vesztesegmentes, 'Lossless join');
+    assert.equal(await szoveg(oldal, '#fuggosegek thead th:nth-child(2)'), 'Left side');
+    await oldal.close();
+  });
+
+  it('warns beside the result when a chosen file has NUL bytes, and still reads it', async () => {
+    const { oldal } = await ujOldal();
+    const fajl = path.join(munka, 'nem_szoveg.docx');
+    const bajtok = Buffer.from('A,B\0\nB,C\n\nA->B\0\n', 'latin1');
+    fs.writeFileSync(fajl, bajtok);
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.match(await szoveg(oldal, '#figyelmeztetes'), /nem_szoveg\.docx.*NUL/);
+    assert.equal(await oldal.$eval('#figyelmeztetes', (e) => e.hidden), false);
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(bajtok, 'nul'));
+    await oldal.close();
+  });
+});
+
+describe('errors and access', () => {
+  it('says so clearly when a file cannot be read, and keeps working', async () => {
+    const { oldal } = await ujOldal();
+    const elotte = await befejezett(oldal);
+    await oldal.evaluate(() => {
+      const f = new File(['A\n'], 'eltunt.txt');
+      f.arrayBuffer = () => Promise.reject(new DOMException('The file is gone.', 'NotReadableError'));
+      const dt = new DataTransfer();
+      dt.items.add(f);
+      const dobas = new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true });
+      // DataTransfer hands out its own File objects: give the drop this one.
+      Object.defineProperty(dobas, 'dataTransfer', { value: { files: [f] } });
+      document.getElementById('ejto').dispatchEvent(dobas);
+    });
+    assert.equal(await vegeVar(oldal, elotte), 'hiba');
+    assert.equal(await szoveg(oldal, '#allapot'), 'A fájlt nem sikerült beolvasni (eltunt.txt): The file is gone.');
+    assert.equal(await feltolt(oldal, path.join(PELDAK, 'pelda.txt')), 'kesz');
+    await oldal.close();
+  });
+
+  it('names every control for assistive technology', async () => {
+    const { oldal } = await ujOldal();
+    const szerepek = ['button', 'checkbox', 'radio', 'tab', 'textbox'];
+    const nevtelen = [];
+    const latott = new Set();
+    const bejar = (n) => {
+      if (szerepek.includes(n.role)) {
+        latott.add(n.role);
+        if (!n.name) nevtelen.push(n.role);
+      }
+      for (const g of n.children || []) bejar(g);
+    };
+    bejar(await oldal.accessibility.snapshot({ interestingOnly: false }));
+    assert.deepEqual([...latott].sort(), szerepek);
+    assert.deepEqual(nevtelen, []);
+    await oldal.close();
+  });
+});
+
+describe('the other views', () => {
+  it('shows the tableau with its fully distinguished row, from the keyboard', async () => {
+    const { oldal } = await ujOldal();
+    // The worked example: lossless through R1 = AB, since A->B.
+    await oldal.focus('#ful-matrix');
+    await oldal.keyboard.press('ArrowRight');
+    assert.equal(await oldal.$eval('#nezet-tabla', (e) => e.hidden), false);
+    assert.equal(await oldal.evaluate(() => document.activeElement.id), 'ful-tabla');
+    const tabla = () => oldal.$eval('#tabla', (t) => ({
+      oszlopok: [...t.tHead.rows[0].cells].slice(1).map((c) => c.textContent),
+      sorok: [...t.tBodies[0].rows].map((r) => [r.className, ...[...r.cells].slice(1).map((c) => c.textContent)]),
+    }));
+    // A->B makes R2 = AC whole first, then B->C fills R1 as well.
+    assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'a', 'a'], ['teljes', 'a', 'a', 'a']] });
+    assert.match(await szoveg(oldal, '#tabla-megjegyzes'), /2\. sor/);
+    // Lossy: A,C and B,C with A->B; nothing can be equated.
+    assert.equal(await feltolt(oldal, path.join(PELDAK, 'nem_orzo.txt')), 'kesz');
+    assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'b1', 'a'], ['', 'b2', 'a', 'a']] });
+    await oldal.close();
+  });
+
+  it('derives a preserved dependency when asked, and reads a dropped file', async () => {
+    const { oldal } = await ujOldal();
+    await oldal.click('#lepesek');
+    // Dropped onto the page: R1 = AB, R2 = BC; A->C holds only through B.
+    const elotte = await befejezett(oldal);
+    await oldal.evaluate(() => {
+      const dt = new DataTransfer();
+      dt.items.add(new File(['A,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\nA->C\r\n'], 'lanc.txt'));
+      document.getElementById('ejto').dispatchEvent(new DragEvent('drop', { dataTransfer: dt, bubbles: true, cancelable: true }));
+    });
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await szoveg(oldal, '#fajlnev'), 'lanc.txt');
+    assert.equal((await eredmenyek(oldal)).megorzes, 'Függőségőrző');
+    await oldal.click('#fuggosegek button[data-fugg="2"]');
+    const lepesek = await oldal.$$eval('#reszletek li', (l) => l.map((e) => e.textContent));
+    assert.ok(lepesek.length >= 2, lepesek.join(' | '));
+    assert.match(lepesek.join(' | '), /R1: Z ∩ R1 = \{A\}.*\{B\}.*R2: Z ∩ R2 = \{B\}.*\{C\}/);
+    await oldal.close();
+  });
+});
+
+describe('the downloaded output file', () => {
+  it('is byte for byte what megorzes writes, with LF and with CR LF line ends', async () => {
+    const { oldal } = await ujOldal();
+    const bemenetek = fs.readdirSync(PELDAK).filter((f) => f.endsWith('.txt')).sort()
+      .map((f) => [f, fs.readFileSync(path.join(PELDAK, f))]);
+    for (let mag = 1; mag <= 60; mag++) bemenetek.push(['veletlen-' + mag, veletlenBemenet(mag)]);
+    for (const [nev, bajtok] of bemenetek) {
+      const fajl = path.join(munka, nev + '.txt');
+      fs.writeFileSync(fajl, bajtok);
+      // Chromium lets one page download only so many files in a row.
+      await oldal.reload();
+      await vegeVar(oldal, 0);
+      assert.equal(await feltolt(oldal, fajl), 'kesz', nev);
+      const vart = nativKimenet(bajtok, nev);
+      const verdikt = vart.subarray(vart.lastIndexOf(0x0a) + 1);
+      assert.ok(verdikt.equals(ORZO) || verdikt.equals(NEM_ORZO), nev);
+      assert.deepEqual(await letolt(oldal, false), vart, nev + ' (LF)');
+      // Names never hold a line feed, so every LF of the output is a line end.
+      const crlf = Buffer.from(vart.toString('latin1').replace(/\n/g, '\r\n'), 'latin1');
+      assert.deepEqual(await letolt(oldal, true), crlf, nev + ' (CR LF)');
+    }
+    await oldal.close();
+  });
+
+  it('typed into the text area is the UTF-8 of the text', async () => {
+    const { oldal } = await ujOldal();
+    const szovegek = ['Város,Irsz\nUtca,Irsz\n\nVáros,Utca->Irsz\nIrsz->Város', 'ő,ű\n\nő->ű\n', 'A\n\n->A'];
+    for (const s of szovegek) {
+      assert.equal(await szovegbol(oldal, s), 'kesz');
+      assert.deepEqual(await letolt(oldal, false), nativKimenet(Buffer.from(s, 'utf8'), 'szoveg'), s);
+    }
+    await oldal.close();
+  });
+});
+
+describe('the matrix', () => {
+  // R1 = AB, R2 = BC, R3 = DE. Lost: C->D (Z = C) and A->D (Z = ABC, D missing).
+  const bemenet = 'A,B\nB,C\nD,E\n\nA->B\nB->C\nC->D\nD->E\nA->D\n';
+  const reszek = ['AB', 'BC', 'DE'];
+
+  // Every cell's state: filled or not and its colour class, per sub-schema.
+  const cellak = (oldal) => oldal.evaluate(() => {
+    const t = document.getElementById('matrix');
+    const szin = (e) => ['m-bal', 'm-z', 'm-hiany'].find((c) => e.classList.contains(c)) || '';
+    return {
+      oszlopok: [...t.tHead.rows[0].cells].slice(1).map((c) => [c.firstChild.textContent, szin(c)]),
+      sorok: [...t.tBodies[0].rows].map((r) => [...r.cells].slice(1).map((c) => [c.textContent === '●', szin(c)])),
+    };
+  });
+  const vart = (szinek, oszlopok = [...'ABCDE'], sorok = reszek.map((r) => [...r])) => ({
+    oszlopok: oszlopok.map((a) => [a, szinek[a] || '']),
+    sorok: sorok.map((r) => oszlopok.map((a) => [r.includes(a), szinek[a] || ''])),
+  });
+
+  it('colours the left side, Z and the missing attributes of the selected dependency', async () => {
+    const { oldal } = await ujOldal();
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    assert.deepEqual((await eredmenyek(oldal)).elveszettek, ['C->D', 'A->D']);
+    // The first lost dependency is selected at once.
+    assert.deepEqual(await cellak(oldal), vart({ C: 'm-bal', D: 'm-hiany' }));
+    // Selected from the keyboard.
+    await oldal.focus('#fuggosegek button[data-fugg="4"]');
+    await oldal.keyboard.press('Enter');
+    assert.deepEqual(await cellak(oldal), vart({ A: 'm-bal', B: 'm-z', C: 'm-z', D: 'm-hiany' }));
+    assert.match(await szoveg(oldal, '#reszletek'), /\{A,B,C\}/);
+    // A preserved one: its left side only.
+    await oldal.click('#fuggosegek button[data-fugg="3"]');
+    const c = await cellak(oldal);
+    assert.equal(c.oszlopok.find(([a]) => a === 'D')[1], 'm-bal');
+    // Names in Windows-1250 (0xE1 is á): the columns in byte order, as text.
+    const fajl = path.join(munka, 'cp1250.txt');
+    fs.writeFileSync(fajl, Buffer.from('V\xe1ros,Irsz\r\nUtca,Irsz\r\n\r\nV\xe1ros,Utca->Irsz\r\nIrsz->V\xe1ros\r\n', 'latin1'));
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.match(await szoveg(oldal, '#meretek'), /Windows-1250/);
+    assert.deepEqual(await cellak(oldal), vart({ Utca: 'm-bal', Város: 'm-bal', Irsz: 'm-hiany' },
+      ['Irsz', 'Utca', 'Város'], [['Irsz', 'Város'], ['Irsz', 'Utca']]));
+    await oldal.close();
+  });
+
+  it('fits a phone\'s width: only the tables scroll', async () => {
+    const { oldal } = await ujOldal(360);
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    const szeles = await oldal.evaluate(() => document.documentElement.scrollWidth);
+    assert.ok(szeles <= 360, `page is ${szeles} px wide`);
+    await oldal.close();
+  });
+});
+
+describe('the largest benchmark input', () => {
+  it('completes in the worker while the page keeps answering', async () => {
+    const fajl = path.join(munka, 'megorzo4.txt');
+    execFileSync(GEN, ['megorzo', '4', '1', fajl]);
+    const { oldal } = await ujOldal();
+    // Tasks on the page's main thread that kept it from answering.
+    await oldal.evaluate(() => {
+      window.hosszuFeladatok = [];
+      new PerformanceObserver((l) => { for (const e of l.getEntries()) window.hosszuFeladatok.push(e.duration); })
+        .observe({ type: 'longtask' });
+    });
+    const elotte = await befejezett(oldal);
+    await (await oldal.$('#fajl')).uploadFile(fajl);
+    await oldal.waitForFunction(() => document.body.dataset.allapot === 'dolgozik');
+    // While the worker computes, the page reacts to the keyboard.
+    await oldal.focus('#nyelv');
+    await oldal.keyboard.press('Enter');
+    assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
+    const tobbiek = await oldal.evaluate(() => ({
+      allapot: document.body.dataset.allapot,
+      szoveg: document.getElementById('allapot').textContent,
+    }));
+    assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
+    assert.deepEqual(tobbiek, { allapot: 'dolgozik', szoveg: 'Working…' });
+    assert.equal((await eredmenyek(oldal)).megorzes, 'Dependency-preserving');
+    // The table is drawn a part at a time, the matrix summarises: 20,000
+    // dependencies and 2,000 attributes are more than they draw.
+    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 200);
+    assert.equal(await szoveg(oldal, '#tobb'), '200 more rows');
+    assert.match(await szoveg(oldal, '#visszhang'), /\n… \(\d+ more lines: the downloaded file has them all\)\nfüggőségörző$/);
+    await oldal.click('#tobb');
+    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 400);
+    assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 2000 attributes/);
+    const leghosszabb = Math.max(0, ...await oldal.evaluate(() => window.hosszuFeladatok));
+    assert.ok(leghosszabb < 1000, `the main thread was blocked for ${leghosszabb} ms`);
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(fs.readFileSync(fajl), 'megorzo4'));
+    await oldal.close();
+  });
+});
