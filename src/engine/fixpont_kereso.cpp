@@ -17,6 +17,10 @@ constexpr std::size_t kTanultBejarasZonkent = 4;
 // engine's size pauses any more.
 constexpr std::size_t kLegtobbDuplazas = 40;
 
+// A walk looks into at most this many remembered closures of the nodes it
+// reaches: each look costs a search per attribute of the sub-schema.
+constexpr std::size_t kLezartNezes = 4;
+
 }  // namespace
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
@@ -49,6 +53,7 @@ void fixpont_kereso::mind_lezaro_kell() {
   mind_komp_ = komponensek(b_, nullptr);
   mind_lezaro_ = lezaro(b_, mind_komp_, nullptr);
   komp_elso_.assign(mind_komp_.szam(), kNincs);
+  komp_lezart_.assign(mind_komp_.szam(), kNincs);
   mind_kesz_ = true;
 }
 
@@ -258,10 +263,24 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // that adds to Z inside Ri is fed into this closure. It stops when Ri is
   // used up or Y is reached.
   std::size_t bejart = 0;  // nodes the closure reached
-  auto reszbol_z_be = [this, ri, &bejart, keret](std::uint32_t c) {
+  std::size_t lezart_nezes = 0;
+  auto reszbol_z_be = [this, ri, &bejart, keret, &lezart_nezes](std::uint32_t c) {
     if (++bejart > keret && munka_fej_ < munka_.size()) {
       szunetel_ = true;
       return true;
+    }
+    if (komp_lezart_[c] != kNincs && lezart_nezes < kLezartNezes) {
+      // The walk reached a node whose whole closure is remembered: that
+      // closure lies in this one, so Ri's attributes in it join at once.
+      ++lezart_nezes;
+      const id_szelet cl = teljes_tar_.lezart(komp_lezart_[c]);
+      for (std::uint32_t a : ri) {
+        if (z_halmaz_.van(a) || !std::binary_search(cl.begin(), cl.end(), a)) continue;
+        lezartbol_jon_ = true;
+        z_bovit(a);
+        if (y_hianyzik_ == 0) return true;
+      }
+      if (belso_terjeszt() || resz_hianyzik_ == 0) return true;
     }
     if (komp_elso_[c] != kNincs) {
       for (std::uint32_t i = komp_elso_[c]; i != kNincs; i = resz_kov_[i]) {
@@ -340,12 +359,30 @@ std::uint32_t fixpont_kereso::teljes_lezaras(std::uint64_t l, std::size_t keret)
   if (mind_lezaro_.terjeszt(gyujt)) return kNincs;
   std::sort(teljes_tagok_.begin(), teljes_tagok_.end());
   if (!teljes_tar_.felvesz(l, kezdo_, teljes_tagok_)) return kNincs;
-  return teljes_tar_.keres(l, kezdo_);
+  const std::uint32_t e = teljes_tar_.keres(l, kezdo_);
+  // The closure of one node: walks that reach the node use it.
+  if (kezdo_.empty()) return e;
+  const std::uint32_t c = mind_komp_.komp(kezdo_.front());
+  if (std::all_of(kezdo_.begin(), kezdo_.end(),
+                  [this, c](std::uint32_t a) { return mind_komp_.komp(a) == c; }))
+    komp_lezart_[c] = e;
+  return e;
 }
 
-// The closure of X under the whole list holds every Z of X's fixpoint.
-// False when Y does not lie in it: then Y never lies in Z either.
-bool fixpont_kereso::x_lezartat_szamol() {
+// The closure of X under the whole list holds every Z of X's fixpoint, and
+// so does any closed set that holds X: the closure computed for an earlier
+// left side serves while it holds this one, so a run of left sides inside one
+// closure pays for it once. False when Y does not lie in the set: then Y never
+// lies in Z either.
+bool fixpont_kereso::x_lezartat_szamol(const std::vector<std::uint32_t>& x) {
+  x_lezart_kesz_ = true;
+  if (!x_lezart_tagok_.empty() &&
+      std::all_of(x.begin(), x.end(), [this](std::uint32_t a) { return x_lezart_.van(a); })) {
+    return std::all_of(y_tagok_.begin(), y_tagok_.end(),
+                       [this](std::uint32_t a) { return x_lezart_.van(a); });
+  }
+  for (std::uint32_t a : x_lezart_tagok_) x_lezart_.kivesz(a);
+  x_lezart_tagok_.clear();
   mind_lezaro_.uj_lezaras();
   auto komponens_be = [this](std::uint32_t c) {
     for (std::uint32_t t : mind_komp_.tagok(c)) {
@@ -356,7 +393,6 @@ bool fixpont_kereso::x_lezartat_szamol() {
   };
   for (std::uint32_t a : z_tagok_) mind_lezaro_.hozzaad(mind_komp_.komp(a), komponens_be);
   mind_lezaro_.terjeszt(komponens_be);
-  x_lezart_kesz_ = true;
   for (std::uint32_t a : y_tagok_) {
     if (!x_lezart_.van(a)) return false;
   }
@@ -371,9 +407,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   z_tagok_.clear();
   for (std::uint32_t a : y_tagok_) y_halmaz_.kivesz(a);
   y_tagok_.clear();
-  for (std::uint32_t a : x_lezart_tagok_) x_lezart_.kivesz(a);
-  x_lezart_tagok_.clear();
-  x_lezart_kesz_ = false;
+  x_lezart_kesz_ = false;  // the set of an earlier fixpoint stays for x_lezartat_szamol
   sorban_.uj_kor();
   probalt_.uj_kor();
   munka_.clear();
@@ -404,7 +438,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
 
   std::size_t lezarasok = 0;
   while (munka_fej_ < munka_.size()) {
-    if (++lezarasok == lezarasok_x_elott_ && !x_lezartat_szamol() && !y_nelkul_) return false;
+    if (++lezarasok == lezarasok_x_elott_ && !x_lezartat_szamol(x) && !y_nelkul_) return false;
     const std::uint32_t r = munka_[munka_fej_++];
     // While the sub-schema is closed it counts as queued: what joins Z inside
     // it meanwhile is fed into that closure, so it need not be closed again.

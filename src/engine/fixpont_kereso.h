@@ -61,7 +61,7 @@ class fixpont_kereso {
   bool reszt_lezar(std::uint32_t r);
   bool reszt_lezar_egyszer(std::uint32_t r, bool& ujra);
   std::uint32_t teljes_lezaras(std::uint64_t l, std::size_t keret);
-  bool x_lezartat_szamol();
+  bool x_lezartat_szamol(const std::vector<std::uint32_t>& x);
 
   const bemenet& b_;
   const reszsema_index& ix_;
@@ -129,6 +129,7 @@ class fixpont_kereso {
   reszlezart_tar tar_;                 // closings remembered
   lezart_tar teljes_tar_;              // whole closures of start sets remembered
   std::vector<std::uint32_t> teljes_tagok_;
+  std::vector<std::uint32_t> komp_lezart_;  // component: the entry of its whole closure, or kNincs
 };
 
 }  // namespace megorzes

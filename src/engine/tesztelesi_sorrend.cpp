@@ -8,9 +8,22 @@ std::vector<std::uint32_t> tesztelesi_sorrend(const bemenet& b, std::vector<std:
   if (fuggosegek.size() < 2) return fuggosegek;
   const std::size_t n = b.nevek.size();
   const std::size_t m = b.fugg_szam();
+  // A left attribute that lies in no sub-schema and on no right side is in
+  // no closure that a fixpoint takes, so a dependency naming it never fires
+  // there: it draws no edge.
+  std::vector<bool> reszsemaban(n, false), jobbon(n, false);
+  for (std::size_t i = 0; i < b.dekompok.size(); ++i) {
+    for (std::uint32_t a : b.dekompok[i]) reszsemaban[a] = true;
+  }
+  for (std::size_t d = 0; d < m; ++d) {
+    for (std::uint32_t a : b.jobb(d)) jobbon[a] = true;
+  }
   id_listak balok;
   for (std::size_t d = 0; d < m; ++d) {
-    for (std::uint32_t a : b.bal(d)) balok.hozzafuz(a);
+    const id_szelet bal = b.bal(d);
+    if (std::all_of(bal.begin(), bal.end(), [&](std::uint32_t a) { return reszsemaban[a] || jobbon[a]; })) {
+      for (std::uint32_t a : bal) balok.hozzafuz(a);
+    }
     balok.lezar();
   }
   const id_listak bal_index =
@@ -64,9 +77,13 @@ std::vector<std::uint32_t> tesztelesi_sorrend(const bemenet& b, std::vector<std:
       }
     }
   }
+  // A left attribute outside every sub-schema plays no part in the fixpoint
+  // (which grows from the others), so it does not place the dependency.
   std::vector<std::uint32_t> kulcs(m, 0);
   for (std::uint32_t d : fuggosegek) {
-    for (std::uint32_t a : b.bal(d)) kulcs[d] = std::max(kulcs[d], vege[a]);
+    for (std::uint32_t a : b.bal(d)) {
+      if (reszsemaban[a]) kulcs[d] = std::max(kulcs[d], vege[a]);
+    }
   }
   std::stable_sort(fuggosegek.begin(), fuggosegek.end(),
                    [&kulcs](std::uint32_t x, std::uint32_t y) { return kulcs[x] < kulcs[y]; });

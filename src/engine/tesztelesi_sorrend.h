@@ -14,8 +14,8 @@
 namespace megorzes {
 
 // fuggosegek (dependency indexes) reordered: by the latest finishing time,
-// over its left attributes, of a depth-first walk from attribute to
-// dependency to right attribute; ties keep their order.
+// over its left attributes that lie in some sub-schema, of a depth-first walk
+// from attribute to dependency to right attribute; ties keep their order.
 std::vector<std::uint32_t> tesztelesi_sorrend(const bemenet& b, std::vector<std::uint32_t> fuggosegek);
 
 }  // namespace megorzes
