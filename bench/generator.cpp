@@ -472,6 +472,52 @@ std::string gyuru(int fok) {
   return ki;
 }
 
+// n = 470 * 2^fok; many learned sets sharing one name: the sub-schemas
+// {h,ui,c1} for i = 1 .. n, a chain {c1,c2}, ..., {c69,c70} and {c70,t}. The
+// dependencies tested first are h,ui->t for every i; then c1->c2, ...,
+// c69->c70, c70->t, and h,ui->c1 for every i. Every dependency is preserved:
+// c1 follows from h,ui inside {h,ui,c1}, and t from c1 along the chain. Each
+// tested fixpoint reaches 73 attributes, enough to be remembered for the
+// later ones, and every remembered left side holds h, which every later
+// fixpoint holds too.
+std::string kozpont(int fok) {
+  const std::uint32_t n = 470u << fok;
+  constexpr std::uint32_t kLanc = 70;
+  std::string ki;
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    ki += "h,";
+    nev_ir(ki, 'u', i);
+    ki += ",c1\n";
+  }
+  for (std::uint32_t k = 1; k < kLanc; ++k) {
+    nev_ir(ki, 'c', k);
+    ki.push_back(',');
+    nev_ir(ki, 'c', k + 1);
+    ki.push_back('\n');
+  }
+  nev_ir(ki, 'c', kLanc);
+  ki += ",t\n\n";
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    ki += "h,";
+    nev_ir(ki, 'u', i);
+    ki += "->t\n";
+  }
+  for (std::uint32_t k = 1; k < kLanc; ++k) {
+    nev_ir(ki, 'c', k);
+    ki += "->";
+    nev_ir(ki, 'c', k + 1);
+    ki.push_back('\n');
+  }
+  nev_ir(ki, 'c', kLanc);
+  ki += "->t\n";
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    ki += "h,";
+    nev_ir(ki, 'u', i);
+    ki += "->c1\n";
+  }
+  return ki;
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -494,6 +540,8 @@ std::string_view csalad_nev(csalad c) {
       return "tavoli_lanc";
     case csalad::gyuru:
       return "gyuru";
+    case csalad::kozpont:
+      return "kozpont";
   }
   return "";
 }
@@ -522,6 +570,7 @@ int letra_hossz(csalad c) {
     case csalad::legyezo:
     case csalad::tavoli_lanc:
     case csalad::gyuru:
+    case csalad::kozpont:
       return 6;
   }
   return 0;
@@ -546,6 +595,8 @@ std::string meret_leiras(csalad c, int fok) {
       return "n=" + std::to_string(175 * u);
     case csalad::gyuru:
       return "n=" + std::to_string(200 * u);
+    case csalad::kozpont:
+      return "n=" + std::to_string(470 * u);
   }
   return "";
 }
@@ -572,6 +623,8 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return tavoli_lanc(fok);
     case csalad::gyuru:
       return gyuru(fok);
+    case csalad::kozpont:
+      return kozpont(fok);
   }
   return "";
 }
@@ -585,6 +638,7 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::legyezo:
     case csalad::tavoli_lanc:
     case csalad::gyuru:
+    case csalad::kozpont:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

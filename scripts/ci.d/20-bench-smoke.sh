@@ -37,6 +37,7 @@ declare -A vart=(
   [legyezo]=$pozitiv
   [tavoli_lanc]=$pozitiv
   [gyuru]=$pozitiv
+  [kozpont]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
