@@ -255,6 +255,11 @@ TEST(Elemzes, NamesInWindows1250AreConverted) {
   const json u = json::parse(elemzes_json("\xC5\x91,\xC5\xB1\n\n\xC5\x91->\xC5\xB1\n", {}));
   EXPECT_EQ(u.at("encoding"), "utf-8");
   EXPECT_EQ(u.at("dependencies")[0].at("right"), json({"\xC5\xB1"}));
+  // A valid line whose skipped byte after "-" cuts a character leaves a name
+  // that is not UTF-8.
+  const json vagott = json::parse(elemzes_json("A\n\nA-\xC5\x91\n", {}));
+  EXPECT_EQ(vagott.at("encoding"), "windows-1250");
+  EXPECT_EQ(vagott.at("dependencies")[0].at("right"), json({"\xE2\x80\x98"}));
   // One byte outside UTF-8 anywhere in the sections makes the whole input Windows-1250.
   const json vegyes = json::parse(elemzes_json("\xC5\x91\n\n\xC5\x91->\xE9\n", {}));
   EXPECT_EQ(vegyes.at("encoding"), "windows-1250");

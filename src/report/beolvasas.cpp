@@ -37,6 +37,10 @@ bool olvas(Keszito keszit, beolvasott& ki) {
     ki.utf8 = figyelo.utf8();
   }
   ki.b = epito.kesz();
+  // A name can still be cut out of a valid line: the byte after a
+  // dependency line's "-" is skipped even when it starts a character.
+  for (std::uint32_t id = 0; ki.utf8 && id < ki.b.nevek.size(); ++id)
+    ki.utf8 = ervenyes_utf8(ki.b.nevek.nev(id));
   return true;
 }
 

@@ -13,8 +13,8 @@ namespace megorzes {
 
 struct beolvasott {
   bemenet b;
-  // Every byte of both sections is valid UTF-8; otherwise the names are
-  // Windows-1250.
+  // Every line of both sections, and every name, is valid UTF-8; otherwise
+  // the names are Windows-1250.
   bool utf8 = true;
 };
 
