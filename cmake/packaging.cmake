@@ -9,7 +9,10 @@ include(GNUInstallDirs)
 # The programs every package ships. Each is a target defined before this file
 # is included; outside Windows its manual page packaging/<target>.1 is
 # installed with it. A new program is one more name here.
-set(megorzes_programok megorzes megorzes-elemez)
+set(megorzes_programok megorzes)
+if(MEGORZES_BUILD_ELEMEZ)
+  list(APPEND megorzes_programok megorzes-elemez)
+endif()
 
 set(megorzes_szovegek "${PROJECT_SOURCE_DIR}/packaging/HASZNALAT.txt")
 if(EXISTS "${PROJECT_SOURCE_DIR}/README.md")

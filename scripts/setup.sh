@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, what is missing on a Debian or Ubuntu machine for
 # one of three purposes, and says what and why before it installs:
-#   setup.sh build   CMake, a C++ compiler, Ninja and the two header-only
-#                    libraries that configuring needs: enough to build and
-#                    run the program (scripts/run_example.sh)
-#   setup.sh test    build + GoogleTest, Google Benchmark, python3, make and
-#                    /usr/bin/time: the unit tests, the end-to-end tests, the
-#                    benchmark and the checks of the scripts
+#   setup.sh build   CMake, a C++ compiler and Ninja: enough to build and run
+#                    the program (scripts/run_example.sh)
+#   setup.sh test    build + the two header-only libraries of the report
+#                    (megorzes-elemez), GoogleTest, Google Benchmark, python3,
+#                    make and /usr/bin/time: the unit tests, the end-to-end
+#                    tests, the benchmark and the checks of the scripts
 #   setup.sh all     test + every CI stage's tools (scripts/extra-packages.txt);
 #                    the default, used by scripts/test.sh
 # Runs apt-get as root, or through sudo when not root. Does nothing when all
@@ -52,10 +52,10 @@ megvan() { # check
 megvan cmake || igeny cmake "configures the build"
 megvan g++ || igeny g++ "the C++17 compiler"
 megvan ninja || igeny ninja-build "runs the build"
-# Header-only libraries that configuring the project needs (the report).
-megvan /usr/include/nlohmann/json.hpp || igeny nlohmann-json3-dev "JSON, for the report of megorzes-elemez"
-megvan /usr/include/CLI/CLI.hpp || igeny libcli11-dev "option parsing, for megorzes-elemez"
 if [ "$cel" != build ]; then
+  # Header-only libraries of the report (megorzes-elemez).
+  megvan /usr/include/nlohmann/json.hpp || igeny nlohmann-json3-dev "JSON, for the report of megorzes-elemez"
+  megvan /usr/include/CLI/CLI.hpp || igeny libcli11-dev "option parsing, for megorzes-elemez"
   [ -f /usr/include/gtest/gtest.h ] || igeny libgtest-dev "GoogleTest, for the unit tests"
   [ -f /usr/include/benchmark/benchmark.h ] || igeny libbenchmark-dev "Google Benchmark, for bench/"
   megvan python3 || igeny python3 "runs the end-to-end and size scripts"

@@ -176,9 +176,16 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
   // A remembered closing adds its set at once; what the one-sub-schema
   // dependencies then add to Z inside Ri makes a new start set, so Ri is
   // closed again from that one.
+  // Z ∩ Ri grows with every round, so the rounds end.
+  std::size_t elozo = 0;
   for (bool ujra = true; ujra;) {
     ujra = false;
     if (reszt_lezar_egyszer(r, ujra)) return true;
+    if (!ujra) break;
+    std::size_t z_ri = 0;
+    for (std::uint32_t a : ix_.resz(r)) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    if (z_ri <= elozo) throw std::logic_error("fixpont_kereso: a remembered closing did not grow Z");
+    elozo = z_ri;
   }
   return false;
 }
@@ -346,20 +353,41 @@ std::uint32_t fixpont_kereso::teljes_lezaras(std::uint64_t l, std::size_t keret)
   mind_lezaro_.uj_lezaras();
   teljes_tagok_.clear();
   std::size_t bejart = 0;
-  auto gyujt = [this, &bejart, keret](std::uint32_t c) {
+  // A node v reached whose closure is remembered and holds T: then (T)+ is
+  // (v)+ (v lies in (T)+, T in (v)+), and the walk ends at once, as it does
+  // where all of a strongly connected part closes the same.
+  std::uint32_t ugyanaz = kNincs;
+  auto gyujt = [this, &bejart, keret, &ugyanaz](std::uint32_t c) {
     if (++bejart > keret) return true;
+    if (komp_lezart_[c] != kNincs) {
+      const id_szelet cl = teljes_tar_.lezart(komp_lezart_[c]);
+      if (std::all_of(kezdo_.begin(), kezdo_.end(),
+                      [cl](std::uint32_t a) { return std::binary_search(cl.begin(), cl.end(), a); })) {
+        ugyanaz = komp_lezart_[c];
+        return true;
+      }
+    }
     for (std::uint32_t t : mind_komp_.tagok(c)) {
       if (ix_.reszsemaban(t)) teljes_tagok_.push_back(t);
     }
     return false;
   };
+  bool megallt = false;
   for (std::uint32_t a : kezdo_) {
-    if (mind_lezaro_.hozzaad(mind_komp_.komp(a), gyujt)) return kNincs;
+    if (mind_lezaro_.hozzaad(mind_komp_.komp(a), gyujt)) {
+      megallt = true;
+      break;
+    }
   }
-  if (mind_lezaro_.terjeszt(gyujt)) return kNincs;
-  std::sort(teljes_tagok_.begin(), teljes_tagok_.end());
-  if (!teljes_tar_.felvesz(l, kezdo_, teljes_tagok_)) return kNincs;
-  const std::uint32_t e = teljes_tar_.keres(l, kezdo_);
+  megallt = megallt || mind_lezaro_.terjeszt(gyujt);
+  std::uint32_t e = kNincs;
+  if (ugyanaz != kNincs) {
+    e = teljes_tar_.felvesz_mint(l, kezdo_, ugyanaz);
+  } else if (!megallt) {
+    std::sort(teljes_tagok_.begin(), teljes_tagok_.end());
+    e = teljes_tar_.felvesz(l, kezdo_, teljes_tagok_);
+  }
+  if (e == kNincs) return kNincs;
   // The closure of one node: walks that reach the node use it.
   if (kezdo_.empty()) return e;
   const std::uint32_t c = mind_komp_.komp(kezdo_.front());

@@ -36,18 +36,30 @@ std::size_t lezart_tar::probakeret(std::uint64_t l) {
   return it->second.elkoltott;
 }
 
-bool lezart_tar::felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
-                         const std::vector<std::uint32_t>& lezart) {
-  const std::size_t bajt = kBejegyzesBajt + 4 * (t.size() + lezart.size());
-  if (foglalt_ + bajt > keret_) return false;
-  foglalt_ += bajt;
+std::uint32_t lezart_tar::felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
+                                  const std::vector<std::uint32_t>& lezart) {
+  if (foglalt_ + kBejegyzesBajt + 4 * (t.size() + lezart.size()) > keret_) return kNincs;
+  foglalt_ += 4 * lezart.size();
+  for (std::uint32_t a : lezart) lezartak_.hozzafuz(a);
+  lezartak_.lezar();
+  return bejegyez(l, t, static_cast<std::uint32_t>(lezartak_.size() - 1));
+}
+
+std::uint32_t lezart_tar::felvesz_mint(std::uint64_t l, const std::vector<std::uint32_t>& t,
+                                       std::uint32_t e) {
+  if (foglalt_ + kBejegyzesBajt + 4 * t.size() > keret_) return kNincs;
+  return bejegyez(l, t, halmaz_[e]);
+}
+
+std::uint32_t lezart_tar::bejegyez(std::uint64_t l, const std::vector<std::uint32_t>& t,
+                                   std::uint32_t halmaz) {
+  foglalt_ += kBejegyzesBajt + 4 * t.size();
   const auto e = static_cast<std::uint32_t>(kezdok_.size());
   for (std::uint32_t a : t) kezdok_.hozzafuz(a);
   kezdok_.lezar();
-  for (std::uint32_t a : lezart) lezartak_.hozzafuz(a);
-  lezartak_.lezar();
+  halmaz_.push_back(halmaz);
   index_[l].push_back(e);
-  return true;
+  return e;
 }
 
 }  // namespace megorzes

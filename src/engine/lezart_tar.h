@@ -22,10 +22,13 @@ class lezart_tar {
   static std::uint64_t lenyomat(const std::vector<std::uint32_t>& t);
   // The entry of start set t (ascending, lenyomat l), or kNincs.
   std::uint32_t keres(std::uint64_t l, const std::vector<std::uint32_t>& t) const;
-  id_szelet lezart(std::uint32_t e) const { return lezartak_[e]; }
-  // Records lezart (ascending) as (t)+. False when the budget is spent.
-  bool felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
-               const std::vector<std::uint32_t>& lezart);
+  id_szelet lezart(std::uint32_t e) const { return lezartak_[halmaz_[e]]; }
+  // Records lezart (ascending) as (t)+ and returns its entry; kNincs when the
+  // budget is spent.
+  std::uint32_t felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
+                        const std::vector<std::uint32_t>& lezart);
+  // Records that (t)+ is entry e's closure, stored once for both.
+  std::uint32_t felvesz_mint(std::uint64_t l, const std::vector<std::uint32_t>& t, std::uint32_t e);
 
   // Counts n nodes walked (or tried in vain) from start sets with lenyomat l.
   void koltott(std::uint64_t l, std::size_t n) { koltsegek_[l].elkoltott += n; }
@@ -42,7 +45,10 @@ class lezart_tar {
 
   std::size_t keret_;
   std::size_t foglalt_ = 0;
-  id_listak kezdok_;
+  std::uint32_t bejegyez(std::uint64_t l, const std::vector<std::uint32_t>& t, std::uint32_t halmaz);
+
+  id_listak kezdok_;                   // per entry: its start set
+  std::vector<std::uint32_t> halmaz_;  // per entry: its closure in lezartak_
   id_listak lezartak_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;
   std::unordered_map<std::uint64_t, koltseg> koltsegek_;
