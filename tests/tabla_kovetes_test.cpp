@@ -13,6 +13,7 @@
 #include "compact/bemenet.h"
 #include "definitional_checker.h"
 #include "engine/kulcs_reszsema.h"
+#include "report/elemzes.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
 
@@ -168,14 +169,15 @@ TEST(TablaKovetes, TextbookCases) {
   }
 }
 
-feladat veletlen_feladat(teszt::veletlen& v, std::size_t reszek_max) {
-  const nevsor abc = {"A", "B", "C", "D", "E", "F", "G"};
-  const std::uint32_t n = 2 + v.alatt(6);
+feladat veletlen_feladat(teszt::veletlen& v, std::size_t reszek_max, std::uint32_t nevek_max = 7) {
+  nevsor abc;
+  for (std::uint32_t i = 0; i < nevek_max; ++i) abc.push_back(std::string(1, static_cast<char>('A' + i)));
+  const std::uint32_t n = 2 + v.alatt(nevek_max - 1);
   const nevsor nevek(abc.begin(), abc.begin() + n);
   feladat f;
   const std::uint32_t r = 1 + v.alatt(static_cast<std::uint32_t>(reszek_max));
   for (std::uint32_t i = 0; i < r; ++i) f.reszek.push_back(v.valaszt(nevek, 1 + v.alatt(n)));
-  const std::uint32_t m = v.alatt(7);
+  const std::uint32_t m = v.alatt(nevek_max);
   for (std::uint32_t i = 0; i < m; ++i) {
     fuggoseg d;
     d.bal = v.valaszt(nevek, v.esely(10) ? 0 : 1 + v.alatt(3));
@@ -253,6 +255,56 @@ TEST(TablaKovetes, PreservingDecompositionIsLosslessExactlyWithASubSchemaThatDet
     }
   }
   EXPECT_GT(orzo, 300) << "the random inputs should often be preserving";
+}
+
+// A row ends distinguished only in columns its sub-schema determines, so
+// without a sub-schema that determines every name the join is lossy. The
+// report decides large tableaux by this without a chase.
+TEST(TablaKovetes, RowIsDistinguishedOnlyWithinTheClosureOfItsSubSchema) {
+  teszt::veletlen v(4242);
+  for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v, 6);
+    std::vector<std::string> oszlopok;
+    const std::vector<std::vector<int>> naiv = naiv_kovetes(f, oszlopok);
+    for (std::size_t r = 0; r < naiv.size(); ++r) {
+      const std::set<std::string> z =
+          teszt::lezaras(std::set<std::string>(f.reszek[r].begin(), f.reszek[r].end()), f.F);
+      for (std::size_t j = 0; j < oszlopok.size(); ++j) {
+        if (naiv[r][j] == 0) {
+          EXPECT_EQ(z.count(oszlopok[j]), 1U) << leir(f) << " row " << r << " " << oszlopok[j];
+        }
+      }
+    }
+  }
+}
+
+// Tableaux too large to show (more than 12 rows or 16 columns) take the
+// report's shortcuts; the verdict and the row it names still agree with the
+// naive chase.
+TEST(TablaKovetes, LargeTableauVerdictInTheReportAgreesWithTheNaiveChase) {
+  teszt::veletlen v(9001);
+  int nagy = 0;
+  int veszteseg_mentes = 0;
+  for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = v.esely(50) ? veletlen_feladat(v, 16, 7) : veletlen_feladat(v, 4, 20);
+    const bemenet b = epit(f);
+    if (f.reszek.size() <= elemzes::kTablaSorok && b.nevek.size() <= elemzes::kTablaOszlopok) continue;
+    ++nagy;
+    std::vector<std::string> oszlopok;
+    const std::vector<std::vector<int>> naiv = naiv_kovetes(f, oszlopok);
+    const bool vart = teljes_sora_van(naiv);
+    veszteseg_mentes += vart ? 1 : 0;
+    const elemzes e = elemez(b, false);
+    ASSERT_EQ(e.veszteseg_mentes, vart) << leir(f);
+    if (vart) {
+      ASSERT_LT(e.teljes_sor, naiv.size()) << leir(f);
+      for (int x : naiv[e.teljes_sor]) EXPECT_EQ(x, 0) << leir(f) << " row " << e.teljes_sor;
+    } else {
+      EXPECT_EQ(e.teljes_sor, elemzes::kNincs) << leir(f);
+    }
+  }
+  EXPECT_GT(nagy, 300) << "the random inputs should often be large";
+  EXPECT_GT(veszteseg_mentes, 50) << "and often lossless";
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 // of the tableau becomes fully distinguished, since its closure can be
 // derived by dependencies that lie inside sub-schemas, each copying
 // distinguished symbols from the row of the sub-schema that holds it. So a
-// preserving decomposition needs no chase.
+// preserving decomposition needs no chase. Whatever the decomposition, row i
+// ends distinguished only in columns of its sub-schema's closure (value the
+// tableau in two tuples that agree exactly on that closure: row i the first,
+// every other row the second; the chase only equates symbols of equal
+// value), so without such a sub-schema the join is lossy.
 #ifndef MEGORZES_ENGINE_KULCS_RESZSEMA_H_
 #define MEGORZES_ENGINE_KULCS_RESZSEMA_H_
 

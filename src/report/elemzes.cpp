@@ -134,12 +134,22 @@ elemzes elemez(const bemenet& b, bool lepesek) {
   }
 
   const bool kicsi = reszek.size() <= elemzes::kTablaSorok && n <= elemzes::kTablaOszlopok;
-  if (!kicsi && e.megorzo && e.kivul.empty()) {
-    // A preserving decomposition is lossless exactly when a sub-schema
-    // determines every name; the tableau is not shown, so no chase is needed.
-    e.teljes_sor = kulcs_reszsema(b);
-    e.veszteseg_mentes = e.teljes_sor != elemzes::kNincs;
-    return e;
+  if (!kicsi) {
+    // The tableau is not shown, so only the verdict and the row matter. A
+    // row can end fully distinguished only when its sub-schema determines
+    // every name: with none such the join is lossy without a chase, and a
+    // preserving decomposition is lossless exactly when there is one.
+    if (!e.kivul.empty()) {
+      e.veszteseg_mentes = false;
+      e.teljes_sor = elemzes::kNincs;
+      return e;
+    }
+    const std::uint32_t kulcs = kulcs_reszsema(b);
+    if (kulcs == elemzes::kNincs || e.megorzo) {
+      e.teljes_sor = kulcs;
+      e.veszteseg_mentes = kulcs != elemzes::kNincs;
+      return e;
+    }
   }
   tabla_kovetes k(b);
   e.veszteseg_mentes = k.kovet(kicsi);
