@@ -91,6 +91,32 @@ tabla_kovetes::tabla_kovetes(const bemenet& b)
   }
 }
 
+std::uint32_t tabla_kovetes::hash_sor::berak(std::uint64_t h, std::uint32_t sor) {
+  if ((db_ + 1) * 2 > helyek_.size()) novel();
+  const std::size_t maszk = helyek_.size() - 1;
+  for (std::size_t i = static_cast<std::size_t>(h) & maszk;; i = (i + 1) & maszk) {
+    hely& e = helyek_[i];
+    if (e.sor == kNincs) {
+      e = hely{h, sor};
+      ++db_;
+      return sor;
+    }
+    if (e.kulcs == h) return e.sor;
+  }
+}
+
+void tabla_kovetes::hash_sor::novel() {
+  std::vector<hely> regi = std::move(helyek_);
+  helyek_.assign(std::max<std::size_t>(1024, regi.size() * 2), hely{0, kNincs});
+  const std::size_t maszk = helyek_.size() - 1;
+  for (const hely& e : regi) {
+    if (e.sor == kNincs) continue;
+    std::size_t i = static_cast<std::size_t>(e.kulcs) & maszk;
+    while (helyek_[i].sor != kNincs) i = (i + 1) & maszk;
+    helyek_[i] = e;
+  }
+}
+
 std::uint32_t tabla_kovetes::gyoker(std::uint32_t o) const {
   while (szulo_[o] != o) {
     szulo_[o] = szulo_[szulo_[o]];
@@ -155,9 +181,8 @@ void tabla_kovetes::sort_kulcsol(std::uint32_t f, std::uint32_t sor) {
     kulcs_.push_back(osztaly(sor, a));
     h = kever(h + kulcs_.back() + 1);
   }
-  const auto [it, uj] = csoportok_.try_emplace(h, sor);
-  if (uj || it->second == sor) return;
-  std::uint32_t masik = it->second;
+  std::uint32_t masik = csoportok_.berak(h, sor);
+  if (masik == sor) return;
   // The row there may hold another dependency's key of the same hash.
   bool egyezik = szamlalo_.olvas(masik, f) == bal_[f].size();
   for (std::size_t i = 0; i < bal_[f].size() && egyezik; ++i) {

@@ -97,9 +97,26 @@ class tabla_kovetes {
   // (row, dependency) -> left names of the dependency whose cell in the row
   // is not alone; at the left side's size the row takes part.
   tabla32 szamlalo_;
+  // 64-bit hash -> row, open addressing with linear probing: one probe
+  // touches one cache line, and nothing is allocated per key.
+  class hash_sor {
+   public:
+    // The row stored under h, after storing sor there if h was absent.
+    std::uint32_t berak(std::uint64_t h, std::uint32_t sor);
+
+   private:
+    void novel();
+    struct hely {
+      std::uint64_t kulcs;
+      std::uint32_t sor;  // kNincs in an empty slot
+    };
+    std::vector<hely> helyek_;
+    std::size_t db_ = 0;
+  };
+
   // Hash of (dependency, class of each left cell) -> a row with that left
   // side; the rare keys whose hash another key has go to utkozes_ whole.
-  std::unordered_map<std::uint64_t, std::uint32_t> csoportok_;
+  hash_sor csoportok_;
   std::map<std::vector<std::uint32_t>, std::uint32_t> utkozes_;
   std::vector<std::uint32_t> megk_db_;  // distinguished cells per row
   std::vector<std::uint64_t> sor_;      // changed cells to look at (row << 32 | column)
