@@ -1,6 +1,7 @@
 #include "engine/megorzes_vizsgalo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace megorzes {
 
@@ -27,18 +28,59 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       tanult_(b.nevek.size(), keret(b, h.tanult_keret)),
       kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott,
               keret(b, h.tar_keret), h.tarolasi_kuszob, h.szunet_szorzo),
-      fixpont_hatra_(elozetes_.fixpont_kell) {}
+      fixpont_hatra_(elozetes_.fixpont_kell),
+      x_jel_(b.nevek.size()),
+      y_jel_(b.nevek.size()) {}
+
+namespace {
+
+// The smallest and largest id of a non-empty list.
+std::pair<std::uint32_t, std::uint32_t> hatarok(id_szelet s) {
+  const auto [kis, nagy] = std::minmax_element(s.begin(), s.end());
+  return {*kis, *nagy};
+}
+
+// True when reading the ids of a list of n back from a bit set spanning
+// [tol, ig] costs less than sorting them: a word per 64 ids of the span
+// against about log2(n) comparisons per id.
+bool bitekkel_olcsobb(std::size_t n, std::uint32_t tol, std::uint32_t ig) {
+  constexpr std::size_t kKisLista = 64;  // below this a sort is cheap anyway
+  if (n < kKisLista) return false;
+  return (static_cast<std::size_t>(ig - tol) >> 6) <= 4 * n;
+}
+
+}  // namespace
 
 void megorzes_vizsgalo::x_beallit(std::size_t d) {
-  x_.assign(b_.bal(d).begin(), b_.bal(d).end());
-  std::sort(x_.begin(), x_.end());
-  x_.erase(std::unique(x_.begin(), x_.end()), x_.end());
+  // X and Y distinct and ascending. A very long side (one dependency over
+  // tens of thousands of names) is sorted through a bit set in linear time.
+  const id_szelet bal = b_.bal(d);
+  const id_szelet jobb = b_.jobb(d);
+  x_.clear();
   y_.clear();
-  for (std::uint32_t a : b_.jobb(d)) {
-    if (!std::binary_search(x_.begin(), x_.end(), a)) y_.push_back(a);
+  const auto [xtol, xig] = bal.empty() ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : hatarok(bal);
+  if (bitekkel_olcsobb(bal.size(), xtol, xig)) {
+    for (std::uint32_t a : bal) x_jel_.betesz(a);
+    x_jel_.kiurit(xtol, xig, x_);
+  } else {
+    x_.assign(bal.begin(), bal.end());
+    std::sort(x_.begin(), x_.end());
+    x_.erase(std::unique(x_.begin(), x_.end()), x_.end());
   }
-  std::sort(y_.begin(), y_.end());
-  y_.erase(std::unique(y_.begin(), y_.end()), y_.end());
+  const auto [ytol, yig] = jobb.empty() ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : hatarok(jobb);
+  if (bitekkel_olcsobb(jobb.size(), ytol, yig)) {
+    for (std::uint32_t a : jobb) y_jel_.betesz(a);
+    for (std::uint32_t a : x_) {
+      if (a >= ytol && a <= yig) y_jel_.kivesz(a);
+    }
+    y_jel_.kiurit(ytol, yig, y_);
+  } else {
+    for (std::uint32_t a : jobb) {
+      if (!std::binary_search(x_.begin(), x_.end(), a)) y_.push_back(a);
+    }
+    std::sort(y_.begin(), y_.end());
+    y_.erase(std::unique(y_.begin(), y_.end()), y_.end());
+  }
   x_kivul_.clear();
   for (std::uint32_t a : x_) {
     if (!ix_.reszsemaban(a)) x_kivul_.push_back(a);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compact/bemenet.h"
+#include "engine/bitkeszlet.h"
 #include "engine/elozetes_valaszok.h"
 #include "engine/fixpont_kereso.h"
 #include "engine/reszsema_index.h"
@@ -79,6 +80,8 @@ class megorzes_vizsgalo {
   std::vector<std::uint32_t> x_;
   std::vector<std::uint32_t> x_kivul_;
   std::vector<std::uint32_t> y_;  // the right side outside X, distinct
+  bitkeszlet x_jel_;              // empty between calls: sorts a long X
+  bitkeszlet y_jel_;              // empty between calls: sorts a long Y
 };
 
 }  // namespace megorzes
