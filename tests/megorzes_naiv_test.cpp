@@ -390,6 +390,10 @@ TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
     v.kever(kevert);
     nevsor fel(kevert.begin(), kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2));
     nevsor masik_fel(kevert.begin() + static_cast<std::ptrdiff_t>(kevert.size() / 2), kevert.end());
+    nevsor ketszer = fel;  // every name of a side twice, in two orders
+    ketszer.insert(ketszer.end(), fel.rbegin(), fel.rend());
+    nevsor jobb_mind = mind;  // a right side that repeats the left one
+    jobb_mind.insert(jobb_mind.end(), ketszer.begin(), ketszer.end());
     const std::vector<nyers_bemenet> esetek = {
         {{as, bs}, {{as, bs}}},                    // the A sub-schema's closure yields every B: not preserved
         {{mind}, {{as, bs}}},                      // inside one sub-schema
@@ -397,6 +401,8 @@ TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
         {{fel, masik_fel}, {{as, bs}, {bs, as}}},  // mixed halves
         {{as, bs, mind}, {{as, bs}, {bs, {as[0]}}}},  // preserved through the whole sub-schema
         {{as, bs}, {{as, {bs[0]}}, {{bs[0]}, bs}, {bs, as}}},
+        {{fel, masik_fel}, {{ketszer, jobb_mind}, {ketszer, fel}}},  // sides with repeated and shared names
+        {{mind}, {{ketszer, jobb_mind}}},
     };
     for (std::size_t i = 0; i < esetek.size(); ++i) {
       osszevet<512>(esetek[i], "wide n=" + std::to_string(n) + " case " + std::to_string(i));

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <unordered_map>
 
 #include "engine/kulcs_reszsema.h"
 #include "engine/lezaro.h"
 #include "engine/megorzes_vizsgalo.h"
 #include "engine/tabla_kovetes.h"
+#include "engine/tesztelesi_sorrend.h"
 
 namespace megorzes {
 
@@ -110,9 +112,15 @@ elemzes elemez(const bemenet& b, bool lepesek) {
     return *rl;
   };
   e.fuggosegek.resize(b.fugg_szam());
+  // Asked in the order the verdict of megorzes asks them (downstream left
+  // sides first, so that later fixpoints reuse earlier ones), reported in
+  // input order.
+  std::vector<std::uint32_t> sorrend(b.fugg_szam());
+  std::iota(sorrend.begin(), sorrend.end(), 0U);
+  for (const std::uint32_t d : tesztelesi_sorrend(b, std::move(sorrend)))
+    e.fuggosegek[d].megorzott = v.megorzi(d);
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     fugg_eredmeny& r = e.fuggosegek[d];
-    r.megorzott = v.megorzi(d);
     if (r.megorzott) {
       if (lepesek) r.lepesek = levezet(b, d, reszek, lezaro_kell());
       continue;
