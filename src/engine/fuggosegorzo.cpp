@@ -20,7 +20,8 @@ bool fuggosegorzo(const bemenet& b) {
     if (e == elozetes::nem_megorzott) return false;
     if (e == elozetes::fixpont_kell) fixponttal.push_back(static_cast<std::uint32_t>(d));
   }
-  for (const std::uint32_t fug_it : tesztelesi_sorrend(b, std::move(fixponttal))) {
+  const std::vector<std::uint32_t> sorrend = tesztelesi_sorrend(b, std::move(fixponttal));
+  for (const std::uint32_t fug_it : sorrend) {
     if (!v.megorzi(fug_it)) return false;
   }
   return true;
