@@ -115,10 +115,10 @@ elemzes elemez(const bemenet& b, bool lepesek) {
   // Asked in the order the verdict of megorzes asks them (downstream left
   // sides first, so that later fixpoints reuse earlier ones), reported in
   // input order.
-  std::vector<std::uint32_t> sorrend(b.fugg_szam());
-  std::iota(sorrend.begin(), sorrend.end(), 0U);
-  for (const std::uint32_t d : tesztelesi_sorrend(b, std::move(sorrend)))
-    e.fuggosegek[d].megorzott = v.megorzi(d);
+  std::vector<std::uint32_t> mind(b.fugg_szam());
+  std::iota(mind.begin(), mind.end(), 0U);
+  const std::vector<std::uint32_t> sorrend = tesztelesi_sorrend(b, std::move(mind));
+  for (const std::uint32_t d : sorrend) e.fuggosegek[d].megorzott = v.megorzi(d);
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     fugg_eredmeny& r = e.fuggosegek[d];
     if (r.megorzott) {
