@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,25 @@ bemenet veletlen_lista(veletlen& v, std::uint32_t n, std::uint32_t m) {
   return e.kesz();
 }
 
+// A random list of dependencies and a random half of them: each test runs
+// over both, the whole list (null) and the half.
+struct veletlen_eset {
+  std::uint32_t n;
+  bemenet b;
+  fugglista resz;
+
+  static veletlen_eset keszit(veletlen& v) {
+    veletlen_eset e;
+    e.n = 1 + v.alatt(30);
+    e.b = veletlen_lista(v, e.n, v.alatt(3 * e.n));
+    for (std::uint32_t d = 0; d < e.b.fugg_szam(); ++d) {
+      if (v.esely(50)) e.resz.push_back(d);
+    }
+    return e;
+  }
+  std::array<const fugglista*, 2> listak() const { return {nullptr, &resz}; }
+};
+
 // The closure of start under the dependencies listed (all when null).
 std::vector<bool> naiv_lezaras(const bemenet& b, const std::vector<std::uint32_t>* fk, std::vector<bool> s,
                                bool csak_egybalos = false) {
@@ -67,14 +87,10 @@ std::vector<bool> naiv_lezaras(const bemenet& b, const std::vector<std::uint32_t
 TEST(Komponensek, KolcsonosElerhetoseg) {
   veletlen v(3);
   for (int eset = 0; eset < 200; ++eset) {
-    const std::uint32_t n = 1 + v.alatt(30);
-    const bemenet b = veletlen_lista(v, n, v.alatt(3 * n));
-    std::vector<std::uint32_t> resz;
-    for (std::uint32_t d = 0; d < b.fugg_szam(); ++d) {
-      if (v.esely(50)) resz.push_back(d);
-    }
-    for (const fugglista* fk :
-         {static_cast<const fugglista*>(nullptr), static_cast<const fugglista*>(&resz)}) {
+    const veletlen_eset e = veletlen_eset::keszit(v);
+    const std::uint32_t n = e.n;
+    const bemenet& b = e.b;
+    for (const fugglista* fk : e.listak()) {
       const komponensek k(b, fk);
       std::vector<std::vector<bool>> eler(n);
       for (std::uint32_t a = 0; a < n; ++a) {
@@ -103,14 +119,10 @@ TEST(Komponensek, KolcsonosElerhetoseg) {
 TEST(Lezaro, NaivLezarassalEgyezik) {
   veletlen v(5);
   for (int eset = 0; eset < 200; ++eset) {
-    const std::uint32_t n = 1 + v.alatt(30);
-    const bemenet b = veletlen_lista(v, n, v.alatt(3 * n));
-    std::vector<std::uint32_t> resz;
-    for (std::uint32_t d = 0; d < b.fugg_szam(); ++d) {
-      if (v.esely(50)) resz.push_back(d);
-    }
-    for (const fugglista* fk :
-         {static_cast<const fugglista*>(nullptr), static_cast<const fugglista*>(&resz)}) {
+    const veletlen_eset e = veletlen_eset::keszit(v);
+    const std::uint32_t n = e.n;
+    const bemenet& b = e.b;
+    for (const fugglista* fk : e.listak()) {
       const komponensek k(b, fk);
       lezaro l(b, k, fk);
       for (int kor = 0; kor < 6; ++kor) {
