@@ -96,6 +96,14 @@ void fugg_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg) {
   }
 }
 
+void kimenetet_ir(kimenet& k, const bemenet& b, std::string_view dontes, std::string_view sorveg) {
+  dekomp_fajlba(k, b, sorveg);
+  k.ir(sorveg);
+  fugg_fajlba(k, b, sorveg);
+  k.ir(sorveg);
+  k.ir(dontes);
+}
+
 namespace {
 
 // Reads, decides (when dont is set) and writes; the verdict is left out
@@ -112,11 +120,7 @@ allapot fajlokkal(const char* be_ut, const char* ki_ut, bool dont) {
   std::unique_ptr<kimenet> ofile;
   a = megnyit(ki_ut, ofile);
   if (a != allapot::rendben) return a;
-  dekomp_fajlba(*ofile, b);
-  ofile->ir(platform::kSorveg);
-  fugg_fajlba(*ofile, b);
-  ofile->ir(platform::kSorveg);
-  ofile->ir(dontes);
+  kimenetet_ir(*ofile, b, dontes);
   return ofile->lezar() ? allapot::rendben : allapot::output_iras;
 }
 

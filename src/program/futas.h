@@ -31,6 +31,11 @@ allapot megnyit(const char* utvonal, std::unique_ptr<kimenet>& k);
 void dekomp_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg = platform::kSorveg);
 void fugg_fajlba(kimenet& k, const bemenet& b, std::string_view sorveg = platform::kSorveg);
 
+// The whole output file: the sub-schemas, an empty line, the dependencies,
+// an empty line and dontes, with no line end after it.
+void kimenetet_ir(kimenet& k, const bemenet& b, std::string_view dontes,
+                  std::string_view sorveg = platform::kSorveg);
+
 // The whole run for a command line. A failure is reported on konzol by its
 // message; returns the exit status: 0 on success, 1 on every failure.
 int futtat(int argc, const char* const* argv, std::FILE* konzol);

@@ -2,22 +2,23 @@
 
 #include "engine/fuggosegorzo.h"
 #include "io/kimenet.h"
+#include "io/sor_olvaso.h"
 #include "model/itelet.h"
 #include "program/futas.h"
-#include "report/beolvasas.h"
 
 namespace megorzes {
 
 std::string memoriabeli_futas(std::string_view bajtok, std::string_view sorveg) {
-  const beolvasott be = beolvas_bajtokbol(bajtok);
-  const std::string_view dontes = itelet(fuggosegorzo(be.b));
+  // Read as beolvas reads a file: the same reader, the same two sections.
+  bemenet_epito epito;
+  {
+    sor_olvaso olvaso(bajtok);
+    epito.szakaszok(olvaso);
+  }
+  const bemenet b = epito.kesz();
   std::string ki;
   kimenet k(ki);
-  dekomp_fajlba(k, be.b, sorveg);
-  k.ir(sorveg);
-  fugg_fajlba(k, be.b, sorveg);
-  k.ir(sorveg);
-  k.ir(dontes);
+  kimenetet_ir(k, b, itelet(fuggosegorzo(b)), sorveg);
   k.lezar();
   return ki;
 }
