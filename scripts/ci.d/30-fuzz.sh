@@ -56,4 +56,4 @@ if [ "$fail" -ne 0 ]; then
   echo "fuzz: FAIL (see the inputs under $dir/artifacts/)"
   exit 1
 fi
-echo "fuzz: PASS (4 targets, ${secs} s each)"
+echo "fuzz: PASS (${#summary[@]} targets, ${secs} s each)"
