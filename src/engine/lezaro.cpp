@@ -1,6 +1,7 @@
 #include "engine/lezaro.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace megorzes {
 
@@ -9,16 +10,17 @@ lezaro::lezaro(const bemenet& b) {
   // array marks the names already seen in the current left side.
   const std::size_t n = b.nevek.size();
   belyegzett_halmaz lattam(n);
+  id_listak bal;
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     lattam.uj_kor();
     for (std::uint32_t a : b.bal(d)) {
-      if (lattam.betesz(a)) bal_.hozzafuz(a);
+      if (lattam.betesz(a)) bal.hozzafuz(a);
     }
-    bal_.lezar();
+    bal.lezar();
     for (std::uint32_t a : b.jobb(d)) jobb_.hozzafuz(a);
     jobb_.lezar();
   }
-  indexel(n);
+  indexel(std::move(bal), n);
 }
 
 lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek) {
@@ -29,16 +31,17 @@ lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::ui
     bal_idk += b.bal(d).size();
     jobb_idk += b.jobb(d).size();
   }
-  bal_.tartalek(m, bal_idk);
+  id_listak bal;
+  bal.tartalek(m, bal_idk);
   jobb_.tartalek(m, jobb_idk);
   belyegzett_halmaz lattam(k.szam());
   for (std::size_t i = 0; i < m; ++i) {
     const std::size_t d = fuggosegek != nullptr ? (*fuggosegek)[i] : i;
     lattam.uj_kor();
-    const std::size_t bal_eleje = bal_.osszes();
+    const std::size_t bal_eleje = bal.osszes();
     for (std::uint32_t a : b.bal(d)) {
       const std::uint32_t c = k.komp(a);
-      if (lattam.betesz(c)) bal_.hozzafuz(c);
+      if (lattam.betesz(c)) bal.hozzafuz(c);
     }
     const std::size_t jobb_eleje = jobb_.osszes();
     for (std::uint32_t a : b.jobb(d)) {
@@ -47,32 +50,25 @@ lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::ui
     }
     if (jobb_.osszes() == jobb_eleje) {
       // Nothing new on the right: the dependency can change no closure.
-      bal_.ids().resize(bal_eleje);
+      bal.ids().resize(bal_eleje);
       continue;
     }
-    bal_.lezar();
+    bal.lezar();
     jobb_.lezar();
   }
-  indexel(k.szam());
+  indexel(std::move(bal), k.szam());
 }
 
-void lezaro::indexel(std::size_t csucsok) {
-  const std::size_t m = bal_.size();
-  bal_db_.resize(m);
-  for (std::size_t d = 0; d < m; ++d) {
-    bal_db_[d] = static_cast<std::uint32_t>(bal_[d].size());
-    if (bal_db_[d] == 0) ures_bal_.push_back(static_cast<std::uint32_t>(d));
+void lezaro::indexel(id_listak bal, std::size_t csucsok) {
+  for (std::size_t d = 0; d < bal.size(); ++d) {
+    if (bal[d].empty()) ures_bal_.push_back(static_cast<std::uint32_t>(d));
   }
-  index_ = id_listak::forditva(bal_, csucsok);
-  // The left lists served only to build the index.
-  bal_ = id_listak();
+  bal_ = figyelt_halmazok(std::move(bal), csucsok);
   benne_ = belyegzett_halmaz(csucsok);
-  hianyzo_ = lusta_szamlalok(m);
 }
 
 void lezaro::uj_lezaras() {
   benne_.uj_kor();
-  hianyzo_.uj_kor();
   kesz_.assign(ures_bal_.begin(), ures_bal_.end());
   kesz_fej_ = 0;
   jobb_poz_ = 0;

@@ -1,10 +1,11 @@
-// The linear closure engine over a compact input: a counter per dependency
-// of its left-side nodes still missing, an index from each node to the
-// dependencies whose left side names it, and a first-in first-out list of
+// The linear closure engine over a compact input: the left sides of the
+// dependencies as watched sets (a dependency is looked at only when the left
+// node it watches joins the closure) and a first-in first-out list of
 // dependencies ready to fire. A node is an attribute, or a strongly connected
 // component of attributes (komponensek) that every closure holds whole or
-// not at all. Built once; each closure costs only what it touches (stamped
-// sets and lazy counters instead of resetting arrays).
+// not at all. Built once; each closure costs only what it touches (a stamped
+// set instead of resetting arrays, and watches that move off a node that
+// many left sides name).
 #ifndef MEGORZES_ENGINE_LEZARO_H_
 #define MEGORZES_ENGINE_LEZARO_H_
 
@@ -14,8 +15,8 @@
 
 #include "compact/bemenet.h"
 #include "engine/belyegzett_halmaz.h"
+#include "engine/figyelt_halmazok.h"
 #include "engine/komponensek.h"
-#include "engine/lusta_szamlalok.h"
 
 namespace megorzes {
 
@@ -45,21 +46,18 @@ class lezaro {
   bool benne(std::uint32_t c) const { return benne_.van(c); }
   // False when no dependency names node c on its left: adding c to a closure
   // then adds c alone.
-  bool bal_oldalon(std::uint32_t c) const { return !index_[c].empty(); }
+  bool bal_oldalon(std::uint32_t c) const { return bal_.nevezi(c); }
   // Dependencies fired since uj_lezaras().
   std::size_t tuzelt() const { return tuzelt_; }
 
  private:
-  void indexel(std::size_t csucsok);
+  void indexel(id_listak bal, std::size_t csucsok);
 
-  std::vector<std::uint32_t> bal_db_;    // distinct left nodes per dependency
-  id_listak bal_;                        // distinct left nodes of each dependency
+  figyelt_halmazok bal_;                 // distinct left nodes of each dependency, watched
   id_listak jobb_;                       // right nodes of each dependency
-  id_listak index_;                      // node c: the dependencies whose left side names c
   std::vector<std::uint32_t> ures_bal_;  // dependencies with an empty left side
 
   belyegzett_halmaz benne_;          // the nodes in the closure
-  lusta_szamlalok hianyzo_;          // per dependency: left nodes not yet in the closure
   std::vector<std::uint32_t> kesz_;  // ready list (FIFO from kesz_fej_)
   std::size_t kesz_fej_ = 0;
   std::size_t jobb_poz_ = 0;  // next right node of the dependency at kesz_fej_
@@ -69,9 +67,8 @@ class lezaro {
 template <class Uj>
 bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
   if (!benne_.betesz(c)) return false;
-  for (const std::uint32_t d : index_[c]) {
-    if (hianyzo_.csokkent(d, bal_db_[d]) == 0) kesz_.push_back(d);
-  }
+  bal_.belep(
+      c, [this](std::uint32_t x) { return benne_.van(x); }, [this](std::uint32_t d) { kesz_.push_back(d); });
   return uj(c);
 }
 
