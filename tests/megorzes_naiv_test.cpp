@@ -122,7 +122,9 @@ nevsor nevei(const bemenet& b, const std::vector<std::uint32_t>& idk) {
 // engine as the program builds it; in reverse order of one that records
 // every fixpoint for the later ones within a small budget; and, interleaved
 // with the complete fixpoint of each left side, in input order of one that
-// records every fixpoint and prunes from the first sub-schema on. Returns the
+// records every fixpoint and prunes from the first sub-schema on. The last
+// two treat attributes held by one sub-schema or more (and by any) as held
+// by many, so that the watched left sides serve on small inputs. Returns the
 // number of preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
@@ -135,10 +137,12 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   szuk.tar_keret = 300;  // a few remembered closings
   szuk.tarolasi_kuszob = 0;
   szuk.szunet_szorzo = 0;
+  szuk.ritka_hatar = 1;  // attributes of two sub-schemas or more go through the watched left sides
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
   moho.lezarasok_x_elott = 1;
   moho.tarolasi_kuszob = 0;
+  moho.ritka_hatar = 0;  // every attribute goes through the watched left sides
   megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
@@ -372,6 +376,43 @@ TEST(MegorzesNaiv, LegyezonEsTavoliLanconEgyezik) {
     const nyers_bemenet be = tavoli_lanc(n, false);
     EXPECT_EQ(osszevet<128>(be, "far chain n=" + std::to_string(n)), be.fk.size());
     osszevet<128>(tavoli_lanc(n, true), "broken far chain n=" + std::to_string(n));
+  }
+}
+
+// A hub: sub-schemas {h,ui,c1} for i = 1..n, a chain {c1,c2}, ...,
+// {c(k-1),ck}, {ck,t}; tested first h,ui->t, then the chain's links and
+// h,ui->c1. h and c1 are held by more sub-schemas than an attribute that
+// queues all of its own, so these fixpoints wake sub-schemas through watched
+// left sides. With ujra, x->ui makes every ui derivable (from x, in no
+// sub-schema); with torott, the link c(k/2)->c(k/2+1) is missing.
+nyers_bemenet kozpont(std::uint32_t n, std::uint32_t k, bool ujra, bool torott) {
+  nyers_bemenet be;
+  auto nv = [](char betu, std::uint32_t i) { return std::string(1, betu) + std::to_string(i); };
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    be.reszek.push_back({"h", nv('u', i), "c1"});
+    be.fk.push_back({{"h", nv('u', i)}, {"t"}});
+  }
+  for (std::uint32_t j = 1; j < k; ++j) {
+    be.reszek.push_back({nv('c', j), nv('c', j + 1)});
+    if (!torott || j != k / 2) be.fk.push_back({{nv('c', j)}, {nv('c', j + 1)}});
+  }
+  be.reszek.push_back({nv('c', k), "t"});
+  be.fk.push_back({{nv('c', k)}, {"t"}});
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    be.fk.push_back({{"h", nv('u', i)}, {"c1"}});
+    if (ujra) be.fk.push_back({{"x"}, {nv('u', i)}});
+  }
+  return be;
+}
+
+TEST(MegorzesNaiv, KozpontonEgyezik) {
+  for (std::uint32_t n : {1u, 17u, 40u}) {
+    for (bool ujra : {false, true}) {
+      const std::string eset = "hub n=" + std::to_string(n) + (ujra ? " with x->ui" : "");
+      // x lies in no sub-schema, so only the x->ui are lost.
+      EXPECT_EQ(osszevet<128>(kozpont(n, 6, ujra, false), eset), 2 * n + 6) << eset;
+      osszevet<128>(kozpont(n, 6, ujra, true), "broken " + eset);
+    }
   }
 }
 

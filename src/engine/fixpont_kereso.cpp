@@ -26,7 +26,8 @@ constexpr std::size_t kLezartNezes = 4;
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                                tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                               std::size_t tarolasi_kuszob, std::size_t szunet_szorzo)
+                               std::size_t tarolasi_kuszob, std::size_t szunet_szorzo,
+                               std::size_t ritka_hatar)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
@@ -35,6 +36,7 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       van_ures_bal_(van_ures_bal),
       tarolasi_kuszob_(tarolasi_kuszob),
       szunet_szorzo_(szunet_szorzo),
+      ritka_hatar_(ritka_hatar),
       tar_(tar_keret),
       teljes_tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
@@ -43,6 +45,9 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
   x_lezart_ = bitkeszlet(n);
   reszben_ = bitkeszlet(n);
   sorban_ = belyegzett_halmaz(ix.szam());
+  zart_ = belyegzett_halmaz(ix.szam());
+  zart_fej_jo_ = belyegzett_halmaz(n);
+  zart_fej_.assign(n, kNincs);
   probalt_ = belyegzett_halmaz(ix.szam());
   probak_.assign(ix.szam(), 0);
   resz_kov_.assign(ix.leghosszabb(), 0);
@@ -54,6 +59,7 @@ void fixpont_kereso::mind_lezaro_kell() {
   mind_lezaro_ = lezaro(b_, mind_komp_, nullptr);
   komp_elso_.assign(mind_komp_.szam(), kNincs);
   komp_lezart_.assign(mind_komp_.szam(), kNincs);
+  if (!van_ures_bal_) ebreszto_ = reszsema_ebreszto(b_, ix_, ritka_hatar_);
   mind_kesz_ = true;
 }
 
@@ -95,21 +101,10 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
     tanult_bejaras_ +=
         tanult_.belep(a, keret - tanult_bejaras_, [this](std::uint32_t e) { tanultat_nez(e); });
   }
-  // A sub-schema needs closing again only when a changes its closure: when a
-  // dependency names a (or a's component) on its left, or a's component has
-  // other attributes. Otherwise (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a}, and what
-  // that closure adds to Z is there already (or, for a sub-schema never
-  // closed, lies in the closure of the empty set, which starts every Z).
-  const std::uint32_t c = mind_komp_.komp(a);
-  const tag_szelet tarsak = mind_komp_.tagok(c);
   // Once Y is reached nothing more is closed: the queue is left alone (an
   // attribute in many sub-schemas would cost their number in every fixpoint
   // that a learned set decides at once).
-  if (y_hianyzik_ != 0 && (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1)) {
-    for (const std::uint32_t r : ix_.tartalmazo(a)) {
-      if (sorban_.betesz(r)) munka_.push_back(r);
-    }
-  }
+  if (y_hianyzik_ != 0) sorba_allit(a);
   if (reszben_.van(a)) {
     // An attribute of the sub-schema being closed: it belongs in that
     // closure's start set too.
@@ -129,6 +124,65 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
     return false;
   };
   belso_lezaro_.hozzaad(belso_komp_.komp(a), komponens_z_be);
+}
+
+// Queues the sub-schemas whose closing a may change.
+void fixpont_kereso::sorba_allit(std::uint32_t a) {
+  if (van_ures_bal_) {
+    // A sub-schema needs closing again only when a changes its closure: when
+    // a dependency names a (or a's component) on its left, or a's component
+    // has other attributes. Otherwise (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a},
+    // and what that closure adds to Z is there already (or, for a sub-schema
+    // never closed, lies in the closure of the empty set, which starts every
+    // Z).
+    const std::uint32_t c = mind_komp_.komp(a);
+    const tag_szelet tarsak = mind_komp_.tagok(c);
+    if (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1) {
+      for (const std::uint32_t r : ix_.tartalmazo(a)) {
+        if (sorban_.betesz(r)) munka_.push_back(r);
+      }
+    }
+    return;
+  }
+  // A sub-schema needs closing only when Z ∩ Ri holds a whole left side (else
+  // its closure is itself), and again only when an attribute on a left side
+  // joins Z ∩ Ri (else (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a}, and what that
+  // closure adds to Z is there already). An attribute that few sub-schemas
+  // hold queues them all; for one that many hold, those closed before in
+  // this fixpoint are on its list, and the others wake when a left side
+  // falls into place in them.
+  if (ebreszto_.ritka(a)) {
+    if (!ebreszto_.bal_oldalon(a)) return;
+    for (const std::uint32_t r : ix_.tartalmazo(a)) {
+      if (sorban_.betesz(r)) munka_.push_back(r);
+    }
+    return;
+  }
+  if (ebreszto_.bal_oldalon(a) && zart_fej_jo_.van(a)) {
+    for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second) {
+      const std::uint32_t r = zart_lanc_[i].first;
+      if (sorban_.betesz(r)) munka_.push_back(r);
+    }
+  }
+  ebreszto_.belep(
+      a, [this](std::uint32_t x) { return z_halmaz_.van(x); },
+      [this](std::uint32_t r) {
+        if (sorban_.betesz(r)) munka_.push_back(r);
+      });
+}
+
+// Sub-schema r is closed for the first time in this fixpoint: it goes on
+// the list of each attribute that many sub-schemas hold, that lies on a left
+// side and is not in Z yet, so that it is closed again when that one joins.
+// (One that joins while r is closed is fed into that closing.)
+void fixpont_kereso::zartkent_jegyez(std::uint32_t r) {
+  if (van_ures_bal_ || !zart_.betesz(r)) return;
+  for (std::uint32_t b : ix_.resz(r)) {
+    if (ebreszto_.ritka(b) || !ebreszto_.bal_oldalon(b) || z_halmaz_.van(b)) continue;
+    if (zart_fej_jo_.betesz(b)) zart_fej_[b] = kNincs;
+    zart_lanc_.emplace_back(r, zart_fej_[b]);
+    zart_fej_[b] = static_cast<std::uint32_t>(zart_lanc_.size() - 1);
+  }
 }
 
 // Z now holds the left side of learned entry e, so it holds e's set too: when
@@ -437,6 +491,9 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   y_tagok_.clear();
   x_lezart_kesz_ = false;  // the set of an earlier fixpoint stays for x_lezartat_szamol
   sorban_.uj_kor();
+  zart_.uj_kor();
+  zart_fej_jo_.uj_kor();
+  zart_lanc_.clear();
   probalt_.uj_kor();
   munka_.clear();
   munka_fej_ = 0;
@@ -468,6 +525,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   while (munka_fej_ < munka_.size()) {
     if (++lezarasok == lezarasok_x_elott_ && !x_lezartat_szamol(x) && !y_nelkul_) return false;
     const std::uint32_t r = munka_[munka_fej_++];
+    zartkent_jegyez(r);
     // While the sub-schema is closed it counts as queued: what joins Z inside
     // it meanwhile is fed into that closure, so it need not be closed again.
     if (reszt_lezar(r) || belso_terjeszt()) return true;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "compact/bemenet.h"
@@ -16,6 +17,7 @@
 #include "engine/lezaro.h"
 #include "engine/lezart_tar.h"
 #include "engine/reszlezart_tar.h"
+#include "engine/reszsema_ebreszto.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
 
@@ -30,10 +32,12 @@ class fixpont_kereso {
   // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
   // remembered, in at most tar_keret bytes. A closing pauses after
   // szunet_szorzo (|Ri| + 8) nodes (1 when 0), twice as many the next time.
+  // An attribute held by at most ritka_hatar sub-schemas queues them all
+  // when it joins Z on a left side (reszsema_ebreszto).
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                  tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo);
+                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo, std::size_t ritka_hatar);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -56,6 +60,8 @@ class fixpont_kereso {
   void belso_lezaro_kell();
   void ures_lezart_kell();
   void z_bovit(std::uint32_t a);
+  void sorba_allit(std::uint32_t a);
+  void zartkent_jegyez(std::uint32_t r);
   void tanultat_nez(std::uint32_t e);
   bool belso_terjeszt();
   bool reszt_lezar(std::uint32_t r);
@@ -71,6 +77,7 @@ class fixpont_kereso {
   const bool van_ures_bal_;
   const std::size_t tarolasi_kuszob_;
   const std::size_t szunet_szorzo_;
+  const std::size_t ritka_hatar_;
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs
@@ -83,6 +90,10 @@ class fixpont_kereso {
   bool belso_kesz_ = false;
   komponensek belso_komp_;
   lezaro belso_lezaro_;
+  // Which sub-schemas to close as Z grows (without a dependency with an
+  // empty left side: with one, every sub-schema holding an attribute on a
+  // left side is closed again when that attribute joins).
+  reszsema_ebreszto ebreszto_;
   // The closure of the empty set, inside some sub-schema: in every Z.
   bool ures_lezart_kesz_ = false;
   std::vector<std::uint32_t> ures_lezart_;
@@ -98,7 +109,15 @@ class fixpont_kereso {
   bitkeszlet x_lezart_;    // emptied through x_lezart_tagok_
   std::vector<std::uint32_t> x_lezart_tagok_;
   bool x_lezart_kesz_ = false;
-  belyegzett_halmaz sorban_;          // sub-schemas queued (or being closed)
+  belyegzett_halmaz sorban_;  // sub-schemas queued (or being closed)
+  // Sub-schemas closed in this fixpoint, and for each attribute on a left
+  // side not yet in Z that many sub-schemas hold, the closed ones that hold
+  // it (a list through zart_lanc_ from zart_fej_, valid where zart_fej_jo_
+  // holds the attribute): they are closed again when it joins.
+  belyegzett_halmaz zart_;
+  belyegzett_halmaz zart_fej_jo_;
+  std::vector<std::uint32_t> zart_fej_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> zart_lanc_;  // (sub-schema, next)
   belyegzett_halmaz probalt_;         // sub-schemas whose closing paused in this fixpoint: ...
   std::vector<std::uint8_t> probak_;  // ... how many times
   bool szunetel_ = false;             // the last closing paused

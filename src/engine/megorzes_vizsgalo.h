@@ -46,6 +46,11 @@ class megorzes_vizsgalo {
     // nodes (1 when 0), and goes on later with twice the budget: a few times
     // the sub-schema's size lets most closings finish in one go.
     std::size_t szunet_szorzo = 4;
+    // An attribute held by at most this many sub-schemas queues them all
+    // when it joins Z on a left side; for one held by more, only those where
+    // a whole left side has fallen into place are closed, found through
+    // watched left sides: looking at a few is cheaper than watching.
+    std::size_t ritka_hatar = 16;
   };
   explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
   megorzes_vizsgalo(const bemenet& b, const hangolas& h);

@@ -1,0 +1,84 @@
+#include "engine/reszsema_ebreszto.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/belyegzett_halmaz.h"
+
+namespace megorzes {
+
+reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar)
+    : ix_(&ix), ritka_hatar_(ritka_hatar) {
+  const std::size_t n = b.nevek.size();
+  // The attributes on the left of dependencies that yield an attribute
+  // outside their left side, the attributes they yield, and those of their
+  // left sides that name no ritka attribute, each once (equal ones found
+  // through a hash of the sorted list).
+  id_listak balok;
+  std::vector<std::uint8_t> hozott(n, 0);
+  bal_oldalon_.assign(n, 0);
+  std::unordered_map<std::uint64_t, std::uint32_t> elso;  // hash -> first left side with it
+  std::vector<std::uint32_t> tovabbi;                     // left side -> next with the same hash
+  belyegzett_halmaz balban(n);
+  std::vector<std::uint32_t> l;
+  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+    balban.uj_kor();
+    l.clear();
+    for (std::uint32_t a : b.bal(d)) {
+      if (balban.betesz(a)) l.push_back(a);
+    }
+    bool hoz = false;
+    for (std::uint32_t a : b.jobb(d)) {
+      if (balban.van(a)) continue;
+      hozott[a] = 1;
+      hoz = true;
+    }
+    if (!hoz || l.empty()) continue;
+    bool figyelni = true;
+    for (std::uint32_t a : l) {
+      bal_oldalon_[a] = 1;
+      figyelni = figyelni && !ritka(a);
+    }
+    if (!figyelni) continue;
+    std::sort(l.begin(), l.end());
+    std::uint64_t h = 1469598103934665603ULL;
+    for (std::uint32_t a : l) h = (h ^ a) * 1099511628211ULL;
+    auto [it, uj] = elso.emplace(h, static_cast<std::uint32_t>(balok.size()));
+    if (!uj) {
+      bool megvan = false;
+      for (std::uint32_t s = it->second; s != kNincs && !megvan; s = tovabbi[s]) {
+        const id_szelet m = balok[s];
+        megvan = std::equal(m.begin(), m.end(), l.begin(), l.end());
+      }
+      if (megvan) continue;
+      tovabbi.push_back(it->second);
+      it->second = static_cast<std::uint32_t>(balok.size());
+    } else {
+      tovabbi.push_back(kNincs);
+    }
+    for (std::uint32_t a : l) balok.hozzafuz(a);
+    balok.lezar();
+  }
+  elso = {};
+  tovabbi = {};
+  bal_ = figyelt_halmazok(std::move(balok), n);
+
+  // Each sub-schema serves, in the index, the names a for which it holds an
+  // attribute other than a that some dependency yields.
+  id_listak szolgalt;  // per sub-schema
+  for (std::size_t r = 0; r < ix.szam(); ++r) {
+    std::uint32_t db = 0;
+    for (std::uint32_t a : ix.resz(r)) db += hozott[a];
+    if (db != 0) {
+      for (std::uint32_t a : ix.resz(r)) {
+        if (db > hozott[a] && !ritka(a)) szolgalt.hozzafuz(a);
+      }
+    }
+    szolgalt.lezar();
+  }
+  hasznos_ = id_listak::forditva(szolgalt, n);
+}
+
+}  // namespace megorzes
