@@ -216,15 +216,6 @@ bool fixpont_kereso::belso_terjeszt() {
   return belso_lezaro_.terjeszt(komponens_z_be) || y_hianyzik_ == 0;
 }
 
-void fixpont_kereso::belso_lezarast_befejez() {
-  if (!belso_kesz_) return;
-  auto komponens_z_be = [this](std::uint32_t c) {
-    for (std::uint32_t t : belso_komp_.tagok(c)) z_bovit(t);
-    return false;
-  };
-  belso_lezaro_.terjeszt(komponens_z_be);
-}
-
 // Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) for the sub-schema r. True when Y is reached.
 bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
   // A remembered closing adds its set at once; what the one-sub-schema

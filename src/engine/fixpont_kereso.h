@@ -51,9 +51,6 @@ class fixpont_kereso {
   const std::vector<std::uint32_t>& z() const { return z_tagok_; }
   // The learned entry whose set showed Y in the last fixpoint, or kNincs.
   std::uint32_t dontott_tanult() const { return dontott_tanult_; }
-  // Closes Z of the last fixpoint, stopped on the way, under the dependencies
-  // inside one sub-schema, so that a set recorded from it is worth more.
-  void belso_lezarast_befejez();
 
  private:
   void mind_lezaro_kell();

@@ -111,9 +111,9 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   }
   // Recorded only when it is large, and when a later fixpoint may use it.
   if (kereso_.z().size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
-  // Stopped on the way: the closure under the one-sub-schema dependencies is
-  // finished first, so that the recorded set is worth more.
-  if (!teljes) kereso_.belso_lezarast_befejez();
+  // A fixpoint stopped on the way is recorded as it stands: finishing its
+  // closure under the one-sub-schema dependencies first cost more than the
+  // larger set saved later.
   tanult_.felvesz(x_, kereso_.z(), teljes);
   return megorzott;
 }
