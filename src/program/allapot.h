@@ -12,7 +12,8 @@ enum class allapot {
   input_hiba,         // the input cannot be opened or read
   output_megnyitas,   // the output file cannot be opened (created or truncated)
   output_iras,        // a write, the flush or the close of the output failed
-  memoria_elfogyott,  // memory (or an index's capacity) ran out; the last value
+  memoria_elfogyott,  // memory (or an index's capacity) ran out
+  belso_hiba,         // a check of the program's own invariants failed; the last value
 };
 
 }  // namespace megorzes

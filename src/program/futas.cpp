@@ -28,6 +28,7 @@ constexpr jelentes kJelentesek[] = {
     {allapot::output_megnyitas, "Nem tudtam megnyitni az output fajlt!\n"},
     {allapot::output_iras, "Nem tudtam irni az output fajlba!\n"},
     {allapot::memoria_elfogyott, "Elfogyott a memoria!\n"},
+    {allapot::belso_hiba, "Belso hiba: a program nem tudott donteni, az output fajlt nem irtam meg!\n"},
 };
 
 constexpr bool minden_allapot_a_helyen() {
@@ -35,7 +36,7 @@ constexpr bool minden_allapot_a_helyen() {
   for (const jelentes& j : kJelentesek) {
     if (static_cast<std::size_t>(j.mi) != i++) return false;
   }
-  return i == static_cast<std::size_t>(allapot::memoria_elfogyott) + 1;
+  return i == static_cast<std::size_t>(allapot::belso_hiba) + 1;
 }
 static_assert(minden_allapot_a_helyen(), "kJelentesek: one row per allapot, in declaration order");
 
@@ -131,6 +132,11 @@ allapot fut(int argc, const char* const* argv, bool dont) {
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
     // A list too long to index is a capacity limit like memory itself.
+  } catch (const std::logic_error&) {
+    // The engine checks what its answer relies on; a failed check ends the
+    // run with a message, never with a verdict it cannot vouch for. The
+    // output file is written only after the decision, so it is untouched.
+    return allapot::belso_hiba;
   }
   return allapot::memoria_elfogyott;
 }
