@@ -45,9 +45,6 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
   x_lezart_ = bitkeszlet(n);
   reszben_ = bitkeszlet(n);
   sorban_ = belyegzett_halmaz(ix.szam());
-  zart_ = belyegzett_halmaz(ix.szam());
-  zart_fej_jo_ = belyegzett_halmaz(n);
-  zart_fej_.assign(n, kNincs);
   probalt_ = belyegzett_halmaz(ix.szam());
   probak_.assign(ix.szam(), 0);
   resz_kov_.assign(ix.leghosszabb(), 0);
@@ -59,7 +56,16 @@ void fixpont_kereso::mind_lezaro_kell() {
   mind_lezaro_ = lezaro(b_, mind_komp_, nullptr);
   komp_elso_.assign(mind_komp_.szam(), kNincs);
   komp_lezart_.assign(mind_komp_.szam(), kNincs);
-  if (!van_ures_bal_) ebreszto_ = reszsema_ebreszto(b_, ix_, ritka_hatar_);
+  if (!van_ures_bal_) {
+    ebreszto_ = reszsema_ebreszto(b_, ix_, ritka_hatar_);
+    if (ebreszto_.van_gyakori()) {
+      // The lists of closed sub-schemas serve only attributes that many
+      // sub-schemas hold: without one they cost no memory.
+      zart_ = belyegzett_halmaz(ix_.szam());
+      zart_fej_jo_ = belyegzett_halmaz(b_.nevek.size());
+      zart_fej_.assign(b_.nevek.size(), kNincs);
+    }
+  }
   mind_kesz_ = true;
 }
 
@@ -176,7 +182,7 @@ void fixpont_kereso::sorba_allit(std::uint32_t a) {
 // side and is not in Z yet, so that it is closed again when that one joins.
 // (One that joins while r is closed is fed into that closing.)
 void fixpont_kereso::zartkent_jegyez(std::uint32_t r) {
-  if (van_ures_bal_ || !zart_.betesz(r)) return;
+  if (van_ures_bal_ || !ebreszto_.van_gyakori() || !zart_.betesz(r)) return;
   for (std::uint32_t b : ix_.resz(r)) {
     if (ebreszto_.ritka(b) || !ebreszto_.bal_oldalon(b) || z_halmaz_.van(b)) continue;
     if (zart_fej_jo_.betesz(b)) zart_fej_[b] = kNincs;

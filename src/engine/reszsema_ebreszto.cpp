@@ -12,6 +12,7 @@ namespace megorzes {
 reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar)
     : ix_(&ix), ritka_hatar_(ritka_hatar) {
   const std::size_t n = b.nevek.size();
+  for (std::size_t a = 0; a < n && !van_gyakori_; ++a) van_gyakori_ = !ritka(static_cast<std::uint32_t>(a));
   // The attributes on the left of dependencies that yield an attribute
   // outside their left side, the attributes they yield, and those of their
   // left sides that name no ritka attribute, each once (equal ones found
@@ -36,7 +37,7 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
       hoz = true;
     }
     if (!hoz || l.empty()) continue;
-    bool figyelni = true;
+    bool figyelni = van_gyakori_;
     for (std::uint32_t a : l) {
       bal_oldalon_[a] = 1;
       figyelni = figyelni && !ritka(a);
@@ -63,6 +64,7 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   }
   elso = {};
   tovabbi = {};
+  if (!van_gyakori_) return;  // belep is never called: nothing to watch
   bal_ = figyelt_halmazok(std::move(balok), n);
 
   // Each sub-schema serves, in the index, the names a for which it holds an

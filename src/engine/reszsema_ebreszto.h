@@ -34,6 +34,8 @@ class reszsema_ebreszto {
   // True when few sub-schemas hold a: the caller wakes them all when a joins
   // Z on a left side, and does not call belep for a.
   bool ritka(std::uint32_t a) const { return ix_->tartalmazo(a).size() <= ritka_hatar_; }
+  // True when some attribute is not ritka.
+  bool van_gyakori() const { return van_gyakori_; }
 
   // Attribute a, not ritka, joined Z; van(x) tells membership in Z.
   // ebreszt(r) is called
@@ -48,6 +50,7 @@ class reszsema_ebreszto {
  private:
   const reszsema_index* ix_ = nullptr;
   std::size_t ritka_hatar_ = 0;
+  bool van_gyakori_ = false;
   std::vector<std::uint8_t> bal_oldalon_;
   // The distinct left sides, ascending, of dependencies that add something,
   // whose attributes are none of them ritka.
