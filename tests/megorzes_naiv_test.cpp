@@ -124,8 +124,9 @@ nevsor nevei(const bemenet& b, const std::vector<std::uint32_t>& idk) {
 // with the complete fixpoint of each left side, in input order of one that
 // records every fixpoint and prunes from the first sub-schema on. The last
 // two treat attributes held by one sub-schema or more (and by any) as held
-// by many, so that the watched left sides serve on small inputs. Returns the
-// number of preserved dependencies.
+// by many, and nearly every left side as one with many sub-schemas to wake,
+// so that the watched left sides and the waking through the closure of X
+// serve on small inputs. Returns the number of preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);
@@ -138,11 +139,13 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   szuk.tarolasi_kuszob = 0;
   szuk.szunet_szorzo = 0;
   szuk.ritka_hatar = 1;  // attributes of two sub-schemas or more go through the watched left sides
+  szuk.hosszu_ebresztes = 1;
   megorzes_vizsgalo::hangolas moho;
   moho.tanulasi_kuszob = 1;
   moho.lezarasok_x_elott = 1;
   moho.tarolasi_kuszob = 0;
-  moho.ritka_hatar = 0;  // every attribute goes through the watched left sides
+  moho.ritka_hatar = 0;       // every attribute goes through the watched left sides
+  moho.hosszu_ebresztes = 0;  // and every left side wakes its sub-schemas between closings
   megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
@@ -383,9 +386,13 @@ TEST(MegorzesNaiv, LegyezonEsTavoliLanconEgyezik) {
 // {c(k-1),ck}, {ck,t}; tested first h,ui->t, then the chain's links and
 // h,ui->c1. h and c1 are held by more sub-schemas than an attribute that
 // queues all of its own, so these fixpoints wake sub-schemas through watched
-// left sides. With ujra, x->ui makes every ui derivable (from x, in no
-// sub-schema); with torott, the link c(k/2)->c(k/2+1) is missing.
-nyers_bemenet kozpont(std::uint32_t n, std::uint32_t k, bool ujra, bool torott) {
+// left sides. Every ui may also be derivable: from x (in no sub-schema:
+// x->ui is lost) or from xi in a sub-schema {xi,ui} of its own (preserved);
+// then c1 wakes every {h,ui,c1}, unless the closure of X narrows them down.
+// With torott, the link c(k/2)->c(k/2+1) is missing.
+enum class kozpont_u { nem_szarmazik, x_bol, sajat_xbol };
+
+nyers_bemenet kozpont(std::uint32_t n, std::uint32_t k, kozpont_u u, bool torott) {
   nyers_bemenet be;
   auto nv = [](char betu, std::uint32_t i) { return std::string(1, betu) + std::to_string(i); };
   for (std::uint32_t i = 1; i <= n; ++i) {
@@ -400,18 +407,24 @@ nyers_bemenet kozpont(std::uint32_t n, std::uint32_t k, bool ujra, bool torott) 
   be.fk.push_back({{nv('c', k)}, {"t"}});
   for (std::uint32_t i = 1; i <= n; ++i) {
     be.fk.push_back({{"h", nv('u', i)}, {"c1"}});
-    if (ujra) be.fk.push_back({{"x"}, {nv('u', i)}});
+    if (u == kozpont_u::x_bol) be.fk.push_back({{"x"}, {nv('u', i)}});
+    if (u == kozpont_u::sajat_xbol) {
+      be.reszek.push_back({nv('x', i), nv('u', i)});
+      be.fk.push_back({{nv('x', i)}, {nv('u', i)}});
+    }
   }
   return be;
 }
 
 TEST(MegorzesNaiv, KozpontonEgyezik) {
   for (std::uint32_t n : {1u, 17u, 40u}) {
-    for (bool ujra : {false, true}) {
-      const std::string eset = "hub n=" + std::to_string(n) + (ujra ? " with x->ui" : "");
-      // x lies in no sub-schema, so only the x->ui are lost.
-      EXPECT_EQ(osszevet<128>(kozpont(n, 6, ujra, false), eset), 2 * n + 6) << eset;
-      osszevet<128>(kozpont(n, 6, ujra, true), "broken " + eset);
+    for (kozpont_u u : {kozpont_u::nem_szarmazik, kozpont_u::x_bol, kozpont_u::sajat_xbol}) {
+      const std::string eset =
+          "hub n=" + std::to_string(n) + " variant " + std::to_string(static_cast<int>(u));
+      const nyers_bemenet be = kozpont(n, 6, u, false);
+      // Only the x->ui are lost: x lies in no sub-schema.
+      EXPECT_EQ(osszevet<128>(be, eset), u == kozpont_u::x_bol ? 2 * n + 6 : be.fk.size()) << eset;
+      osszevet<128>(kozpont(n, 6, u, true), "broken " + eset);
     }
   }
 }

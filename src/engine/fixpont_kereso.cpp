@@ -21,13 +21,19 @@ constexpr std::size_t kLegtobbDuplazas = 40;
 // reaches: each look costs a search per attribute of the sub-schema.
 constexpr std::size_t kLezartNezes = 4;
 
+// The closure of X tried to narrow down the sub-schemas a left side wakes
+// may reach at most this many nodes per candidate, so that trying costs no
+// more than walking the candidates.
+constexpr std::size_t kXLezartKeretSzorzo = 2;
+constexpr std::size_t kKorlatlan = static_cast<std::size_t>(-1);
+
 }  // namespace
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                                tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
                                std::size_t tarolasi_kuszob, std::size_t szunet_szorzo,
-                               std::size_t ritka_hatar)
+                               std::size_t ritka_hatar, std::size_t hosszu_ebresztes)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
@@ -37,6 +43,7 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       tarolasi_kuszob_(tarolasi_kuszob),
       szunet_szorzo_(szunet_szorzo),
       ritka_hatar_(ritka_hatar),
+      hosszu_ebresztes_(hosszu_ebresztes),
       tar_(tar_keret),
       teljes_tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
@@ -172,9 +179,52 @@ void fixpont_kereso::sorba_allit(std::uint32_t a) {
   }
   ebreszto_.belep(
       a, [this](std::uint32_t x) { return z_halmaz_.van(x); },
-      [this](std::uint32_t r) {
-        if (sorban_.betesz(r)) munka_.push_back(r);
+      [this](std::uint32_t s) {
+        const id_szelet jeloltek = ebreszto_.jeloltek(s);
+        if (jeloltek.size() > hosszu_ebresztes_) {
+          halasztott_.push_back(s);  // between two closings, maybe through X+
+          return;
+        }
+        for (const std::uint32_t r : jeloltek) {
+          if (ebreszto_.tartja(r, s) && sorban_.betesz(r)) munka_.push_back(r);
+        }
       });
+}
+
+// Wakes the sub-schemas of the left sides put off. Only attributes of the
+// closure X+ of X under every dependency can join Z, so a sub-schema without
+// one outside Z adds nothing: when X+ is known, or found within a budget of
+// the candidates' number, and walking it and its attributes' sub-schemas
+// costs less than the candidates, the sub-schemas are found from X+ \ Z.
+// False when X+ shows that Y cannot be reached.
+bool fixpont_kereso::halasztottat_ebreszt(const std::vector<std::uint32_t>& x) {
+  for (std::size_t i = 0; i < halasztott_.size(); ++i) {
+    const std::uint32_t s = halasztott_[i];
+    const id_szelet jeloltek = ebreszto_.jeloltek(s);
+    if (!x_lezart_kesz_) {
+      const x_lezart_eredmeny e = x_lezartat_szamol(x, kXLezartKeretSzorzo * jeloltek.size());
+      if (e == x_lezart_eredmeny::y_kivul && !y_nelkul_) {
+        halasztott_.clear();
+        return false;
+      }
+    }
+    // (With hosszu_ebresztes 0, as tests set it, X+ serves whenever known.)
+    if (x_lezart_kesz_ &&
+        (hosszu_ebresztes_ == 0 || x_lezart_tagok_.size() + x_lezart_tartalmazok_ < jeloltek.size())) {
+      for (const std::uint32_t b : x_lezart_tagok_) {
+        if (z_halmaz_.van(b)) continue;
+        for (const std::uint32_t r : ix_.tartalmazo(b)) {
+          if (!sorban_.van(r) && ebreszto_.tartja(r, s) && sorban_.betesz(r)) munka_.push_back(r);
+        }
+      }
+    } else {
+      for (const std::uint32_t r : jeloltek) {
+        if (ebreszto_.tartja(r, s) && sorban_.betesz(r)) munka_.push_back(r);
+      }
+    }
+  }
+  halasztott_.clear();
+  return true;
 }
 
 // Sub-schema r is closed for the first time in this fixpoint: it goes on
@@ -451,31 +501,46 @@ std::uint32_t fixpont_kereso::teljes_lezaras(std::uint64_t l, std::size_t keret)
 // The closure of X under the whole list holds every Z of X's fixpoint, and
 // so does any closed set that holds X: the closure computed for an earlier
 // left side serves while it holds this one, so a run of left sides inside one
-// closure pays for it once. False when Y does not lie in the set: then Y never
-// lies in Z either.
-bool fixpont_kereso::x_lezartat_szamol(const std::vector<std::uint32_t>& x) {
-  x_lezart_kesz_ = true;
+// closure pays for it once. When Y does not lie in the set, Y never lies in
+// Z either. A closure that reaches more than keret nodes is given up
+// (nem_ismert) and left unknown.
+fixpont_kereso::x_lezart_eredmeny fixpont_kereso::x_lezartat_szamol(const std::vector<std::uint32_t>& x,
+                                                                    std::size_t keret) {
+  auto y_szerint = [this] {
+    return std::all_of(y_tagok_.begin(), y_tagok_.end(), [this](std::uint32_t a) { return x_lezart_.van(a); })
+               ? x_lezart_eredmeny::y_benne
+               : x_lezart_eredmeny::y_kivul;
+  };
   if (!x_lezart_tagok_.empty() &&
       std::all_of(x.begin(), x.end(), [this](std::uint32_t a) { return x_lezart_.van(a); })) {
-    return std::all_of(y_tagok_.begin(), y_tagok_.end(),
-                       [this](std::uint32_t a) { return x_lezart_.van(a); });
+    x_lezart_kesz_ = true;
+    return y_szerint();
   }
   for (std::uint32_t a : x_lezart_tagok_) x_lezart_.kivesz(a);
   x_lezart_tagok_.clear();
+  x_lezart_tartalmazok_ = 0;
   mind_lezaro_.uj_lezaras();
-  auto komponens_be = [this](std::uint32_t c) {
+  std::size_t bejart = 0;
+  auto komponens_be = [this, &bejart, keret](std::uint32_t c) {
+    if (++bejart > keret) return true;
     for (std::uint32_t t : mind_komp_.tagok(c)) {
       x_lezart_.betesz(t);
       x_lezart_tagok_.push_back(t);
+      x_lezart_tartalmazok_ += ix_.tartalmazo(t).size();
     }
     return false;
   };
-  for (std::uint32_t a : z_tagok_) mind_lezaro_.hozzaad(mind_komp_.komp(a), komponens_be);
-  mind_lezaro_.terjeszt(komponens_be);
-  for (std::uint32_t a : y_tagok_) {
-    if (!x_lezart_.van(a)) return false;
+  bool megallt = false;
+  for (std::size_t i = 0; i < z_tagok_.size() && !megallt; ++i) {
+    megallt = mind_lezaro_.hozzaad(mind_komp_.komp(z_tagok_[i]), komponens_be);
   }
-  return true;
+  if (megallt || mind_lezaro_.terjeszt(komponens_be)) {
+    for (std::uint32_t a : x_lezart_tagok_) x_lezart_.kivesz(a);
+    x_lezart_tagok_.clear();
+    return x_lezart_eredmeny::nem_ismert;
+  }
+  x_lezart_kesz_ = true;
+  return y_szerint();
 }
 
 bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y,
@@ -494,6 +559,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   probalt_.uj_kor();
   munka_.clear();
   munka_fej_ = 0;
+  halasztott_.clear();
   legnagyobb_nezett_ = 0;
   nezes_munka_ = 0;
   tanult_bejaras_ = 0;
@@ -519,8 +585,12 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   if (belso_terjeszt()) return true;
 
   std::size_t lezarasok = 0;
-  while (munka_fej_ < munka_.size()) {
-    if (++lezarasok == lezarasok_x_elott_ && !x_lezartat_szamol(x) && !y_nelkul_) return false;
+  for (;;) {
+    if (!halasztott_.empty() && !halasztottat_ebreszt(x)) return false;
+    if (munka_fej_ == munka_.size()) break;
+    if (++lezarasok == lezarasok_x_elott_ && !x_lezart_kesz_ &&
+        x_lezartat_szamol(x, kKorlatlan) == x_lezart_eredmeny::y_kivul && !y_nelkul_)
+      return false;
     const std::uint32_t r = munka_[munka_fej_++];
     zartkent_jegyez(r);
     // While the sub-schema is closed it counts as queued: what joins Z inside

@@ -33,11 +33,13 @@ class fixpont_kereso {
   // remembered, in at most tar_keret bytes. A closing pauses after
   // szunet_szorzo (|Ri| + 8) nodes (1 when 0), twice as many the next time.
   // An attribute held by at most ritka_hatar sub-schemas queues them all
-  // when it joins Z on a left side (reszsema_ebreszto).
+  // when it joins Z on a left side (reszsema_ebreszto); a left side with more
+  // than hosszu_ebresztes candidate sub-schemas wakes them between closings.
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
                  tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo, std::size_t ritka_hatar);
+                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo, std::size_t ritka_hatar,
+                 std::size_t hosszu_ebresztes);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -64,7 +66,9 @@ class fixpont_kereso {
   bool reszt_lezar(std::uint32_t r);
   bool reszt_lezar_egyszer(std::uint32_t r, bool& ujra);
   std::uint32_t teljes_lezaras(std::uint64_t l, std::size_t keret);
-  bool x_lezartat_szamol(const std::vector<std::uint32_t>& x);
+  enum class x_lezart_eredmeny { nem_ismert, y_kivul, y_benne };
+  x_lezart_eredmeny x_lezartat_szamol(const std::vector<std::uint32_t>& x, std::size_t keret);
+  bool halasztottat_ebreszt(const std::vector<std::uint32_t>& x);
 
   const bemenet& b_;
   const reszsema_index& ix_;
@@ -75,6 +79,7 @@ class fixpont_kereso {
   const std::size_t tarolasi_kuszob_;
   const std::size_t szunet_szorzo_;
   const std::size_t ritka_hatar_;
+  const std::size_t hosszu_ebresztes_;
 
   // Closures under every dependency, over the components of the whole list:
   // these give (Z ∩ Ri)+. Built when a fixpoint first needs them: many inputs
@@ -105,8 +110,10 @@ class fixpont_kereso {
   bool y_nelkul_ = false;  // no Y: run to the end
   bitkeszlet x_lezart_;    // emptied through x_lezart_tagok_
   std::vector<std::uint32_t> x_lezart_tagok_;
+  std::size_t x_lezart_tartalmazok_ = 0;  // the sub-schemas holding them, counted with repetition
   bool x_lezart_kesz_ = false;
-  belyegzett_halmaz sorban_;  // sub-schemas queued (or being closed)
+  std::vector<std::uint32_t> halasztott_;  // watched left sides whose sub-schemas are still to wake
+  belyegzett_halmaz sorban_;               // sub-schemas queued (or being closed)
   // Sub-schemas closed in this fixpoint, and for each attribute on a left
   // side not yet in Z that many sub-schemas hold, the closed ones that hold
   // it (a list through zart_lanc_ from zart_fej_, valid where zart_fej_jo_

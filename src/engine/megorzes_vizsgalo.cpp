@@ -27,7 +27,7 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       tanulasi_kuszob_(h.tanulasi_kuszob),
       tanult_(b.nevek.size(), keret(b, h.tanult_keret)),
       kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott,
-              keret(b, h.tar_keret), h.tarolasi_kuszob, h.szunet_szorzo, h.ritka_hatar),
+              keret(b, h.tar_keret), h.tarolasi_kuszob, h.szunet_szorzo, h.ritka_hatar, h.hosszu_ebresztes),
       fixpont_hatra_(elozetes_.fixpont_kell),
       x_jel_(b.nevek.size()),
       y_jel_(b.nevek.size()) {}

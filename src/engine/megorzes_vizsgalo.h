@@ -51,6 +51,11 @@ class megorzes_vizsgalo {
     // a whole left side has fallen into place are closed, found through
     // watched left sides: looking at a few is cheaper than watching.
     std::size_t ritka_hatar = 16;
+    // A left side that falls into place with more candidate sub-schemas than
+    // this wakes them between two closings, where the closure of X (tried
+    // within a budget of twice their number) may narrow them down (0: every
+    // left side does, and the closure of X serves whenever it is known).
+    std::size_t hosszu_ebresztes = 32;
   };
   explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
   megorzes_vizsgalo(const bemenet& b, const hangolas& h);

@@ -83,4 +83,20 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   hasznos_ = id_listak::forditva(szolgalt, n);
 }
 
+id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const {
+  const id_szelet l = bal_.halmaz(s);
+  std::uint32_t ritka = *l.begin();
+  for (std::uint32_t x : l) {
+    if (hasznos_[x].size() < hasznos_[ritka].size()) ritka = x;
+  }
+  return hasznos_[ritka];
+}
+
+bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
+  const id_szelet l = bal_.halmaz(s);
+  const id_szelet ri = ix_->resz(r);
+  return std::all_of(l.begin(), l.end(),
+                     [ri](std::uint32_t x) { return std::binary_search(ri.begin(), ri.end(), x); });
+}
+
 }  // namespace megorzes

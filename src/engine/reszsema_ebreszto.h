@@ -11,7 +11,6 @@
 #ifndef MEGORZES_ENGINE_RESZSEMA_EBRESZTO_H_
 #define MEGORZES_ENGINE_RESZSEMA_EBRESZTO_H_
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,14 +37,19 @@ class reszsema_ebreszto {
   bool van_gyakori() const { return van_gyakori_; }
 
   // Attribute a, not ritka, joined Z; van(x) tells membership in Z.
-  // ebreszt(r) is called
-  // for every sub-schema r that holds a left side of attributes none of them
-  // ritka, which Z now holds whole (a is its last name to join), and some
-  // other attribute that a dependency yields (possibly more than once).
+  // kesz(s) is called for every watched left side s (of attributes none of
+  // them ritka) that Z now holds whole, a being its last name to join.
   // Rounds as in figyelt_halmazok: from an empty Z, each attribute that is
   // not ritka joining at most once.
-  template <class Van, class Ebreszt>
-  void belep(std::uint32_t a, Van&& van, Ebreszt&& ebreszt) const;
+  template <class Van, class Kesz>
+  void belep(std::uint32_t a, Van&& van, Kesz&& kesz) const {
+    bal_.belep(a, van, kesz);
+  }
+  // The sub-schemas to wake for left side s are those among jeloltek(s)
+  // that hold s (tartja): the sub-schemas that hold s's name held by the
+  // fewest and some other attribute that a dependency yields.
+  id_szelet jeloltek(std::uint32_t s) const;
+  bool tartja(std::uint32_t r, std::uint32_t s) const;
 
  private:
   const reszsema_index* ix_ = nullptr;
@@ -60,26 +64,6 @@ class reszsema_ebreszto {
   // on its left).
   id_listak hasznos_;
 };
-
-template <class Van, class Ebreszt>
-void reszsema_ebreszto::belep(std::uint32_t a, Van&& van, Ebreszt&& ebreszt) const {
-  bal_.belep(a, van, [this, &ebreszt](std::uint32_t s) {
-    const id_szelet l = bal_.halmaz(s);
-    // Every sub-schema to wake is in the list of each name of L: the
-    // shortest one is walked.
-    std::uint32_t ritka = *l.begin();
-    for (std::uint32_t x : l) {
-      if (hasznos_[x].size() < hasznos_[ritka].size()) ritka = x;
-    }
-    for (std::uint32_t r : hasznos_[ritka]) {
-      const id_szelet ri = ix_->resz(r);
-      if (std::all_of(l.begin(), l.end(), [ri, ritka](std::uint32_t x) {
-            return x == ritka || std::binary_search(ri.begin(), ri.end(), x);
-          }))
-        ebreszt(r);
-    }
-  });
-}
 
 }  // namespace megorzes
 
