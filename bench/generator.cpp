@@ -518,6 +518,31 @@ std::string kozpont(int fok) {
   return ki;
 }
 
+// The kozpont input with every spoke derivable: n = 470 * 2^fok, and for
+// each i one more sub-schema {xi,ui} and dependency xi->ui. Still every
+// dependency is preserved. Now each {h,uj,c1} holds an attribute some
+// dependency yields besides c1, so when c1 joins Z every one of them is a
+// candidate to close again, although none can add to Z: uj does not follow
+// from the fixpoint's X (h,ui), only from xj.
+std::string kullo(int fok) {
+  std::string ki = kozpont(fok);
+  const std::uint32_t n = 470u << fok;
+  const std::size_t fugg = ki.find("\n\n") + 1;  // the blank line between the sections
+  std::string reszek, fk;
+  for (std::uint32_t i = 1; i <= n; ++i) {
+    nev_ir(reszek, 'x', i);
+    reszek.push_back(',');
+    nev_ir(reszek, 'u', i);
+    reszek.push_back('\n');
+    nev_ir(fk, 'x', i);
+    fk += "->";
+    nev_ir(fk, 'u', i);
+    fk.push_back('\n');
+  }
+  ki.insert(fugg, reszek);
+  return ki + fk;
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -542,6 +567,8 @@ std::string_view csalad_nev(csalad c) {
       return "gyuru";
     case csalad::kozpont:
       return "kozpont";
+    case csalad::kullo:
+      return "kullo";
   }
   return "";
 }
@@ -572,6 +599,8 @@ int letra_hossz(csalad c) {
     case csalad::gyuru:
     case csalad::kozpont:
       return 6;
+    case csalad::kullo:
+      return 5;
   }
   return 0;
 }
@@ -596,6 +625,7 @@ std::string meret_leiras(csalad c, int fok) {
     case csalad::gyuru:
       return "n=" + std::to_string(200 * u);
     case csalad::kozpont:
+    case csalad::kullo:
       return "n=" + std::to_string(470 * u);
   }
   return "";
@@ -625,6 +655,8 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return gyuru(fok);
     case csalad::kozpont:
       return kozpont(fok);
+    case csalad::kullo:
+      return kullo(fok);
   }
   return "";
 }
@@ -639,6 +671,7 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::tavoli_lanc:
     case csalad::gyuru:
     case csalad::kozpont:
+    case csalad::kullo:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

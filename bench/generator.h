@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in nine families, each on a ladder of
+// Seeded inputs for the benchmark, in ten families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -21,9 +21,10 @@ enum class csalad {
   tavoli_lanc,  // far chain: each link leaves its sub-schema, each bi only from the end
   gyuru,        // ring of steps that each need a two-name left side
   kozpont,      // many remembered fixpoints whose left sides share one name
+  kullo,        // kozpont with every spoke derivable: many candidates that add nothing
 };
 
-inline constexpr int kCsaladSzam = 9;
+inline constexpr int kCsaladSzam = 10;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.

@@ -38,6 +38,7 @@ declare -A vart=(
   [tavoli_lanc]=$pozitiv
   [gyuru]=$pozitiv
   [kozpont]=$pozitiv
+  [kullo]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
