@@ -24,6 +24,14 @@ void nev_ir(std::string& ki, char elotag, std::uint32_t i) {
   ki += std::to_string(i);
 }
 
+// One line of two names, "ai,bj" or "ai->bj", as kozte says.
+void ket_nev_sor(std::string& ki, char a, std::uint32_t i, std::string_view kozte, char b, std::uint32_t j) {
+  nev_ir(ki, a, i);
+  ki += kozte;
+  nev_ir(ki, b, j);
+  ki.push_back('\n');
+}
+
 void lista_ir(std::string& ki, char elotag, const lista& l) {
   for (std::size_t i = 0; i < l.size(); ++i) {
     if (i > 0) ki.push_back(',');
@@ -530,14 +538,8 @@ std::string kullo(int fok) {
   const std::size_t fugg = ki.find("\n\n") + 1;  // the blank line between the sections
   std::string reszek, fk;
   for (std::uint32_t i = 1; i <= n; ++i) {
-    nev_ir(reszek, 'x', i);
-    reszek.push_back(',');
-    nev_ir(reszek, 'u', i);
-    reszek.push_back('\n');
-    nev_ir(fk, 'x', i);
-    fk += "->";
-    nev_ir(fk, 'u', i);
-    fk.push_back('\n');
+    ket_nev_sor(reszek, 'x', i, ",", 'u', i);
+    ket_nev_sor(fk, 'x', i, "->", 'u', i);
   }
   ki.insert(fugg, reszek);
   return ki + fk;
