@@ -36,8 +36,8 @@ TEST(FigyeltHalmazok, ReportsEachSetOnceWhenItsLastNodeJoins) {
       listak.lezar();
     }
     figyelt_halmazok f(listak, n);
-    for (std::size_t s = 0; s < halmazok.size(); ++s) {
-      for (std::uint32_t c : halmazok[s]) EXPECT_TRUE(f.nevezi(c));
+    for (const auto& h : halmazok) {
+      for (std::uint32_t c : h) EXPECT_TRUE(f.nevezi(c));
     }
     for (int kor = 0; kor < 20; ++kor) {
       std::vector<std::uint32_t> sorrend(n);

@@ -20,50 +20,50 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   id_listak balok;
   std::vector<std::uint8_t> hozott(n, 0);
   bal_oldalon_.assign(n, 0);
-  std::unordered_map<std::uint64_t, std::uint32_t> elso;  // hash -> first left side with it
-  std::vector<std::uint32_t> tovabbi;                     // left side -> next with the same hash
-  belyegzett_halmaz balban(n);
-  std::vector<std::uint32_t> l;
-  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    balban.uj_kor();
-    l.clear();
-    for (std::uint32_t a : b.bal(d)) {
-      if (balban.betesz(a)) l.push_back(a);
-    }
-    bool hoz = false;
-    for (std::uint32_t a : b.jobb(d)) {
-      if (balban.van(a)) continue;
-      hozott[a] = 1;
-      hoz = true;
-    }
-    if (!hoz || l.empty()) continue;
-    bool figyelni = van_gyakori_;
-    for (std::uint32_t a : l) {
-      bal_oldalon_[a] = 1;
-      figyelni = figyelni && !ritka(a);
-    }
-    if (!figyelni) continue;
-    std::sort(l.begin(), l.end());
-    std::uint64_t h = 1469598103934665603ULL;
-    for (std::uint32_t a : l) h = (h ^ a) * 1099511628211ULL;
-    auto [it, uj] = elso.emplace(h, static_cast<std::uint32_t>(balok.size()));
-    if (!uj) {
-      bool megvan = false;
-      for (std::uint32_t s = it->second; s != kNincs && !megvan; s = tovabbi[s]) {
-        const id_szelet m = balok[s];
-        megvan = std::equal(m.begin(), m.end(), l.begin(), l.end());
+  {  // the hash of left sides is gone before the index below is built
+    std::unordered_map<std::uint64_t, std::uint32_t> elso;  // hash -> first left side with it
+    std::vector<std::uint32_t> tovabbi;                     // left side -> next with the same hash
+    belyegzett_halmaz balban(n);
+    std::vector<std::uint32_t> l;
+    for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+      balban.uj_kor();
+      l.clear();
+      for (std::uint32_t a : b.bal(d)) {
+        if (balban.betesz(a)) l.push_back(a);
       }
-      if (megvan) continue;
-      tovabbi.push_back(it->second);
-      it->second = static_cast<std::uint32_t>(balok.size());
-    } else {
-      tovabbi.push_back(kNincs);
+      bool hoz = false;
+      for (std::uint32_t a : b.jobb(d)) {
+        if (balban.van(a)) continue;
+        hozott[a] = 1;
+        hoz = true;
+      }
+      if (!hoz || l.empty()) continue;
+      bool figyelni = van_gyakori_;
+      for (std::uint32_t a : l) {
+        bal_oldalon_[a] = 1;
+        figyelni = figyelni && !ritka(a);
+      }
+      if (!figyelni) continue;
+      std::sort(l.begin(), l.end());
+      std::uint64_t h = 1469598103934665603ULL;
+      for (std::uint32_t a : l) h = (h ^ a) * 1099511628211ULL;
+      auto [it, uj] = elso.emplace(h, static_cast<std::uint32_t>(balok.size()));
+      if (!uj) {
+        bool megvan = false;
+        for (std::uint32_t s = it->second; s != kNincs && !megvan; s = tovabbi[s]) {
+          const id_szelet m = balok[s];
+          megvan = std::equal(m.begin(), m.end(), l.begin(), l.end());
+        }
+        if (megvan) continue;
+        tovabbi.push_back(it->second);
+        it->second = static_cast<std::uint32_t>(balok.size());
+      } else {
+        tovabbi.push_back(kNincs);
+      }
+      for (std::uint32_t a : l) balok.hozzafuz(a);
+      balok.lezar();
     }
-    for (std::uint32_t a : l) balok.hozzafuz(a);
-    balok.lezar();
   }
-  elso = {};
-  tovabbi = {};
   if (!van_gyakori_) return;  // belep is never called: nothing to watch
   bal_ = figyelt_halmazok(std::move(balok), n);
 
@@ -85,11 +85,11 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
 
 id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const {
   const id_szelet l = bal_.halmaz(s);
-  std::uint32_t ritka = *l.begin();
+  std::uint32_t legritkabb = *l.begin();
   for (std::uint32_t x : l) {
-    if (hasznos_[x].size() < hasznos_[ritka].size()) ritka = x;
+    if (hasznos_[x].size() < hasznos_[legritkabb].size()) legritkabb = x;
   }
-  return hasznos_[ritka];
+  return hasznos_[legritkabb];
 }
 
 bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
