@@ -22,6 +22,10 @@ namespace {
 
 using emscripten::val;
 
+// What the page shows when a check of the engine's own invariants fails: no
+// verdict it cannot vouch for.
+constexpr const char* kBelsoHiba = "Belso hiba: a program nem tudott donteni!";
+
 // A copy of the bytes as a new Uint8Array owned by JavaScript.
 val bajtok_js(const std::string& s) {
   val tomb = val::global("Uint8Array").new_(s.size());
@@ -31,12 +35,15 @@ val bajtok_js(const std::string& s) {
 }
 
 // The output file of megorzes for the input, with LF or CR LF line ends; an
-// Error (to JavaScript) when memory runs out.
+// Error (to JavaScript) when memory runs out or a self-check of the engine
+// fails.
 val kimenet(const std::string& bajtok, bool crlf) {
   try {
     return bajtok_js(megorzes::memoriabeli_futas(bajtok, crlf ? "\r\n" : "\n"));
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
+  } catch (const std::logic_error&) {
+    val::global("Error").new_(std::string(kBelsoHiba)).throw_();
   }
   val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
 }
@@ -57,6 +64,8 @@ std::string elemez(const std::string& bajtok, bool lepesek) {
     return j.dump();
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
+  } catch (const std::logic_error&) {
+    val::global("Error").new_(std::string(kBelsoHiba)).throw_();
   }
   val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
 }
