@@ -123,10 +123,11 @@ nevsor nevei(const bemenet& b, const std::vector<std::uint32_t>& idk) {
 // every fixpoint for the later ones within a small budget; and, interleaved
 // with the complete fixpoint of each left side, in input order of one that
 // records every fixpoint and prunes from the first sub-schema on. The last
-// two treat attributes held by one sub-schema or more (and by any) as held
-// by many, and nearly every left side as one with many sub-schemas to wake,
-// so that the watched left sides and the waking through the closure of X
-// serve on small inputs. Returns the number of preserved dependencies.
+// two treat attributes held by two sub-schemas or more (where watching costs
+// less) and by any as held by many, and nearly every left side as one with
+// many sub-schemas to wake, so that the watched left sides and the waking
+// through the closure of X serve on small inputs. Returns the number of
+// preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);

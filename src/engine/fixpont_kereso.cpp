@@ -186,9 +186,18 @@ void fixpont_kereso::sorba_allit(std::uint32_t a) {
           return;
         }
         for (const std::uint32_t r : jeloltek) {
-          if (ebreszto_.tartja(r, s) && sorban_.betesz(r)) munka_.push_back(r);
+          ebreszt(r, s);
         }
       });
+}
+
+// Queues candidate r of left side s when it holds s. One queued already, or
+// closed before in this fixpoint, is left alone without a look: a closed
+// one is on the list of s's last name to join, which queues it again.
+void fixpont_kereso::ebreszt(std::uint32_t r, std::uint32_t s) {
+  if (sorban_.van(r) || zart_.van(r) || !ebreszto_.tartja(r, s)) return;
+  sorban_.betesz(r);
+  munka_.push_back(r);
 }
 
 // Wakes the sub-schemas of the left sides put off. Only attributes of the
@@ -214,12 +223,12 @@ bool fixpont_kereso::halasztottat_ebreszt(const std::vector<std::uint32_t>& x) {
       for (const std::uint32_t b : x_lezart_tagok_) {
         if (z_halmaz_.van(b)) continue;
         for (const std::uint32_t r : ix_.tartalmazo(b)) {
-          if (!sorban_.van(r) && ebreszto_.tartja(r, s) && sorban_.betesz(r)) munka_.push_back(r);
+          ebreszt(r, s);
         }
       }
     } else {
       for (const std::uint32_t r : jeloltek) {
-        if (ebreszto_.tartja(r, s) && sorban_.betesz(r)) munka_.push_back(r);
+        ebreszt(r, s);
       }
     }
   }

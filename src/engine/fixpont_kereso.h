@@ -61,6 +61,7 @@ class fixpont_kereso {
   void z_bovit(std::uint32_t a);
   void sorba_allit(std::uint32_t a);
   void zartkent_jegyez(std::uint32_t r);
+  void ebreszt(std::uint32_t r, std::uint32_t s);
   void tanultat_nez(std::uint32_t e);
   bool belso_terjeszt();
   bool reszt_lezar(std::uint32_t r);

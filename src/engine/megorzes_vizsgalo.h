@@ -49,7 +49,10 @@ class megorzes_vizsgalo {
     // An attribute held by at most this many sub-schemas queues them all
     // when it joins Z on a left side; for one held by more, only those where
     // a whole left side has fallen into place are closed, found through
-    // watched left sides: looking at a few is cheaper than watching.
+    // watched left sides: looking at a few is cheaper than watching. An
+    // attribute whose watched left sides would cost more when it joins than
+    // its own sub-schemas is treated as one held by few (0: every attribute
+    // held by a sub-schema is watched, whatever the cost).
     std::size_t ritka_hatar = 16;
     // A left side that falls into place with more candidate sub-schemas than
     // this wakes them between two closings, where the closure of X (tried

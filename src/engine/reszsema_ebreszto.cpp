@@ -10,9 +10,13 @@
 namespace megorzes {
 
 reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar)
-    : ix_(&ix), ritka_hatar_(ritka_hatar) {
+    : ix_(&ix) {
   const std::size_t n = b.nevek.size();
-  for (std::size_t a = 0; a < n && !van_gyakori_; ++a) van_gyakori_ = !ritka(static_cast<std::uint32_t>(a));
+  ritka_.assign(n, 0);
+  for (std::size_t a = 0; a < n; ++a) {
+    ritka_[a] = ix.tartalmazo(static_cast<std::uint32_t>(a)).size() <= ritka_hatar ? 1 : 0;
+    van_gyakori_ = van_gyakori_ || ritka_[a] == 0;
+  }
   // The attributes on the left of dependencies that yield an attribute
   // outside their left side, the attributes they yield, and those of their
   // left sides that name no ritka attribute, each once (equal ones found
@@ -65,7 +69,6 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
     }
   }
   if (!van_gyakori_) return;  // belep is never called: nothing to watch
-  bal_ = figyelt_halmazok(std::move(balok), n);
 
   // Each sub-schema serves, in the index, the names a for which it holds an
   // attribute other than a that some dependency yields.
@@ -81,6 +84,37 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
     szolgalt.lezar();
   }
   hasznos_ = id_listak::forditva(szolgalt, n);
+
+  if (ritka_hatar > 0) {
+    // An attribute whose joining Z would cost more through the watched left
+    // sides than by queueing its own sub-schemas is treated as ritka: a left
+    // side of k names falls into place at the join of one of them, about
+    // once in k, and then looks at its candidates.
+    std::vector<double> koltseg(n, 0.0);
+    for (std::size_t s = 0; s < balok.size(); ++s) {
+      const id_szelet l = balok[s];
+      std::size_t jelolt = hasznos_[*l.begin()].size();
+      for (std::uint32_t x : l) jelolt = std::min(jelolt, hasznos_[x].size());
+      for (std::uint32_t x : l) koltseg[x] += static_cast<double>(jelolt) / static_cast<double>(l.size());
+    }
+    van_gyakori_ = false;
+    for (std::size_t a = 0; a < n; ++a) {
+      if (koltseg[a] > static_cast<double>(ix.tartalmazo(static_cast<std::uint32_t>(a)).size()))
+        ritka_[a] = 1;
+      van_gyakori_ = van_gyakori_ || ritka_[a] == 0;
+    }
+    if (!van_gyakori_) return;
+    // Only the left sides without a ritka name are watched.
+    id_listak figyeltek;
+    for (std::size_t s = 0; s < balok.size(); ++s) {
+      const id_szelet l = balok[s];
+      if (std::any_of(l.begin(), l.end(), [this](std::uint32_t x) { return ritka(x); })) continue;
+      for (std::uint32_t x : l) figyeltek.hozzafuz(x);
+      figyeltek.lezar();
+    }
+    balok = std::move(figyeltek);
+  }
+  bal_ = figyelt_halmazok(std::move(balok), n);
 }
 
 id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const {

@@ -24,7 +24,9 @@ namespace megorzes {
 class reszsema_ebreszto {
  public:
   reszsema_ebreszto() = default;
-  // An attribute is ritka when at most ritka_hatar sub-schemas hold it.
+  // An attribute is ritka when at most ritka_hatar sub-schemas hold it, or
+  // (ritka_hatar not 0) when the watched left sides that name it would cost
+  // more at its joining Z than queueing the sub-schemas that hold it.
   reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar);
 
   // True when a lies on the left of a dependency that adds something: only
@@ -32,7 +34,7 @@ class reszsema_ebreszto {
   bool bal_oldalon(std::uint32_t a) const { return bal_oldalon_[a] != 0; }
   // True when few sub-schemas hold a: the caller wakes them all when a joins
   // Z on a left side, and does not call belep for a.
-  bool ritka(std::uint32_t a) const { return ix_->tartalmazo(a).size() <= ritka_hatar_; }
+  bool ritka(std::uint32_t a) const { return ritka_[a] != 0; }
   // True when some attribute is not ritka.
   bool van_gyakori() const { return van_gyakori_; }
 
@@ -53,7 +55,7 @@ class reszsema_ebreszto {
 
  private:
   const reszsema_index* ix_ = nullptr;
-  std::size_t ritka_hatar_ = 0;
+  std::vector<std::uint8_t> ritka_;  // per attribute
   bool van_gyakori_ = false;
   std::vector<std::uint8_t> bal_oldalon_;
   // The distinct left sides, ascending, of dependencies that add something,
