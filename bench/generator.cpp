@@ -173,11 +173,17 @@ struct megorzo_peldany {
 //   c lie in one sub-schema, c and e in another, e not in the first: X->e
 //   holds only through the projection X->c of the first sub-schema, which no
 //   dependency states.
-megorzo_peldany megorzo(int fok, std::uint32_t mag) {
+//
+// The dense variant (suru) has n = 250 * 2^fok attributes in n / 10
+// sub-schemas of 200 (each attribute in twenty on average), the rest alike:
+// every attribute is held by more sub-schemas than one that simply queues
+// its own when it joins Z.
+megorzo_peldany megorzo(int fok, std::uint32_t mag, bool suru = false) {
   vel v(mag);
   megorzo_peldany p;
-  const std::uint32_t n = 125u << fok;
-  const std::uint32_t s = n / 20;
+  const std::uint32_t n = (suru ? 250u : 125u) << fok;
+  const std::uint32_t s = suru ? n / 10 : n / 20;
+  const std::uint32_t resz_meret = suru ? 200 : 40;
   const std::uint32_t m = 10 * n;
   p.n = n;
   lista mind(n);
@@ -191,7 +197,7 @@ megorzo_peldany megorzo(int fok, std::uint32_t mag) {
     lista& r = p.reszek[i];
     std::vector<char> benne(n, 0);
     for (std::uint32_t a : r) benne[a] = 1;
-    while (r.size() < 40) {
+    while (r.size() < resz_meret) {
       const std::uint32_t a = v.alatt(n);
       if (!benne[a]) {
         benne[a] = 1;
@@ -224,7 +230,7 @@ megorzo_peldany megorzo(int fok, std::uint32_t mag) {
       const lista& masik = tartalmazo[c];
       const std::uint32_t j = masik[v.alatt(static_cast<std::uint32_t>(masik.size()))];
       if (j == i) continue;
-      const std::uint32_t e = p.reszek[j][v.alatt(40)];
+      const std::uint32_t e = p.reszek[j][v.alatt(resz_meret)];
       if (std::find(r.begin(), r.end(), e) != r.end()) continue;
       fuggoseg f;
       f.bal.assign(t.begin(), t.begin() + 1 + v.alatt(2));
@@ -571,6 +577,8 @@ std::string_view csalad_nev(csalad c) {
       return "kozpont";
     case csalad::kullo:
       return "kullo";
+    case csalad::suru:
+      return "suru";
   }
   return "";
 }
@@ -603,6 +611,8 @@ int letra_hossz(csalad c) {
       return 6;
     case csalad::kullo:
       return 5;
+    case csalad::suru:
+      return 4;
   }
   return 0;
 }
@@ -629,6 +639,9 @@ std::string meret_leiras(csalad c, int fok) {
     case csalad::kozpont:
     case csalad::kullo:
       return "n=" + std::to_string(470 * u);
+    case csalad::suru:
+      return "n=" + std::to_string(250 * u) + " r=" + std::to_string(25 * u) +
+             " f=" + std::to_string(2500 * u);
   }
   return "";
 }
@@ -659,6 +672,10 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return kozpont(fok);
     case csalad::kullo:
       return kullo(fok);
+    case csalad::suru: {
+      const megorzo_peldany p = megorzo(fok, mag, true);
+      return szoveg(p.reszek, p.fk);
+    }
   }
   return "";
 }
@@ -674,6 +691,7 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::gyuru:
     case csalad::kozpont:
     case csalad::kullo:
+    case csalad::suru:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

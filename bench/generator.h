@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in ten families, each on a ladder of
+// Seeded inputs for the benchmark, in eleven families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -22,9 +22,10 @@ enum class csalad {
   gyuru,        // ring of steps that each need a two-name left side
   kozpont,      // many remembered fixpoints whose left sides share one name
   kullo,        // kozpont with every spoke derivable: many candidates that add nothing
+  suru,         // like megorzo, with every attribute in twenty sub-schemas of 200
 };
 
-inline constexpr int kCsaladSzam = 10;
+inline constexpr int kCsaladSzam = 11;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.

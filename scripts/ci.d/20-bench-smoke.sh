@@ -39,6 +39,7 @@ declare -A vart=(
   [gyuru]=$pozitiv
   [kozpont]=$pozitiv
   [kullo]=$pozitiv
+  [suru]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
