@@ -24,7 +24,8 @@ void nev_ir(std::string& ki, char elotag, std::uint32_t i) {
   ki += std::to_string(i);
 }
 
-// One line of two names, "ai,bj" or "ai->bj", as kozte says.
+// Two names and the line end, "ai,bj" or "ai->bj" as kozte says: a whole
+// line, or the end of one.
 void ket_nev_sor(std::string& ki, char a, std::uint32_t i, std::string_view kozte, char b, std::uint32_t j) {
   nev_ir(ki, a, i);
   ki += kozte;
@@ -284,17 +285,11 @@ std::string lanc(int fok) {
   const std::uint32_t k = 625u << fok;
   std::string ki;
   for (std::uint32_t i = 1; i < k; ++i) {
-    nev_ir(ki, 'A', i);
-    ki.push_back(',');
-    nev_ir(ki, 'A', i + 1);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'A', i, ",", 'A', i + 1);
   }
   ki.push_back('\n');
   for (std::uint32_t i = 1; i <= k; ++i) {
-    nev_ir(ki, 'A', i);
-    ki += "->";
-    nev_ir(ki, 'A', i == k ? 1 : i + 1);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'A', i, "->", 'A', i == k ? 1 : i + 1);
   }
   return ki;
 }
@@ -348,18 +343,12 @@ std::string legyezo(int fok) {
   }
   ki.push_back('\n');
   for (std::uint32_t k = 1; k <= n; ++k) {
-    nev_ir(ki, 'j', n);
-    ki.push_back(',');
-    nev_ir(ki, 'b', k);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'j', n, ",", 'b', k);
   }
   ki.push_back('\n');
   for (std::uint32_t t = 1; t <= n; ++t) {
     ki += "a,";
-    nev_ir(ki, 's', t);
-    ki += "->";
-    nev_ir(ki, 'b', n);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 's', t, "->", 'b', n);
   }
   ki += "a->";
   for (std::uint32_t k = 1; k <= n; ++k) {
@@ -391,14 +380,8 @@ std::string tavoli_lanc(int fok) {
   for (std::uint32_t i = 1; i < n; ++i) {
     nev_ir(ki, 'a', i);
     ki.push_back(',');
-    nev_ir(ki, 'a', i + 1);
-    ki.push_back(',');
-    nev_ir(ki, 'b', i);
-    ki.push_back('\n');
-    nev_ir(ki, 'c', i);
-    ki.push_back(',');
-    nev_ir(ki, 'a', i + 1);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'a', i + 1, ",", 'b', i);
+    ket_nev_sor(ki, 'c', i, ",", 'a', i + 1);
   }
   nev_ir(ki, 'a', n);
   for (std::uint32_t i = 1; i < n; ++i) {
@@ -407,24 +390,12 @@ std::string tavoli_lanc(int fok) {
   }
   ki += "\n\n";
   for (std::uint32_t i = 1; i < n; ++i) {
-    nev_ir(ki, 'a', i);
-    ki += "->";
-    nev_ir(ki, 'a', n);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'a', i, "->", 'a', n);
   }
   for (std::uint32_t i = 1; i < n; ++i) {
-    nev_ir(ki, 'a', i);
-    ki += "->";
-    nev_ir(ki, 'c', i);
-    ki.push_back('\n');
-    nev_ir(ki, 'c', i);
-    ki += "->";
-    nev_ir(ki, 'a', i + 1);
-    ki.push_back('\n');
-    nev_ir(ki, 'a', i + 1);
-    ki += "->";
-    nev_ir(ki, 'c', i);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'a', i, "->", 'c', i);
+    ket_nev_sor(ki, 'c', i, "->", 'a', i + 1);
+    ket_nev_sor(ki, 'a', i + 1, "->", 'c', i);
   }
   nev_ir(ki, 'a', n);
   ki += "->";
@@ -453,35 +424,20 @@ std::string gyuru(int fok) {
   auto elozo = [n](std::uint32_t i) { return i == 0 ? n - 1 : i - 1; };
   std::string ki;
   for (std::uint32_t i = 0; i < n; ++i) {
-    nev_ir(ki, 'a', i);
-    ki.push_back(',');
-    nev_ir(ki, 'b', i);
-    ki.push_back('\n');
-    nev_ir(ki, 'a', i);
-    ki.push_back(',');
-    nev_ir(ki, 'a', kov(i));
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'a', i, ",", 'b', i);
+    ket_nev_sor(ki, 'a', i, ",", 'a', kov(i));
   }
   ki.push_back('\n');
   for (std::uint32_t i = 0; i < n; ++i) {
     nev_ir(ki, 'a', i);
     ki.push_back(',');
-    nev_ir(ki, 'x', i);
-    ki += "->";
-    nev_ir(ki, 'a', elozo(i));
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'x', i, "->", 'a', elozo(i));
   }
   for (std::uint32_t i = 0; i < n; ++i) {
-    nev_ir(ki, 'a', i);
-    ki += "->";
-    nev_ir(ki, 'b', i);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'a', i, "->", 'b', i);
     nev_ir(ki, 'a', i);
     ki.push_back(',');
-    nev_ir(ki, 'b', i);
-    ki += "->";
-    nev_ir(ki, 'a', kov(i));
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'b', i, "->", 'a', kov(i));
   }
   return ki;
 }
@@ -504,10 +460,7 @@ std::string kozpont(int fok) {
     ki += ",c1\n";
   }
   for (std::uint32_t k = 1; k < kLanc; ++k) {
-    nev_ir(ki, 'c', k);
-    ki.push_back(',');
-    nev_ir(ki, 'c', k + 1);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'c', k, ",", 'c', k + 1);
   }
   nev_ir(ki, 'c', kLanc);
   ki += ",t\n\n";
@@ -517,10 +470,7 @@ std::string kozpont(int fok) {
     ki += "->t\n";
   }
   for (std::uint32_t k = 1; k < kLanc; ++k) {
-    nev_ir(ki, 'c', k);
-    ki += "->";
-    nev_ir(ki, 'c', k + 1);
-    ki.push_back('\n');
+    ket_nev_sor(ki, 'c', k, "->", 'c', k + 1);
   }
   nev_ir(ki, 'c', kLanc);
   ki += "->t\n";
