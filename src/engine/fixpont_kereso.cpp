@@ -139,43 +139,40 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
   belso_lezaro_.hozzaad(belso_komp_.komp(a), komponens_z_be);
 }
 
+// Queues sub-schema r unless it is queued (or being closed).
+void fixpont_kereso::sorba(std::uint32_t r) {
+  if (sorban_.betesz(r)) munka_.push_back(r);
+}
+
 // Queues the sub-schemas whose closing a may change.
 void fixpont_kereso::sorba_allit(std::uint32_t a) {
-  if (van_ures_bal_) {
-    // A sub-schema needs closing again only when a changes its closure: when
-    // a dependency names a (or a's component) on its left, or a's component
-    // has other attributes. Otherwise (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a},
-    // and what that closure adds to Z is there already (or, for a sub-schema
-    // never closed, lies in the closure of the empty set, which starts every
-    // Z).
-    const std::uint32_t c = mind_komp_.komp(a);
-    const tag_szelet tarsak = mind_komp_.tagok(c);
-    if (mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1) {
-      for (const std::uint32_t r : ix_.tartalmazo(a)) {
-        if (sorban_.betesz(r)) munka_.push_back(r);
-      }
-    }
-    return;
-  }
   // A sub-schema needs closing only when Z ∩ Ri holds a whole left side (else
   // its closure is itself), and again only when an attribute on a left side
   // joins Z ∩ Ri (else (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a}, and what that
   // closure adds to Z is there already). An attribute that few sub-schemas
   // hold queues them all; for one that many hold, those closed before in
   // this fixpoint are on its list, and the others wake when a left side
-  // falls into place in them.
-  if (ebreszto_.ritka(a)) {
-    if (!ebreszto_.bal_oldalon(a)) return;
-    for (const std::uint32_t r : ix_.tartalmazo(a)) {
-      if (sorban_.betesz(r)) munka_.push_back(r);
+  // falls into place in them. With a dependency whose left side is empty,
+  // every attribute queues its sub-schemas when a dependency names it (or
+  // its component) on the left or its component has others: the closure of
+  // the empty set, which starts every Z, may complete a left side with names
+  // outside every sub-schema.
+  if (van_ures_bal_ || ebreszto_.ritka(a)) {
+    bool bal_oldalon = false;
+    if (van_ures_bal_) {
+      const std::uint32_t c = mind_komp_.komp(a);
+      const tag_szelet tarsak = mind_komp_.tagok(c);
+      bal_oldalon = mind_lezaro_.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1;
+    } else {
+      bal_oldalon = ebreszto_.bal_oldalon(a);
+    }
+    if (bal_oldalon) {
+      for (const std::uint32_t r : ix_.tartalmazo(a)) sorba(r);
     }
     return;
   }
   if (ebreszto_.bal_oldalon(a) && zart_fej_jo_.van(a)) {
-    for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second) {
-      const std::uint32_t r = zart_lanc_[i].first;
-      if (sorban_.betesz(r)) munka_.push_back(r);
-    }
+    for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second) sorba(zart_lanc_[i].first);
   }
   ebreszto_.belep(
       a, [this](std::uint32_t x) { return z_halmaz_.van(x); },
@@ -196,8 +193,7 @@ void fixpont_kereso::sorba_allit(std::uint32_t a) {
 // one is on the list of s's last name to join, which queues it again.
 void fixpont_kereso::ebreszt(std::uint32_t r, std::uint32_t s) {
   if (sorban_.van(r) || zart_.van(r) || !ebreszto_.tartja(r, s)) return;
-  sorban_.betesz(r);
-  munka_.push_back(r);
+  sorba(r);
 }
 
 // Wakes the sub-schemas of the left sides put off. Only attributes of the

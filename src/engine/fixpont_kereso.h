@@ -59,6 +59,7 @@ class fixpont_kereso {
   void belso_lezaro_kell();
   void ures_lezart_kell();
   void z_bovit(std::uint32_t a);
+  void sorba(std::uint32_t r);
   void sorba_allit(std::uint32_t a);
   void zartkent_jegyez(std::uint32_t r);
   void ebreszt(std::uint32_t r, std::uint32_t s);
