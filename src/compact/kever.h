@@ -16,6 +16,14 @@ inline std::uint64_t kever(std::uint64_t x) {
   return x;
 }
 
+// A hash of a list of ids in its order (equal lists, equal hashes).
+template <class Lista>
+std::uint64_t lista_kever(const Lista& l) {
+  std::uint64_t h = kever(l.size());
+  for (std::uint32_t a : l) h = kever(h ^ (a + 1));
+  return h;
+}
+
 }  // namespace megorzes
 
 #endif  // MEGORZES_COMPACT_KEVER_H_

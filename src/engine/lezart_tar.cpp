@@ -13,11 +13,7 @@ constexpr std::size_t kBejegyzesBajt = 48;
 
 }  // namespace
 
-std::uint64_t lezart_tar::lenyomat(const std::vector<std::uint32_t>& t) {
-  std::uint64_t h = kever(t.size());
-  for (std::uint32_t a : t) h = kever(h ^ (a + 1));
-  return h;
-}
+std::uint64_t lezart_tar::lenyomat(const std::vector<std::uint32_t>& t) { return lista_kever(t); }
 
 std::uint32_t lezart_tar::keres(std::uint64_t l, const std::vector<std::uint32_t>& t) const {
   const auto it = index_.find(l);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "compact/kever.h"
 #include "engine/belyegzett_halmaz.h"
 
 namespace megorzes {
@@ -49,9 +50,7 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
       }
       if (!figyelni) continue;
       std::sort(l.begin(), l.end());
-      std::uint64_t h = 1469598103934665603ULL;
-      for (std::uint32_t a : l) h = (h ^ a) * 1099511628211ULL;
-      auto [it, uj] = elso.emplace(h, static_cast<std::uint32_t>(balok.size()));
+      auto [it, uj] = elso.emplace(lista_kever(l), static_cast<std::uint32_t>(balok.size()));
       if (!uj) {
         bool megvan = false;
         for (std::uint32_t s = it->second; s != kNincs && !megvan; s = tovabbi[s]) {
@@ -93,9 +92,8 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
     std::vector<double> koltseg(n, 0.0);
     for (std::size_t s = 0; s < balok.size(); ++s) {
       const id_szelet l = balok[s];
-      std::size_t jelolt = hasznos_[*l.begin()].size();
-      for (std::uint32_t x : l) jelolt = std::min(jelolt, hasznos_[x].size());
-      for (std::uint32_t x : l) koltseg[x] += static_cast<double>(jelolt) / static_cast<double>(l.size());
+      const double jelolt = static_cast<double>(hasznos_[legritkabb(l)].size());
+      for (std::uint32_t x : l) koltseg[x] += jelolt / static_cast<double>(l.size());
     }
     van_gyakori_ = false;
     for (std::size_t a = 0; a < n; ++a) {
@@ -117,14 +115,15 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   bal_ = figyelt_halmazok(std::move(balok), n);
 }
 
-id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const {
-  const id_szelet l = bal_.halmaz(s);
-  std::uint32_t legritkabb = *l.begin();
+std::uint32_t reszsema_ebreszto::legritkabb(id_szelet l) const {
+  std::uint32_t ritkabb = *l.begin();
   for (std::uint32_t x : l) {
-    if (hasznos_[x].size() < hasznos_[legritkabb].size()) legritkabb = x;
+    if (hasznos_[x].size() < hasznos_[ritkabb].size()) ritkabb = x;
   }
-  return hasznos_[legritkabb];
+  return ritkabb;
 }
+
+id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const { return hasznos_[legritkabb(bal_.halmaz(s))]; }
 
 bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
   const id_szelet l = bal_.halmaz(s);

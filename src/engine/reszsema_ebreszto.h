@@ -54,6 +54,8 @@ class reszsema_ebreszto {
   bool tartja(std::uint32_t r, std::uint32_t s) const;
 
  private:
+  // The name of left side l with the fewest candidate sub-schemas.
+  std::uint32_t legritkabb(id_szelet l) const;
   const reszsema_index* ix_ = nullptr;
   std::vector<std::uint8_t> ritka_;  // per attribute
   bool van_gyakori_ = false;
