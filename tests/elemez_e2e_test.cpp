@@ -171,6 +171,11 @@ TEST_F(ElemezE2e, StandardInputAndOutputFile) {
   EXPECT_EQ(fajlba.kod, 0);
   EXPECT_EQ(fajlba.ki, "");
   EXPECT_EQ(beolvas(ki), fajlbol.ki);
+  // "-" names standard output, as it names standard input for the input.
+  const futas kotojel = futtat("--lepesek -o - -", kPelda, "", "cd '" + mappa_.string() + "' &&");
+  EXPECT_EQ(kotojel.kod, 0);
+  EXPECT_EQ(kotojel.ki, fajlbol.ki);
+  EXPECT_FALSE(fs::exists(mappa_ / "-"));
 }
 
 TEST_F(ElemezE2e, UsageAndHelp) {

@@ -274,6 +274,10 @@ class ElemezTesztek:
         egyezik("preserving, lossless", (False, True), (j["preserving"], j["lossless"]))
         egyezik("lost dependency", {"left": ["B"], "right": ["C"], "preserved": False,
                                     "closure": ["B"], "missing": ["C"]}, j["dependencies"][1])
+        # "-o -" is standard output too, not a file named "-".
+        kod, ki_o, hiba = self.futas(["--json", "-o", "-", "-"], d, ELEMZES_PELDA)
+        egyezik("-o -: exit status, report", (0, b"", ki), (kod, hiba, ki_o))
+        egyezik("the folder after -o -", [], os.listdir(d))
 
     def hiba(self):
         d = self.t.mappa("elemez_hiba")
@@ -540,7 +544,7 @@ def tesztel(wine, exe, munka, zip_ut, linux_exe, elemez=None, linux_elemez=None)
         t.eset("megorzes-elemez: worked example in Hungarian", e.pelda, "hu")
         t.eset("megorzes-elemez: worked example in English", e.pelda, "en")
         t.eset("megorzes-elemez: Windows-1250 names as UTF-8 on the console", e.kodolas)
-        t.eset("megorzes-elemez: --json from standard input", e.json_stdin)
+        t.eset("megorzes-elemez: --json from standard input, -o - to standard output", e.json_stdin)
         t.eset("megorzes-elemez: missing input", e.hiba)
     print("%d of %d Windows checks passed" % (t.szam - t.hibak, t.szam))
     return 1 if t.hibak else 0
