@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Packages and Windows. Linux: builds the program alone, checks
 # `cmake --install`, makes the .tar.gz and the Debian package and checks what
-# each holds; the unpacked .deb must run its example right. Windows:
+# each holds; the unpacked .deb must run its example right, and lintian must
+# find no error in it (each warning it gives must be explained in
+# packaging/README.md). Windows:
 # cross-builds megorzes.exe with MinGW-w64 (static, warning-free), makes the
 # .zip, and runs the end-to-end tests of the .exe under Wine. The same for
 # megorzes-elemez beside it. A step whose
-# tools are missing (MinGW, Wine, dpkg-deb) fails under CI (CI=true) and is
+# tools are missing (MinGW, Wine, dpkg-deb, lintian) fails under CI (CI=true) and is
 # skipped with a message elsewhere. Every step has a time limit. Everything
 # goes under build-windows/.
 set -euo pipefail
@@ -53,7 +55,8 @@ echo "$tgz:"
 tar tzvf "$tgz"
 tartalom=$(tar tzf "$tgz" | sed 's|^[^/]*/||')
 for tag in bin/megorzes share/man/man1/megorzes.1.gz share/doc/megorzes/HASZNALAT.txt \
-  share/doc/megorzes/README.md share/doc/megorzes/examples/pelda.txt bin/megorzes-elemez \
+  share/doc/megorzes/README.md share/doc/megorzes/LICENSE share/doc/megorzes/docs/report.md \
+  share/doc/megorzes/examples/pelda.txt bin/megorzes-elemez \
   share/man/man1/megorzes-elemez.1.gz share/doc/megorzes/examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done
@@ -73,10 +76,16 @@ if command -v dpkg-deb >/dev/null; then
   [ "$(dpkg-deb --field "$deb" Package)" = megorzes ]
   tartalom=$(dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./||')
   for tag in usr/bin/megorzes usr/share/man/man1/megorzes.1.gz usr/share/doc/megorzes/HASZNALAT.txt \
-    usr/share/doc/megorzes/README.md usr/share/doc/megorzes/examples/pelda.txt usr/bin/megorzes-elemez \
+    usr/share/doc/megorzes/README.md usr/share/doc/megorzes/docs/report.md \
+    usr/share/doc/megorzes/copyright usr/share/doc/megorzes/changelog.Debian.gz \
+    usr/share/doc/megorzes/examples/pelda.txt usr/bin/megorzes-elemez \
     usr/share/man/man1/megorzes-elemez.1.gz; do
     ellenoriz "$tartalom" "$tag"
   done
+  if grep -qx usr/share/doc/megorzes/LICENSE <<<"$tartalom"; then
+    echo "FAIL: the .deb carries LICENSE beside its copyright file"
+    hiany=1
+  fi
   dpkg-deb --extract "$deb" "$top/deb"
   "$top/deb/usr/bin/megorzes" "$top/deb/usr/share/doc/megorzes/examples/pelda.txt" "$top/deb/pelda.ki.txt"
   cmp "$vart" "$top/deb/pelda.ki.txt"
@@ -96,6 +105,27 @@ if command -v dpkg-deb >/dev/null; then
   fi
 else
   kihagy_lepest packages "dpkg-deb not found, the Debian package is not checked"
+fi
+
+echo "-- lintian on the .deb"
+if command -v lintian >/dev/null; then
+  # No error may stay; a warning may, when packaging/README.md explains it.
+  lintian_naplo=$top/lintian.log
+  rc=0
+  timeout 600 lintian --fail-on error "$deb" >"$lintian_naplo" 2>&1 || rc=$?
+  cat "$lintian_naplo"
+  if [ "$rc" -ne 0 ]; then
+    echo "FAIL: lintian found errors in $deb (status $rc)"
+    hiany=1
+  fi
+  for cimke in $(sed -n 's/^W: megorzes[^:]*: \([^ ]*\).*/\1/p' "$lintian_naplo" | sort -u); do
+    if ! grep -q "\`$cimke\`" packaging/README.md; then
+      echo "FAIL: lintian warns $cimke, which packaging/README.md does not explain"
+      hiany=1
+    fi
+  done
+else
+  kihagy_lepest packages "lintian not found, the Debian package is not checked by it"
 fi
 
 echo "-- cross-building megorzes.exe (MinGW-w64)"
@@ -130,7 +160,8 @@ echo "$zip:"
 python3 -m zipfile -l "$zip"
 tartalom=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip" |
   sed 's|^[^/]*/||')
-for tag in megorzes.exe megorzes-elemez.exe HASZNALAT.txt README.md examples/pelda.txt examples/elemzes_pelda.txt; do
+for tag in megorzes.exe megorzes-elemez.exe HASZNALAT.txt README.md LICENSE docs/report.md examples/pelda.txt \
+  examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done
 [ "$hiany" = 0 ]
