@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Packages and Windows. Linux: builds the program alone, checks
-# `cmake --install`, makes the .tar.gz and the Debian package and checks what
-# each holds; the unpacked .deb must run its example right, and lintian must
+# Packages and Windows. Linux: from the Release build in build/ (what
+# test.sh has just built and tested; the two programs are built there when
+# missing), checks `cmake --install`, makes the .tar.gz and the Debian
+# package and checks what each holds; the unpacked .deb must run its example right, and lintian must
 # find no error in it (each warning it gives must be explained in
 # packaging/README.md). Windows:
 # cross-builds megorzes.exe with MinGW-w64 (static, warning-free), makes the
@@ -9,15 +10,15 @@
 # megorzes-elemez beside it. A step whose
 # tools are missing (MinGW, Wine, dpkg-deb, lintian) fails under CI (CI=true) and is
 # skipped with a message elsewhere. Every step has a time limit. Everything
-# goes under build-windows/.
+# else goes under build-windows/; the web stage reuses its MinGW build.
 set -euo pipefail
 trap 'echo "packages: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 
 top=build-windows
-mingw=$top/mingw
-linux=$top/linux
+mingw=$MINGW_BUILD
+linux=build
 csomagok=$top/packages
 rm -rf "$csomagok" "$top/install" "$top/deb"
 
@@ -34,10 +35,15 @@ ellenoriz() { # listing of the package's paths, expected path
   fi
 }
 
-echo "-- Linux build for the packages"
-timeout 300 cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
-  -DMEGORZES_BUILD_BENCH=OFF >/dev/null
-timeout 900 cmake --build "$linux" --target megorzes megorzes-elemez
+echo "-- the Linux programs for the packages (build/, Release)"
+if [ -f "$linux/CMakeCache.txt" ]; then
+  # Without the page: the web stage puts it into its own packages.
+  idokorlattal 300 konfigural_ha_kell "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_OLDAL= >/dev/null
+else
+  idokorlattal 300 konfigural "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
+    -DMEGORZES_BUILD_BENCH=OFF >/dev/null
+fi
+timeout 900 cmake --build "$linux" -j2 --target megorzes megorzes-elemez
 
 echo "-- cmake --install"
 timeout 120 cmake --install "$linux" --prefix "$top/install" >/dev/null
@@ -118,12 +124,12 @@ if command -v lintian >/dev/null; then
     echo "FAIL: lintian found errors in $deb (status $rc)"
     hiany=1
   fi
-  for cimke in $(sed -n 's/^W: megorzes[^:]*: \([^ ]*\).*/\1/p' "$lintian_naplo" | sort -u); do
+  while read -r cimke; do
     if ! grep -q "\`$cimke\`" packaging/README.md; then
       echo "FAIL: lintian warns $cimke, which packaging/README.md does not explain"
       hiany=1
     fi
-  done
+  done < <(sed -n 's/^W: megorzes[^:]*: \([^ ]*\).*/\1/p' "$lintian_naplo" | sort -u)
 else
   kihagy_lepest packages "lintian not found, the Debian package is not checked by it"
 fi
@@ -135,9 +141,8 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null && ! command -v x86_64-w
   echo "packages: PASS (Linux packages only; Windows skipped)"
   exit 0
 fi
-timeout 300 cmake -S . -B "$mingw" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_CXX_FLAGS=-Werror --no-warn-unused-cli >/dev/null
-timeout 900 cmake --build "$mingw"
+idokorlattal 300 mingw_konfigural -DMEGORZES_OLDAL= >/dev/null
+timeout 900 cmake --build "$mingw" -j2
 
 # Linked statically: no MinGW runtime DLL may be needed on the target.
 for exe in megorzes.exe megorzes-elemez.exe; do
