@@ -13,7 +13,7 @@
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
 #include "report/jelentes.h"
-#include "report/kodolas.h"
+#include "io/kodolas.h"
 
 using namespace megorzes;
 

@@ -1,19 +1,21 @@
 #include "report/beolvasas.h"
 
+#include "ellenorzes/bemenet_kodolasa.h"
 #include "io/sor_olvaso.h"
-#include "report/kodolas.h"
 
 namespace megorzes {
 
 namespace {
 
-// A line reader that checks every line it hands on for UTF-8.
+// A line reader that checks every line it hands on for UTF-8 as the input's
+// encoding requires; the first empty line ends the decomposition section.
 class utf8_figyelo {
  public:
   explicit utf8_figyelo(sor_olvaso& o) : o_(o) {}
   bool kovetkezo(std::string_view& sor) {
     if (!o_.kovetkezo(sor)) return false;
-    if (utf8_ && !ervenyes_utf8(sor)) utf8_ = false;
+    if (sor.empty()) fugg_ = true;
+    if (utf8_ && !utf8_sor(sor, fugg_)) utf8_ = false;
     return true;
   }
   bool utf8() const { return utf8_; }
@@ -21,6 +23,7 @@ class utf8_figyelo {
  private:
   sor_olvaso& o_;
   bool utf8_ = true;
+  bool fugg_ = false;
 };
 
 // Both sections from the reader that keszit() makes into ki; false on a read
@@ -37,10 +40,6 @@ bool olvas(Keszito keszit, beolvasott& ki) {
     ki.utf8 = figyelo.utf8();
   }
   ki.b = epito.kesz();
-  // A name can still be cut out of a valid line: the byte after a
-  // dependency line's "-" is skipped even when it starts a character.
-  for (std::uint32_t id = 0; ki.utf8 && id < ki.b.nevek.size(); ++id)
-    ki.utf8 = ervenyes_utf8(ki.b.nevek.nev(id));
   return true;
 }
 
