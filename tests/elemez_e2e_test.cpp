@@ -169,16 +169,17 @@ TEST_F(ElemezE2e, FindingsOnTopOfTheReportAndInJson) {
   ir(be, "A, B\n\nA=>B\n");
   const futas hu = futtat("'" + be.string() + "'");
   EXPECT_EQ(hu.kod, 0);
-  EXPECT_EQ(hu.ki.substr(0, hu.ki.find("Részsémák")),
-            "megorzes-elemez: jelentés\n\n"
-            "Figyelem: a bemenet valószínűleg nem azt jelenti, amit a program kiolvas belőle (2 észrevétel):\n"
-            "  1. sor, 3. oszlop: Szóköz a név szélén: „ B”. A program a név részének veszi, így ez más név, mint "
-            "„B”.\n"
-            "    javasolt sor: A,B\n"
-            "  3. sor, 2. oszlop: „=>” nyílnak látszik, de a program csak a „->” jelet ismeri nyílként, így ezt a "
-            "sort nem a látszó függőségnek olvassa.\n"
-            "    javasolt sor: A->B\n\n"
-            "Kódolás: UTF-8\n");
+  EXPECT_EQ(
+      hu.ki.substr(0, hu.ki.find("Részsémák")),
+      "megorzes-elemez: jelentés\n\n"
+      "Figyelem: a bemenet valószínűleg nem azt jelenti, amit a program kiolvas belőle (2 észrevétel):\n"
+      "  1. sor, 3. oszlop: Szóköz a név szélén: „ B”. A program a név részének veszi, így ez más név, mint "
+      "„B”.\n"
+      "    javasolt sor: A,B\n"
+      "  3. sor, 2. oszlop: „=>” nyílnak látszik, de a program csak a „->” jelet ismeri nyílként, így ezt a "
+      "sort nem a látszó függőségnek olvassa.\n"
+      "    javasolt sor: A->B\n\n"
+      "Kódolás: UTF-8\n");
   const futas en = futtat("--lang en '" + be.string() + "'");
   EXPECT_EQ(en.kod, 0);
   EXPECT_EQ(en.ki.substr(0, en.ki.find("  line 1")),

@@ -136,6 +136,20 @@ std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& 
     w.nevsor(ki, mind);
     ki += ",\"rows\":" + sorok.dump() + "}";
   }
+  if (e.kovetes_rogzitve) {
+    iro::kulcs(ki, "chase_steps");
+    ki += '[';
+    for (std::size_t i = 0; i < e.kovetes_lepesek.size(); ++i) {
+      const tabla_kovetes::lepes& l = e.kovetes_lepesek[i];
+      if (i > 0) ki += ',';
+      ki += "{\"dependency\":" + std::to_string(l.fugg) + ",\"rows\":[" + std::to_string(l.sor1) + "," +
+            std::to_string(l.sor2) + "]";
+      iro::kulcs(ki, "columns");
+      w.nevsor(ki, l.oszlopok);
+      ki += '}';
+    }
+    ki += ']';
+  }
   ki += "}\n";
   return ki;
 }

@@ -4,7 +4,8 @@
 // "suggestion" where known), "sizes", "subschemas", "outside", "preserving", "dependencies" (each with
 // "left", "right", "preserved", and "closure" and "missing" when lost, and
 // "steps" when asked for), "lossless", "lossless_row" and, when small,
-// "tableau".
+// "tableau" and, with the steps asked for, "chase_steps" (each with
+// "dependency" and two "rows", from 0, and the "columns" made equal).
 #ifndef MEGORZES_REPORT_JSON_JELENTES_H_
 #define MEGORZES_REPORT_JSON_JELENTES_H_
 

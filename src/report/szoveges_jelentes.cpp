@@ -47,6 +47,8 @@ struct mondatok {
   const char* kivul_miatt;
   const char* tabla;
   const char* tabla_nagy;
+  const char* kovetes_lepesei;
+  const char* nincs_lepes;
   // The findings of the input checks.
   std::string (*eszrevetelek)(std::size_t db);
   std::string (*hely)(std::size_t sor, std::size_t oszlop);  // oszlop 0: none
@@ -102,6 +104,9 @@ const mondatok kMagyar = {
     "megkülönböztetett: ",
     "A tábla a követés végén (a: megkülönböztetett szimbólum, bK: a K. sor szimbóluma az oszlopban):",
     "A tábla túl nagy a kiíráshoz.",
+    "A követés lépései (egy függőség, két sor, amely a bal oldalán egyezik, és az oszlopok, ahol a "
+    "szimbólumaik eggyé válnak; velük együtt minden cella, amely valamelyiküket tartalmazta):",
+    "A követés egyetlen szimbólumot sem tesz egyenlővé.",
     [](std::size_t db) {
       return "Figyelem: a bemenet valószínűleg nem azt jelenti, amit a program kiolvas belőle (" +
              std::to_string(db) + " észrevétel):";
@@ -162,6 +167,9 @@ const mondatok kAngol = {
     "These names occur in no sub-schema, so no row can become fully distinguished: ",
     "The tableau at the end of the chase (a: distinguished symbol, bK: the symbol of row K in that column):",
     "The tableau is too large to show.",
+    "The steps of the chase (a dependency, two rows that agree on its left side, and the columns where their "
+    "symbols become one, and with them every cell that held either):",
+    "The chase makes no symbols equal.",
     [](std::size_t db) {
       return "Warning: the input probably does not mean what the program reads from it (" +
              std::to_string(db) + (db == 1 ? " finding):" : " findings):");
@@ -391,6 +399,20 @@ class iro {
         ki += "\n";
       }
       return;
+    }
+    if (e_.kovetes_rogzitve) {
+      if (e_.kovetes_lepesek.empty()) {
+        ki += m_.nincs_lepes;
+        ki += "\n";
+      } else {
+        ki += m_.kovetes_lepesei;
+        ki += "\n";
+        for (std::size_t i = 0; i < e_.kovetes_lepesek.size(); ++i) {
+          const tabla_kovetes::lepes& l = e_.kovetes_lepesek[i];
+          ki += "  " + std::to_string(i + 1) + ". " + fugg(l.fugg) + ": " + resz_nev(l.sor1) + ", " +
+                resz_nev(l.sor2) + ": " + halmaz(l.oszlopok) + "\n";
+        }
+      }
     }
     ki += m_.tabla;
     ki += "\n";
