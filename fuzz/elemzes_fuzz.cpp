@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "io/kodolas.h"
 #include "model/itelet.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
 #include "report/jelentes.h"
-#include "io/kodolas.h"
 
 using namespace megorzes;
 
