@@ -44,6 +44,7 @@ std::string leir(const eszrevetel& e) {
 
 std::vector<std::string> leirva(const std::vector<eszrevetel>& ek) {
   std::vector<std::string> ki;
+  ki.reserve(ek.size());
   for (const eszrevetel& e : ek) ki.push_back(leir(e));
   return ki;
 }

@@ -52,16 +52,20 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
   const std::size_t bom = bom_bajt == 0 ? 0 : dek(bajtok.substr(0, bom_bajt)).size();
   const auto bomja = [bom](std::size_t k) { return k == 1 ? bom : 0; };
 
-  // The sections meant.
+  // The sections meant, from the type of each line (kept for the passes
+  // after: one byte a line).
   szerkezet sz;
+  std::vector<sor_tipus> tipusok;
   {
     sor_olvaso o(bajtok);
     std::string_view sor;
-    for (std::size_t k = 1; !sz.kesz() && o.kovetkezo(sor); ++k)
-      sz.sor(k, sor_elemzo::tipus(dek(sor), bomja(k)));
+    for (std::size_t k = 1; !sz.kesz() && o.kovetkezo(sor); ++k) {
+      tipusok.push_back(sor_elemzo::tipus(dek(sor), bomja(k)));
+      sz.sor(k, tipusok.back());
+    }
     sz.vege();
   }
-  const std::size_t utolso = sz.utolso_fontos();
+  const std::size_t utolso = std::min(sz.utolso_fontos(), tipusok.size());
   const auto elemzo_szerep = [](szerkezet::szerep s, sor_szerep& ki) {
     switch (s) {
       case szerkezet::szerep::dekomp:
@@ -92,12 +96,11 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
     sor_olvaso o(bajtok);
     std::string_view sor;
     for (std::size_t k = 1; k <= utolso && o.kovetkezo(sor); ++k) {
-      const std::string_view t = dek(sor);
-      const sor_tipus tipus = sor_elemzo::tipus(t, bomja(k));
+      const sor_tipus tipus = tipusok[k - 1];
       sor_szerep szerep{};
       if (!elemzo_szerep(sz.szerepe(k, tipus), szerep)) continue;
       tobb_soros = tobb_soros || tipus == sor_tipus::tobb_sor;
-      e.elemez(t, bomja(k), utf16, szerep, nullptr, &nevek);
+      e.elemez(dek(sor), bomja(k), utf16, szerep, nullptr, &nevek);
     }
   }
 
@@ -127,9 +130,10 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
   sor_olvaso o(bajtok);
   std::string_view sor;
   for (std::size_t k = 1; k <= utolso && o.kovetkezo(sor); ++k) {
-    const std::string_view t = dek(sor);
-    const sor_tipus tipus = sor_elemzo::tipus(t, bomja(k));
+    const sor_tipus tipus = tipusok[k - 1];
     const szerkezet::szerep s = sz.szerepe(k, tipus);
+    if (s == szerkezet::szerep::semmi) continue;
+    const std::string_view t = dek(sor);
     sor_szerep szerep{};
     if (elemzo_szerep(s, szerep)) {
       e.elemez(t, bomja(k), utf16, szerep, &nevek, nullptr);

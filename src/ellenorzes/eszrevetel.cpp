@@ -1,12 +1,11 @@
 #include "ellenorzes/eszrevetel.h"
 
-#include <array>
-
 namespace megorzes {
 
 namespace {
 
-constexpr std::array<const char*, kFajtaSzam> kAzonositok = {
+// In the order of the kinds.
+const char* const kAzonositok[kFajtaSzam] = {
     "empty_input",     "byte_order_mark",   "control_byte", "leading_empty_line", "arrow_in_decomposition",
     "relation_syntax", "arrow_lookalike",   "no_arrow",     "dash_in_name",       "several_arrows",
     "empty_side",      "blank_around_name", "empty_name",   "duplicate_name",     "run_together",

@@ -40,13 +40,13 @@ std::string javitasokat_alkalmaz(std::string_view szoveg, const std::vector<sor_
 }
 
 std::string javaslatokat_alkalmaz(std::string_view szoveg, const std::vector<eszrevetel>& eszrevetelek) {
-  std::vector<sor_javitas> javitasok;
+  std::vector<sor_javitas> sorok;
   for (const eszrevetel& e : eszrevetelek) {
     if (!e.javaslat) continue;
-    if (!javitasok.empty() && javitasok.back().sor == e.sor) continue;
-    javitasok.push_back({e.sor, *e.javaslat});
+    if (!sorok.empty() && sorok.back().sor == e.sor) continue;
+    sorok.push_back({e.sor, *e.javaslat});
   }
-  return javitasokat_alkalmaz(szoveg, javitasok);
+  return javitasokat_alkalmaz(szoveg, sorok);
 }
 
 std::string javit(std::string_view bajtok) {

@@ -4,12 +4,7 @@
 
 namespace megorzes {
 
-char32_t karakter(std::string_view s, std::size_t i, std::size_t& hossz) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  if (b < 0x80) {
-    hossz = 1;
-    return b;
-  }
+char32_t tobbajtos_karakter(std::string_view s, std::size_t i, std::size_t& hossz) {
   hossz = utf8_hossz(s, i);
   if (hossz == 0) {  // not reached for valid text; read the byte alone
     hossz = 1;
@@ -18,12 +13,36 @@ char32_t karakter(std::string_view s, std::size_t i, std::size_t& hossz) {
   return utf8_kodpont(s, i, hossz);
 }
 
-bool ures_jel(char32_t c) {
-  return c == U' ' || c == U'\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F ||
-         c == 0x205F || c == 0x2060 || c == 0x3000 || c == 0xFEFF;
+bool nem_ascii_ures_jel(char32_t c) {
+  return c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F ||
+         c == 0x2060 || c == 0x3000 || c == 0xFEFF;
 }
 
-bool vezerlo_jel(char32_t c) { return (c < 0x20 && c != U'\t') || (c >= 0x7F && c <= 0x9F); }
+namespace {
+
+// The bytes that begin a control character: C0 but tab, DEL, and C2, the
+// first byte of C1 (C2 80 to C2 9F) among others.
+struct vezerlo_kezdetek {
+  bool b[256] = {};
+  constexpr vezerlo_kezdetek() {
+    for (int i = 0; i < 0x20; ++i) b[i] = i != '\t';
+    b[0x7F] = true;
+    b[0xC2] = true;
+  }
+};
+constexpr vezerlo_kezdetek kVezerloKezdet;
+
+}  // namespace
+
+std::size_t elso_vezerlo(std::string_view s, std::size_t tol) {
+  for (std::size_t i = tol; i < s.size(); ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (!kVezerloKezdet.b[b]) continue;
+    if (b != 0xC2) return i;
+    if (i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0x9F) return i;
+  }
+  return s.size();
+}
 
 bool kotojel_szeru(char32_t c) { return c == U'-' || c == 0x2212 || c == 0x2013 || c == 0x2014; }
 

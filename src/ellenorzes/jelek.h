@@ -11,14 +11,26 @@
 namespace megorzes {
 
 // The character at s[i] of valid UTF-8 text; hossz receives its length.
-char32_t karakter(std::string_view s, std::size_t i, std::size_t& hossz);
+char32_t tobbajtos_karakter(std::string_view s, std::size_t i, std::size_t& hossz);
+inline char32_t karakter(std::string_view s, std::size_t i, std::size_t& hossz) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) {
+    hossz = 1;
+    return b;
+  }
+  return tobbajtos_karakter(s, i, hossz);
+}
 
 // A blank a reader does not see at the edge of a name: space, tab, the
 // no-break and the other Unicode spaces, and the zero-width ones.
-bool ures_jel(char32_t c);
+bool nem_ascii_ures_jel(char32_t c);
+inline bool ures_jel(char32_t c) { return c == U' ' || c == U'\t' || (c >= 0xA0 && nem_ascii_ures_jel(c)); }
 
 // A control character: C0 but tab, DEL, and C1.
-bool vezerlo_jel(char32_t c);
+inline bool vezerlo_jel(char32_t c) { return (c < 0x20 && c != U'\t') || (c >= 0x7F && c <= 0x9F); }
+
+// The offset of the first control character in s from tol, or s.size().
+std::size_t elso_vezerlo(std::string_view s, std::size_t tol);
 
 // A dash of any kind: hyphen-minus, minus sign, en dash, em dash.
 bool kotojel_szeru(char32_t c);

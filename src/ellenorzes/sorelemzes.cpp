@@ -138,9 +138,13 @@ bool relacio(std::string_view c, std::size_t eleje, std::size_t vege,
       e = vege;
       elvalasztok(b);
       while (e > b && (c[e - 1] == ' ' || c[e - 1] == '\t' || c[e - 1] == ',' || c[e - 1] == ';')) --e;
-      if (e - b >= 2 && zaro_par(c[b]) != 0 && c[e - 1] == zaro_par(c[b])) {
-        ++b;
-        --e;
+      // The names may stand in brackets: R1 = {A,B}.
+      std::size_t belso_eleje = 0;
+      std::size_t belso_vege = 0;
+      std::size_t vesszo_hely = 0;
+      if (zarojelben(c, b, e, belso_eleje, belso_vege, vesszo_hely)) {
+        b = belso_eleje;
+        e = belso_vege;
       }
       if (b >= e) return false;
       i = vege;
@@ -182,16 +186,10 @@ void sor_elemzo::tisztitott::keszit(std::string_view t, std::size_t bom) {
   vezerlo = 0;
   tobb_sor = false;
   szakaszok_.clear();
-  std::size_t i = bom;
-  while (i < t.size()) {
+  if (const std::size_t v = megorzes::elso_vezerlo(t, bom); v < t.size()) {
     std::size_t hossz = 0;
-    const char32_t k = karakter(t, i, hossz);
-    if (vezerlo_jel(k)) {
-      elso_vezerlo = i;
-      vezerlo = k;
-      break;
-    }
-    i += hossz;
+    elso_vezerlo = v;
+    vezerlo = karakter(t, v, hossz);
   }
   if (elso_vezerlo == kNincsHely) {
     c_ = t.substr(bom);
@@ -203,7 +201,7 @@ void sor_elemzo::tisztitott::keszit(std::string_view t, std::size_t bom) {
   // marks a line that holds several.
   puffer_.clear();
   bool tartott = false;  // the byte before was kept
-  i = bom;
+  std::size_t i = bom;
   while (i < t.size()) {
     std::size_t hossz = 0;
     const char32_t k = karakter(t, i, hossz);
@@ -335,7 +333,7 @@ void sor_elemzo::elemez(std::string_view t, std::size_t bom, bool utf16, sor_sze
     }
   }
   if (javithato_ && !t_.tobb_sor && eleje < vege && szerep != sor_szerep::dekomp_nyillal &&
-      gyujto_ == nullptr && !beagyazott_) {
+      gyujto_ == nullptr && !beagyazott_ && tartalom_ != c) {
     veglegesit(szerep);
   }
   if (!javithato_) {
@@ -473,10 +471,10 @@ void sor_elemzo::fugg(std::string_view c) {
     // A left side that ends in a dash or "=" would make a look-alike of the
     // arrow written after it.
     if (!tartalom_.empty()) {
-      std::size_t k = tartalom_.size() - 1;
-      while (k > 0 && (static_cast<unsigned char>(tartalom_[k]) & 0xC0) == 0x80) --k;
+      std::size_t u = tartalom_.size() - 1;
+      while (u > 0 && (static_cast<unsigned char>(tartalom_[u]) & 0xC0) == 0x80) --u;
       std::size_t hossz = 0;
-      const char32_t utolso = karakter(tartalom_, k, hossz);
+      const char32_t utolso = karakter(tartalom_, u, hossz);
       if (kotojel_szeru(utolso) || utolso == U'=') javithato_ = false;
     }
     tartalom_ += "->";

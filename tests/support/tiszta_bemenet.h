@@ -31,8 +31,7 @@ inline std::string tiszta_bemenet(veletlen& v) {
                                                        "Sz\xFClet\xE9si d\xE1tum",
                                                        "Kor",
                                                        "\xD6r\xF6kl\xE9s",
-                                                       "\xC1"
-                                                       "FA kulcs",
+                                                       "\xC1\x46\x41 kulcs",
                                                        "Term\xE9k \xE1r",
                                                        "\xDCgyf\xE9l"};
   static const std::vector<std::string> kKotojeles = {"Szül-dátum", "e-mail", "Kód-2"};
