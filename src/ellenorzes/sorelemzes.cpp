@@ -227,24 +227,32 @@ std::size_t sor_elemzo::tisztitott::eredeti(std::size_t i) const {
   return it->second + (i - it->first);
 }
 
-void sor_elemzo::nevhalmaz::torol() {
+void sor_elemzo::nevhalmaz::uj(std::size_t legfeljebb) {
   kicsi_.clear();
-  if (hash_) {
-    nagy_ = std::unordered_set<std::string_view>();
-    hash_ = false;
-  }
+  for (const std::size_t i : foglalt_) helyek_[i] = std::string_view();
+  foglalt_.clear();
+  hash_ = legfeljebb > 16;
+  if (!hash_) return;
+  std::size_t meret = 64;
+  while (meret < 2 * legfeljebb) meret *= 2;
+  if (helyek_.size() < meret) helyek_.assign(meret, std::string_view());
+  maszk_ = meret - 1;
 }
 
 bool sor_elemzo::nevhalmaz::betesz(std::string_view nev) {
-  if (hash_) return nagy_.insert(nev).second;
-  if (std::find(kicsi_.begin(), kicsi_.end(), nev) != kicsi_.end()) return false;
-  kicsi_.push_back(nev);
-  if (kicsi_.size() > 16) {
-    nagy_.insert(kicsi_.begin(), kicsi_.end());
-    kicsi_.clear();
-    hash_ = true;
+  if (!hash_) {
+    if (std::find(kicsi_.begin(), kicsi_.end(), nev) != kicsi_.end()) return false;
+    kicsi_.push_back(nev);
+    return true;
   }
-  return true;
+  for (std::size_t i = std::hash<std::string_view>()(nev) & maszk_;; i = (i + 1) & maszk_) {
+    if (helyek_[i].data() == nullptr) {
+      helyek_[i] = nev;
+      foglalt_.push_back(i);
+      return true;
+    }
+    if (helyek_[i] == nev) return false;
+  }
 }
 
 sor_tipus sor_elemzo::tipus(std::string_view t, std::size_t bom) {
@@ -507,8 +515,15 @@ bool sor_elemzo::oldal(std::string_view c, std::size_t eleje, std::size_t vege, 
 
 void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, bool oldal) {
   nevek_.clear();
-  irt_.torol();
-  uj_.torol();
+  // At most one name more than commas; names run together add letters,
+  // at most the 52 ASCII ones.
+  const std::size_t db =
+      1 + static_cast<std::size_t>(std::count(c.begin() + static_cast<std::ptrdiff_t>(eleje),
+                                              c.begin() + static_cast<std::ptrdiff_t>(vege), ','));
+  if (gyujto_ == nullptr) irt_.uj(db);
+  // The names kept are the names written, each once, until a name is split
+  // into letters: from then on they go through a set of their own.
+  bool bontott = false;
   const auto megtart = [&](std::string_view nev) {
     if (uj_.betesz(nev)) nevek_.push_back(nev);
   };
@@ -531,17 +546,26 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
       if ((k0 > a || k1 < b) && !mar_volt(fajta::szokoz_a_nev_szelen)) {
         jelez(fajta::szokoz_a_nev_szelen, k0 > a ? a : k1, true, 0, c.substr(a, b - a), nev);
       }
-      if (gyujto_ != nullptr) gyujto_->felvesz(nev);
-      if (egybeirt_ != nullptr && egybeirt_->egybeirt(nev)) {
+      if (gyujto_ != nullptr) {
+        gyujto_->felvesz(nev);  // the first pass wants only the names
+      } else if (egybeirt_ != nullptr && egybeirt_->egybeirt(nev)) {
         if (!mar_volt(fajta::egybeirt_nevek)) jelez(fajta::egybeirt_nevek, k0, true, 0, nev);
+        if (!bontott) {
+          bontott = true;
+          uj_.uj(db + 52);
+          for (const std::string_view n : nevek_) uj_.betesz(n);
+        }
         for (std::size_t i = k0; i < k1; ++i) {
           if (c[i] != ' ' && c[i] != ';') megtart(c.substr(i, 1));
         }
       } else {
-        if (!irt_.betesz(nev) && !mar_volt(fajta::ismetelt_nev)) {
-          jelez(fajta::ismetelt_nev, k0, true, oldal ? 1 : 0, nev);
+        const bool uj = irt_.betesz(nev);
+        if (!uj && !mar_volt(fajta::ismetelt_nev)) jelez(fajta::ismetelt_nev, k0, true, oldal ? 1 : 0, nev);
+        if (bontott) {
+          megtart(nev);
+        } else if (uj) {
+          nevek_.push_back(nev);
         }
-        megtart(nev);
       }
     }
     if (b >= vege) break;

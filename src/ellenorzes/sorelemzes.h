@@ -11,7 +11,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "ellenorzes/egybeirt_nevek.h"
@@ -84,15 +83,21 @@ class sor_elemzo {
     std::vector<std::pair<std::size_t, std::size_t>> szakaszok_;
   };
 
-  // A set of names, a short list searched in place or a hash set.
+  // A set of names (never empty ones): for a few, a list searched in place;
+  // for more, an open-addressing hash table sized once for the list. The
+  // table stays allocated from list to list; only its filled slots are
+  // cleared, so a short list after a long one costs no more than itself.
   class nevhalmaz {
    public:
-    void torol();
+    // Empties the set, with room for at most legfeljebb names.
+    void uj(std::size_t legfeljebb);
     bool betesz(std::string_view nev);  // false when already there
 
    private:
     std::vector<std::string_view> kicsi_;
-    std::unordered_set<std::string_view> nagy_;
+    std::vector<std::string_view> helyek_;  // empty slot: no data
+    std::vector<std::size_t> foglalt_;      // the filled slots
+    std::size_t maszk_ = 0;
     bool hash_ = false;
   };
 

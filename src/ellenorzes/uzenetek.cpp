@@ -255,10 +255,10 @@ uzenet_par uzenet(const nyers_eszrevetel& e) {
           "line before it."};
     case fajta::nincs_fuggoseg:
       return {
-          "Nincs egyetlen függőség sem, így a döntés üres: ha nincs mit megőrizni, minden felbontás "
+          "Nincs egyetlen függőség sem, így a döntés semmitmondó: ha nincs mit megőrizni, minden felbontás "
           "függőségőrző. A részsémák után egy üres sor, majd soronként egy függőség következik, például "
           "A,B->C.",
-          "There is no dependency at all, so the verdict is empty: with nothing to preserve, every "
+          "There is no dependency at all, so the verdict says nothing: with nothing to preserve, every "
           "decomposition is dependency-preserving. The sub-schemas are followed by one empty line, then "
           "one dependency per line, such as A,B->C."};
   }
