@@ -112,6 +112,17 @@ TEST(Ellenorzes, FindingsOfEachKind) {
        "A,B\rB,C\r\rA->B\rB->C\r",
        {"no_dependencies 1:0", "control_byte 1:4 => A,B\\nB,C\\n\\nA->B\\nB->C"},
        true},
+      // Until its carriage returns are line breaks the sections are not
+      // known: other lines get no suggestion yet.
+      {"carriage returns and a blank",
+       "A,B\rB,C\n\nA ->B\n",
+       {"control_byte 1:4 => A,B\\nB,C", "blank_around_name 3:2"},
+       false},
+      {"UTF-16 byte order mark",
+       "\xFF\xFE"
+       "A,B\n\nA->B\n",
+       {"byte_order_mark 1:1 => A,B"},
+       true},
       {"repeated and empty names",
        "A,A,B,,\n,C\n\nA,A->B\nA,->B\n",
        {"duplicate_name 1:3 => A,B", "empty_name 1:7 => A,B", "empty_name 2:1 => C",
