@@ -1,7 +1,8 @@
 // A finding of the input checks: a place in the input (line, and column
 // where it helps), its kind with a stable ASCII id, how sure it is, the
 // message in Hungarian and in English, and the rewritten line when the fix
-// is obvious. Plain values; the ids and severities are a fixed table.
+// is obvious. Plain values; the ids and severities are a fixed table, read
+// in constant time.
 #ifndef MEGORZES_ELLENORZES_ESZREVETEL_H_
 #define MEGORZES_ELLENORZES_ESZREVETEL_H_
 

@@ -2,6 +2,8 @@
 // reader and builder, the same two sections), from an open file or from bytes
 // in memory; notes whether it is read as UTF-8, and runs the input checks on
 // it. A file is read whole into memory first (the checks read every line).
+// Cost: linear in the input; the bytes of a file stay in memory until the
+// name table is sorted, and go before.
 #ifndef MEGORZES_REPORT_BEOLVASAS_H_
 #define MEGORZES_REPORT_BEOLVASAS_H_
 
