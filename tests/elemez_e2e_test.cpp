@@ -144,6 +144,7 @@ TEST_F(ElemezE2e, JsonParsesBack) {
   EXPECT_EQ(j.at("preserving"), false);
   EXPECT_EQ(j.at("lossless"), true);
   EXPECT_EQ(j.at("outside"), json::array());
+  EXPECT_EQ(j.at("warnings"), json::array());
   const json& d = j.at("dependencies");
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0], json({{"left", {"A"}}, {"right", {"B"}}, {"preserved", true}}));
@@ -159,6 +160,52 @@ TEST_F(ElemezE2e, JsonParsesBack) {
   EXPECT_EQ(c.at("outside"), json({"\xC5\xB1"}));
   EXPECT_EQ(c.at("preserving"), false);
   EXPECT_EQ(c.at("lossless"), false);
+}
+
+// An input that does not mean what the program reads: the findings come
+// first in the text, in the report's language, and in the JSON; the report
+// is still made.
+TEST_F(ElemezE2e, FindingsOnTopOfTheReportAndInJson) {
+  const fs::path be = mappa_ / "hibas.txt";
+  ir(be, "A, B\n\nA=>B\n");
+  const futas hu = futtat("'" + be.string() + "'");
+  EXPECT_EQ(hu.kod, 0);
+  EXPECT_EQ(
+      hu.ki.substr(0, hu.ki.find("Részsémák")),
+      "megorzes-elemez: jelentés\n\n"
+      "Figyelem: a bemenet valószínűleg nem azt jelenti, amit a program kiolvas belőle (2 észrevétel):\n"
+      "  1. sor, 3. oszlop: Szóköz a név szélén: „ B”. A program a név részének veszi, így ez más név, mint "
+      "„B”.\n"
+      "    javasolt sor: A,B\n"
+      "  3. sor, 2. oszlop: „=>” nyílnak látszik, de a program csak a „->” jelet ismeri nyílként, így ezt a "
+      "sort nem a látszó függőségnek olvassa.\n"
+      "    javasolt sor: A->B\n\n"
+      "Kódolás: UTF-8\n");
+  const futas en = futtat("--lang en '" + be.string() + "'");
+  EXPECT_EQ(en.kod, 0);
+  EXPECT_EQ(en.ki.substr(0, en.ki.find("  line 1")),
+            "megorzes-elemez: report\n\n"
+            "Warning: the input probably does not mean what the program reads from it (2 findings):\n");
+  EXPECT_NE(en.ki.find("    suggested line: A->B\n\nEncoding: UTF-8\n"), std::string::npos) << en.ki;
+
+  const json j = json::parse(futtat("--json --lang en '" + be.string() + "'").ki);
+  const json& w = j.at("warnings");
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0].at("line"), 1);
+  EXPECT_EQ(w[0].at("column"), 3);
+  EXPECT_EQ(w[0].at("kind"), "blank_around_name");
+  EXPECT_EQ(w[0].at("severity"), "warning");
+  EXPECT_EQ(w[0].at("suggestion"), "A,B");
+  EXPECT_EQ(w[0].at("message").get<std::string>().rfind("A blank at the edge of a name", 0), 0u);
+  EXPECT_EQ(w[1].at("kind"), "arrow_lookalike");
+  // No column, no suggestion: the keys are left out.
+  ir(be, "A,B\n");
+  const json n = json::parse(futtat("--json '" + be.string() + "'").ki).at("warnings");
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].at("kind"), "no_dependencies");
+  EXPECT_FALSE(n[0].contains("column"));
+  EXPECT_FALSE(n[0].contains("suggestion"));
+  EXPECT_EQ(n[0].at("message").get<std::string>().rfind("Nincs egyetlen függőség sem", 0), 0u);
 }
 
 TEST_F(ElemezE2e, StandardInputAndOutputFile) {

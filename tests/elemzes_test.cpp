@@ -246,6 +246,27 @@ TEST(Elemzes, LosslessJoinInTheReport) {
   }
 }
 
+// With the derivations asked for, a tableau small enough to show comes with
+// the steps of the chase (the tests of the chase replay them); a large one
+// without.
+TEST(Elemzes, ChaseStepsWithTheDerivations) {
+  elemzes_beallitas lepesekkel;
+  lepesekkel.lepesek = true;
+  lepesekkel.nyelv = jelentes_nyelv::angol;
+  const json j = json::parse(elemzes_json("A,B\nB,C\n\nB->C\n", lepesekkel));
+  EXPECT_EQ(j.at("chase_steps"), json::parse(R"([{"dependency": 0, "rows": [0, 1], "columns": ["C"]}])"));
+  EXPECT_NE(elemzes_szoveg("A,B\nB,C\n\nB->C\n", lepesekkel).find("  1. B->C: R1, R2: {C}\n"),
+            std::string::npos);
+  EXPECT_FALSE(json::parse(elemzes_json("A,B\nB,C\n\nB->C\n", {})).contains("chase_steps"));
+  EXPECT_EQ(json::parse(elemzes_json("A,B\nB,C\n\nA->B\n", lepesekkel)).at("chase_steps"), json::array());
+  EXPECT_NE(elemzes_szoveg("A,B\nB,C\n\nA->B\n", lepesekkel).find("The chase makes no symbols equal."),
+            std::string::npos);
+  std::string sok;
+  for (int i = 0; i < 13; ++i) sok += "A" + std::to_string(i) + ",B\n";
+  sok += "\nB->A0\n";
+  EXPECT_FALSE(json::parse(elemzes_json(sok, lepesekkel)).contains("chase_steps"));
+}
+
 TEST(Elemzes, NamesInWindows1250AreConverted) {
   // "ő" and "ű" in Windows-1250, and the same names in UTF-8.
   const json cp = json::parse(elemzes_json("\xF5,\xFB\n\n\xF5->\xFB,x\n", {}));

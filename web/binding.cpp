@@ -1,8 +1,29 @@
 // The page's edge: the library's entry points for JavaScript (embind). The
-// input arrives as the bytes of a file (a Uint8Array); kimenet() returns the
-// bytes megorzes would write into its output file, elemez() the report as
-// JSON with every name added for the picture.
-// Nothing here decides anything: it only converts at the boundary.
+// input arrives as the bytes of a file (a Uint8Array); nothing here decides
+// anything: it only converts at the boundary.
+//
+// kimenet(bytes, crlf) -> Uint8Array: the bytes megorzes would write into its
+//   output file (LF or CR LF line ends).
+// elemez(bytes, steps) -> string: the report as JSON (docs/report.md) with
+//   "attributes" added: every name, the columns of the matrix.
+// ellenoriz(bytes) -> string: the findings of the input checks as a JSON
+//   array, by line and column, each
+//     {"line": N, "column": N, "kind": "blank_around_name", "severity":
+//      "warning" | "hint", "message_hu": "...", "message_en": "...",
+//      "suggestion": "..."}
+//   with "column" and "suggestion" only where known. A suggestion is the
+//   whole line rewritten (it may hold "\n" where lines are inserted; "" means
+//   the line goes). At most 50 findings of a kind; the last one listed says
+//   how many more there are. Empty on an input that means what it says.
+// javit(text) -> string: the text (UTF-8) with every suggestion applied,
+//   however many (not only the 50 listed of a kind); lines counted as the
+//   program counts them, each line keeping its own line end.
+// dekodol(bytes) -> string: JSON {"encoding": "utf-8" | "windows-1250",
+//   "text": "...", "binary": true | false}: the bytes as the report reads
+//   them, all of them (the part after the dependencies too) as UTF-8 text;
+//   binary when they hold a NUL byte (images, archives, executables, UTF-16
+//   text), which a text editor would not keep: the page then keeps the bytes.
+// Every function throws an Error to JavaScript when memory runs out.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -13,6 +34,9 @@
 #include <string>
 #include <string_view>
 
+#include "ellenorzes/bemenet_kodolasa.h"
+#include "ellenorzes/ellenorzo.h"
+#include "ellenorzes/javitas.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
 #include "report/jelentes.h"
@@ -70,9 +94,56 @@ std::string elemez(const std::string& bajtok, bool lepesek) {
   val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
 }
 
+[[noreturn]] void elfogyott() { val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_(); }
+
+std::string ellenoriz(const std::string& bajtok) {
+  try {
+    nlohmann::ordered_json ki = nlohmann::ordered_json::array();
+    for (const megorzes::eszrevetel& e : megorzes::ellenoriz(bajtok)) {
+      nlohmann::ordered_json egy = {{"line", e.sor}};
+      if (e.oszlop != 0) egy["column"] = e.oszlop;
+      egy["kind"] = megorzes::fajta_azonosito(e.f);
+      egy["severity"] = megorzes::sulyossag_azonosito(e.s);
+      egy["message_hu"] = e.uzenet_hu;
+      egy["message_en"] = e.uzenet_en;
+      if (e.javaslat) egy["suggestion"] = *e.javaslat;
+      ki.push_back(std::move(egy));
+    }
+    return ki.dump();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  elfogyott();
+}
+
+std::string javit(const std::string& szoveg) {
+  try {
+    return megorzes::javit(szoveg);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  elfogyott();
+}
+
+std::string dekodol(const std::string& bajtok) {
+  try {
+    const bool utf8 = megorzes::utf8_bemenet(bajtok);
+    nlohmann::ordered_json ki = {{"encoding", utf8 ? "utf-8" : "windows-1250"},
+                                 {"text", megorzes::bemenet_szovege(bajtok, utf8)},
+                                 {"binary", megorzes::binaris(bajtok)}};
+    return ki.dump();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  elfogyott();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(megorzes) {
   emscripten::function("kimenet", &kimenet);
   emscripten::function("elemez", &elemez);
+  emscripten::function("ellenoriz", &ellenoriz);
+  emscripten::function("javit", &javit);
+  emscripten::function("dekodol", &dekodol);
 }

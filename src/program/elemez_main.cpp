@@ -43,9 +43,10 @@ allapot kiir(const std::string& utvonal, const std::string& jelentes) {
 
 int futtat(int argc, char** argv) {
   CLI::App app{
-      "Reports on a decomposition and its functional dependencies, read as megorzes reads them: every "
-      "dependency that is not preserved with the closure of its left side, the missing names, the proof and "
-      "a counterexample; and whether the join is lossless.",
+      "Reports on a decomposition and its functional dependencies, read as megorzes reads them: first where "
+      "the input probably does not mean what the program reads from it, then every dependency that is not "
+      "preserved with the closure of its left side, the missing names, the proof and a counterexample; and "
+      "whether the join is lossless.",
       "megorzes-elemez"};
   app.failure_message(CLI::FailureMessage::help);
   std::string bemenet;

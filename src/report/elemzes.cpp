@@ -160,7 +160,10 @@ elemzes elemez(const bemenet& b, bool lepesek) {
     }
   }
   tabla_kovetes k(b);
+  e.kovetes_rogzitve = kicsi && lepesek;
+  if (e.kovetes_rogzitve) k.lepeseket_rogzit();
   e.veszteseg_mentes = k.kovet(kicsi);
+  e.kovetes_lepesek = k.lepesek();
   e.teljes_sor = k.teljes_sor();
   if (kicsi) {
     e.tabla.assign(reszek.size(), std::vector<tabla_cella>(n, tabla_cella{false, 0}));

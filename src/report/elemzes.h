@@ -2,7 +2,8 @@
 // and JSON): sizes, the names in no sub-schema, every dependency's verdict
 // with, for a lost one, the closure Z of its left side and the missing names,
 // optionally the textbook rounds that derive a preserved one, and the chase
-// of the lossless-join test with its final tableau when it is small.
+// of the lossless-join test with its final tableau when it is small (and
+// then, with the derivations, its steps).
 #ifndef MEGORZES_REPORT_ELEMZES_H_
 #define MEGORZES_REPORT_ELEMZES_H_
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "compact/bemenet.h"
+#include "engine/tabla_kovetes.h"
 
 namespace megorzes {
 
@@ -64,6 +66,11 @@ struct elemzes {
   // The final tableau (rows by sub-schema, columns by name id), only when it
   // has at most kTablaSorok rows and kTablaOszlopok columns.
   std::vector<std::vector<tabla_cella>> tabla;
+  // With the derivations asked for, and the tableau shown (kovetes_rogzitve):
+  // the steps of the chase in order. Replayed on the standard tableau they
+  // give tabla.
+  bool kovetes_rogzitve = false;
+  std::vector<tabla_kovetes::lepes> kovetes_lepesek;
 };
 
 // The whole analysis of b; with lepesek the derivation of every preserved
