@@ -47,6 +47,7 @@ struct nezet {
   }
   std::vector<std::vector<std::string>> nevsorok(const std::vector<id_halmaz>& R) const {
     std::vector<std::vector<std::string>> ki;
+    ki.reserve(R.size());
     for (const id_halmaz& r : R) ki.push_back(nevei(b, r));
     return ki;
   }
@@ -60,6 +61,7 @@ struct nezet {
   }
   bool veszteseg_mentes(const std::vector<id_halmaz>& R) const {
     std::vector<maszk> m;
+    m.reserve(R.size());
     for (const id_halmaz& r : R) m.push_back(maszkka(r));
     return teszt::veszteseg_mentes_nyersen(m, b.nevek.size(), Fm);
   }

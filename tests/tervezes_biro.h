@@ -33,6 +33,7 @@ inline maszk maszkka(const id_halmaz& h) {
 
 inline std::vector<mfugg> maszkokka(const std::vector<halmaz_fugg>& F) {
   std::vector<mfugg> ki;
+  ki.reserve(F.size());
   for (const halmaz_fugg& f : F) ki.push_back({maszkka(f.bal), maszkka(f.jobb)});
   return ki;
 }

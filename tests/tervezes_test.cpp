@@ -20,7 +20,6 @@
 namespace megorzes {
 namespace {
 
-using teszt::idk;
 using teszt::kulcsok_nyersen;
 using teszt::lezart;
 using teszt::maszk;

@@ -1,6 +1,7 @@
 #include "tervezes/fugg_lezaro.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace megorzes {
 
@@ -29,10 +30,12 @@ fugg_lezaro::fugg_lezaro(std::size_t nevek, const std::vector<halmaz_fugg>& F, m
 }
 
 void fugg_lezaro::uj_kor() {
-  if (++kor_ == 0) {
+  if (kor_ == std::numeric_limits<std::uint32_t>::max()) {
+    // The next round would wrap round to stamps still in the array.
     std::fill(szamlalo_kor_.begin(), szamlalo_kor_.end(), 0);
-    kor_ = 1;
+    kor_ = 0;
   }
+  ++kor_;
 }
 
 void fugg_lezaro::uj(const id_halmaz* cel) {
@@ -64,9 +67,9 @@ bool fugg_lezaro::hozzaad(std::uint32_t a) {
 void fugg_lezaro::tuzel(std::uint32_t k) {
   const id_szelet j = jobb_[k];
   lepes(j.size() + 1);
-  const char* aktiv = jobb_aktiv_.data() + jobb_kezd_[k];
+  const char* be = jobb_aktiv_.data() + jobb_kezd_[k];
   for (const std::uint32_t a : j) {
-    if (*aktiv++ != 0 && benne_.betesz(a)) {
+    if (*be++ != 0 && benne_.betesz(a)) {
       tagok_.push_back(a);
       if (cel_.van(a)) --cel_hatra_;
     }

@@ -41,7 +41,7 @@ struct resz {
 // it cannot do without; right names that end with the same left side stay
 // together, and a closure of a left side without one name serves them all.
 std::vector<resz> szukit(const halmaz_fugg& f, fugg_lezaro& l, const std::vector<halmaz_fugg>& H,
-                         munkakeret& keret, bool& kesz) {
+                         const munkakeret& keret, bool& kesz) {
   std::vector<resz> reszek{{f.bal, f.jobb}};
   std::vector<resz> ujak;
   for (const std::uint32_t b : elhagyhatok(f.bal, l, H)) {

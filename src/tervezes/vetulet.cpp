@@ -54,14 +54,13 @@ vetulet vetito::vetit(const id_halmaz& r, std::size_t max_szelesseg, std::size_t
   // The names of r that the rest of r determines: only they can be on a
   // right side.
   std::uint64_t levezetheto = 0;
-  id_halmaz maradek;
   id_halmaz cel(1);
   for (std::size_t i = 0; i < r.size(); ++i) {
     if (keret_.elfogyott()) {
       v.all = vetulet::allapot::keret;
       return v;
     }
-    maradek = r;
+    id_halmaz maradek = r;
     maradek.erase(maradek.begin() + static_cast<std::ptrdiff_t>(i));
     cel[0] = r[i];
     if (l_.lezar(maradek, &cel)) levezetheto |= bit(i);
