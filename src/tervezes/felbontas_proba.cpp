@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/fuggosegorzo.h"
+#include "engine/kulcs_reszsema.h"
 #include "engine/megorzes_vizsgalo.h"
 #include "engine/tabla_kovetes.h"
 
@@ -32,9 +33,13 @@ void felbontas_proba::reszek(const std::vector<id_halmaz>& R) {
     d.lezar();
   }
   b_.dekompok = std::move(d);
+  megorzo_ = -1;
 }
 
-bool felbontas_proba::megorzo() const { return fuggosegorzo(b_); }
+bool felbontas_proba::megorzo() {
+  if (megorzo_ < 0) megorzo_ = fuggosegorzo(b_) ? 1 : 0;
+  return megorzo_ != 0;
+}
 
 std::vector<char> felbontas_proba::megorzottek(const std::vector<std::uint32_t>& d) const {
   megorzes_vizsgalo v(b_);
@@ -55,7 +60,12 @@ std::vector<id_halmaz> felbontas_proba::hianyzok(const std::vector<std::uint32_t
   return ki;
 }
 
-bool felbontas_proba::veszteseg_mentes() const {
+bool felbontas_proba::veszteseg_mentes() {
+  // A row of the tableau ends distinguished only in the columns of its
+  // sub-schema's closure; when the decomposition is preserving, the row of a
+  // sub-schema whose closure is every name does (see kulcs_reszsema.h).
+  if (kulcs_reszsema(b_) == 0xFFFFFFFFu) return false;
+  if (megorzo()) return true;
   tabla_kovetes t(b_);
   return t.kovet(false);
 }

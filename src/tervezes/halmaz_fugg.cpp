@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <numeric>
+#include <utility>
+
+#include "compact/kever.h"
 
 namespace megorzes {
 
@@ -27,15 +29,32 @@ std::vector<id_halmaz> halmaz_reszek(const bemenet& b) {
   return R;
 }
 
-std::vector<id_halmaz> bal_szerint(const std::vector<halmaz_fugg>& F) {
-  std::vector<std::uint32_t> r(F.size());
-  std::iota(r.begin(), r.end(), 0U);
-  std::stable_sort(r.begin(), r.end(), [&](std::uint32_t x, std::uint32_t y) { return F[x].bal < F[y].bal; });
-  // csoport[k]: the group of F[k]; groups are numbered in order of first appearance.
+std::vector<std::uint32_t> elso_azonos_bal(const std::vector<halmaz_fugg>& F) {
   std::vector<std::uint32_t> elso(F.size());
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    elso[r[i]] = i > 0 && F[r[i]].bal == F[r[i - 1]].bal ? elso[r[i - 1]] : r[i];
+  // Open addressing with linear probing: a slot holds a left side's hash and
+  // the first dependency + 1 that has it (0: free).
+  std::size_t meret = 16;
+  while (meret < 2 * F.size()) meret *= 2;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> tabla(meret, {0, 0});
+  for (std::uint32_t k = 0; k < F.size(); ++k) {
+    const std::uint64_t h = lista_kever(F[k].bal);
+    for (std::size_t i = static_cast<std::size_t>(h) & (meret - 1);; i = (i + 1) & (meret - 1)) {
+      if (tabla[i].second == 0) {
+        tabla[i] = {h, k + 1};
+        elso[k] = k;
+        break;
+      }
+      if (tabla[i].first == h && F[tabla[i].second - 1].bal == F[k].bal) {
+        elso[k] = tabla[i].second - 1;
+        break;
+      }
+    }
   }
+  return elso;
+}
+
+std::vector<id_halmaz> bal_szerint(const std::vector<halmaz_fugg>& F) {
+  const std::vector<std::uint32_t> elso = elso_azonos_bal(F);
   std::vector<id_halmaz> ki;
   std::vector<std::uint32_t> csoport(F.size(), 0);
   for (std::size_t k = 0; k < F.size(); ++k) {

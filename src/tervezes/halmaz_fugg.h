@@ -1,7 +1,8 @@
 // Attribute sets as ascending ids without repetition, and a dependency
 // between two such sets: the form in which the design facts read an input,
 // whose lines may repeat names and list them in any order. Reading an input
-// costs O(ids · log) for its sorting; the set operations are linear merges.
+// costs O(ids · log) for its sorting; the set operations are linear merges,
+// grouping by left side is linear in the size of the list.
 #ifndef MEGORZES_TERVEZES_HALMAZ_FUGG_H_
 #define MEGORZES_TERVEZES_HALMAZ_FUGG_H_
 
@@ -31,6 +32,9 @@ std::vector<halmaz_fugg> halmaz_fuggosegek(const bemenet& b);
 // Every sub-schema of b as a set, in input order.
 std::vector<id_halmaz> halmaz_reszek(const bemenet& b);
 
+// For each dependency of F, the first one with the same left side (by a hash
+// table of the left sides: O(size of F)).
+std::vector<std::uint32_t> elso_azonos_bal(const std::vector<halmaz_fugg>& F);
 // One set per distinct left side of F, in the order of first appearance:
 // the left side with the right sides of every dependency that has it.
 std::vector<id_halmaz> bal_szerint(const std::vector<halmaz_fugg>& F);

@@ -74,8 +74,8 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
     }
     // A group goes when the rest restores every lost dependency without it.
     for (std::size_t i = 0; i < A.size() && A.size() > 1;) {
-      if (!keret.belefer(p.meret())) break;
-      keret.fogyaszt(p.meret());
+      if (!keret.belefer(p.futas_koltseg())) break;
+      keret.fogyaszt(p.futas_koltseg());
       std::vector<id_halmaz> nelkule = A;
       nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(i));
       p.reszek(egyutt(R, nelkule));
@@ -89,8 +89,19 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
   }
   const std::size_t megorzo_db = A.size();
 
+  // Sub-schemas added to a preserving decomposition leave it preserving, so
+  // the engine runs again only when some were added to make it so.
+  // The dependencies that the decomposition preserved stay preserved when
+  // sub-schemas are added: the engine is asked about the lost ones alone.
   p.reszek(egyutt(R, A));
-  if (!p.veszteseg_mentes()) {
+  if (megorzo_db == 0) {
+    p.megorzo_ismert(true);
+  } else {
+    const std::vector<char> m = p.megorzottek(elveszett);
+    p.megorzo_ismert(std::all_of(m.begin(), m.end(), [](char c) { return c != 0; }));
+  }
+  const bool vm = megorzo_db == 0 ? veszteseg_mentes : p.veszteseg_mentes();
+  if (!vm) {
     id_halmaz k;
     if (kulcs != nullptr) {
       k = *kulcs;
@@ -102,9 +113,11 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
       k = kk.egy_kulcs(&j.kulcs_kesz);
     }
     if (!k.empty()) {
+      const bool m = p.megorzo();
       A.push_back(std::move(k));
       j.kulcs_resz = true;
       p.reszek(egyutt(R, A));
+      if (m) p.megorzo_ismert(true);
     }
   }
   j.megorzo = p.megorzo();
@@ -119,11 +132,11 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
     j.helyreallit[0] = elveszett;
     return j;
   }
-  if (!keret.belefer(megorzo_db * p.meret())) {
+  if (!keret.belefer(megorzo_db * p.futas_koltseg())) {
     j.helyreallit_ismert = false;
     return j;
   }
-  keret.fogyaszt(megorzo_db * p.meret());
+  keret.fogyaszt(megorzo_db * p.futas_koltseg());
   std::vector<char> van(elveszett.size(), 0);
   for (std::size_t i = 0; i < megorzo_db; ++i) {
     std::vector<id_halmaz> nelkule = A;
@@ -143,11 +156,11 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
   std::vector<id_halmaz> elotag;
   for (std::size_t i = 0; i < megorzo_db && !marad.empty(); ++i) {
     elotag.push_back(A[i]);
-    if (!keret.belefer(p.meret())) {
+    if (!keret.belefer(p.futas_koltseg())) {
       j.helyreallit_ismert = false;
       break;
     }
-    keret.fogyaszt(p.meret());
+    keret.fogyaszt(p.futas_koltseg());
     p.reszek(egyutt(R, elotag));
     const std::vector<char> m = p.megorzottek(marad);
     std::vector<std::uint32_t> meg;

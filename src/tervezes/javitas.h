@@ -6,13 +6,17 @@
 // X ∪ Y1 ∪ Y2 ...; a group that another group or an existing sub-schema
 // holds is dropped, and so is each group (in order) without which the rest
 // still preserves everything. When the join is still lossy, one sub-schema
-// holding a key is added. The result is checked by the engine and the chase;
+// holding a key is added. The result is checked by the engine and the
+// lossless-join test of felbontas_proba.h;
 // for each added sub-schema it says which lost dependencies it restores.
 // The grouping is a heuristic: with more than one sub-schema added, a repair
 // with fewer could exist. Cost: one engine run with the cover, the closures
 // of the reductions (within the budget), one engine run per group tried and
 // up to two per added sub-schema for what it restores (while the budget
-// allows, each counted as the input's size), two chases and a final run.
+// allows, each counted as felbontas_proba::futas_koltseg()), then the final
+// checks: the engine on the lost dependencies alone (the others stay
+// preserved when sub-schemas are added) and the lossless-join test of
+// felbontas_proba.h.
 #ifndef MEGORZES_TERVEZES_JAVITAS_H_
 #define MEGORZES_TERVEZES_JAVITAS_H_
 

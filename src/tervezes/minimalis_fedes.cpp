@@ -1,7 +1,6 @@
 #include "tervezes/minimalis_fedes.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace megorzes {
@@ -78,20 +77,22 @@ std::vector<halmaz_fugg> osszevonva(const std::vector<halmaz_fugg>& F) {
     id_halmaz j = kulonbseg(f.jobb, f.bal);
     if (!j.empty()) G.push_back({f.bal, std::move(j)});
   }
-  const std::vector<id_halmaz> egyutt = bal_szerint(G);
+  const std::vector<std::uint32_t> elso = elso_azonos_bal(G);
   std::vector<halmaz_fugg> ki;
-  ki.reserve(egyutt.size());
-  // bal_szerint gives X ∪ rights in the order of first appearance; the left
-  // sides come again from G in the same order.
-  std::vector<std::uint32_t> r(G.size());
-  std::iota(r.begin(), r.end(), 0U);
-  std::stable_sort(r.begin(), r.end(), [&](std::uint32_t x, std::uint32_t y) { return G[x].bal < G[y].bal; });
-  std::vector<char> elso(G.size(), 0);
-  for (std::size_t i = 0; i < r.size(); ++i) elso[r[i]] = i == 0 || G[r[i]].bal != G[r[i - 1]].bal ? 1 : 0;
+  ki.reserve(G.size());
+  std::vector<std::uint32_t> hova(G.size(), 0);
   for (std::size_t k = 0; k < G.size(); ++k) {
-    if (elso[k] == 0) continue;
-    const id_halmaz& x = egyutt[ki.size()];
-    ki.push_back({G[k].bal, kulonbseg(x, G[k].bal)});
+    if (elso[k] == k) {
+      hova[k] = static_cast<std::uint32_t>(ki.size());
+      ki.push_back(std::move(G[k]));
+    } else {
+      id_halmaz& j = ki[hova[elso[k]]].jobb;
+      j.insert(j.end(), G[k].jobb.begin(), G[k].jobb.end());
+    }
+  }
+  for (halmaz_fugg& h : ki) {
+    if (!std::is_sorted(h.jobb.begin(), h.jobb.end())) std::sort(h.jobb.begin(), h.jobb.end());
+    h.jobb.erase(std::unique(h.jobb.begin(), h.jobb.end()), h.jobb.end());
   }
   return ki;
 }

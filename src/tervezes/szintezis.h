@@ -2,11 +2,11 @@
 // side X holding X and every right name of X, then a sub-schema holding a
 // key when no sub-schema determines every name, and no sub-schema that
 // another holds. Lossless and dependency-preserving by construction; both
-// are checked again by the engine and the chase before the answer is
+// are checked again by the engine and the lossless-join test before it is
 // returned. Cost: O(size of the cover) to group, one closure (O(size of F))
 // per sub-schema until one determines every name (within the budget; past
 // it the key sub-schema is added without asking), the containment test of
-// tartalmazott.h, then one run of the engine and one of the chase.
+// tartalmazott.h, then the checks of felbontas_proba.h.
 #ifndef MEGORZES_TERVEZES_SZINTEZIS_H_
 #define MEGORZES_TERVEZES_SZINTEZIS_H_
 
