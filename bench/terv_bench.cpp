@@ -1,8 +1,9 @@
 // terv_bench: the design facts (tervezes/terv.h) on every family and rung of
 // the benchmark generator, in this process: the analysis the report makes
 // anyway (verdicts and the lossless-join test), the repair alone (what the
-// report adds without its design section) and all the design facts, with
-// what each part could finish within its budget. Every repair and synthesis
+// report adds without its design section), all the design facts within the
+// quick budgets (the JSON report without --design) and within the full ones
+// (with --design), with what each part could finish within its budget. Every repair and synthesis
 // must come out preserving and lossless by the engine's and the chase's own
 // check; otherwise the driver says so on stderr and exits with status 1.
 //
@@ -39,8 +40,7 @@ struct eset {
   bemenet b;
   std::vector<char> megorzott;
   bool veszteseg_mentes = false;
-  terv csak_javitas;  // the last result of each kind, for the table
-  terv teljes;
+  terv teljes;  // the last result with the full budgets, for the table
 };
 
 std::vector<std::string> g_hibak;
@@ -52,7 +52,7 @@ void ellenoriz(const eset& e, const terv& t, const char* fajta) {
   if (j.kell && (!j.megorzo || !j.veszteseg_mentes)) {
     g_hibak.push_back(std::string(fajta) + "/" + nev(e) + ": the repair is not preserving and lossless");
   }
-  if (t.tervezve && (!t.szintezise.megorzo || !t.szintezise.veszteseg_mentes)) {
+  if (t.szintetizalva && (!t.szintezise.megorzo || !t.szintezise.veszteseg_mentes)) {
     g_hibak.push_back(std::string(fajta) + "/" + nev(e) + ": the synthesis is not preserving and lossless");
   }
 }
@@ -64,14 +64,14 @@ void elemzes_meres(benchmark::State& st, eset* e) {
   }
 }
 
-void terv_meres(benchmark::State& st, eset* e, bool teljes) {
-  const terv_beallitas beallitas = teljes ? terv_beallitas() : terv_beallitas::csak_javitas();
-  terv& t = teljes ? e->teljes : e->csak_javitas;
+void terv_meres(benchmark::State& st, eset* e, const char* fajta, const terv_beallitas& beallitas) {
+  terv t;
   for (auto _ : st) {
     t = tervez(e->b, e->megorzott, e->veszteseg_mentes, beallitas);
     benchmark::DoNotOptimize(t);
   }
-  ellenoriz(*e, t, teljes ? "design" : "repair");
+  ellenoriz(*e, t, fajta);
+  if (std::strcmp(fajta, "design") == 0) e->teljes = std::move(t);
 }
 
 class gyujto : public benchmark::ConsoleReporter {
@@ -118,7 +118,12 @@ std::string osszegzes(const terv& t) {
   s += std::to_string(eldontve) + " of " + std::to_string(t.normalformak.size());
   if (szeles > 0) s += " (" + std::to_string(szeles) + " too wide)";
   s += " | ";
-  s += std::to_string(t.szintezise.reszek.size()) + (t.szintezise.harmadik_nf ? " (3NF)" : " (3NF not sure)");
+  if (t.szintetizalva) {
+    s += std::to_string(t.szintezise.reszek.size()) +
+         (t.szintezise.harmadik_nf ? " (3NF)" : " (key not sure)");
+  } else {
+    s += "not made: no minimal cover";
+  }
   return s;
 }
 
@@ -175,10 +180,13 @@ int main(int argc, char** argv) {
       elemzes_meres(st, p);
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("repair/" + nev(e)).c_str(), [p](benchmark::State& st) {
-      terv_meres(st, p, false);
+      terv_meres(st, p, "repair", terv_beallitas::csak_javitas());
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("quick/" + nev(e)).c_str(), [p](benchmark::State& st) {
+      terv_meres(st, p, "quick", terv_beallitas::gyors());
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("design/" + nev(e)).c_str(), [p](benchmark::State& st) {
-      terv_meres(st, p, true);
+      terv_meres(st, p, "design", terv_beallitas());
     })->Unit(benchmark::kMillisecond);
   }
   int tovabb_db = static_cast<int>(tovabb.size());
@@ -188,19 +196,22 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::string t =
-      "| family | size | ids | report analysis ms | repair alone ms | design facts ms | repair | cover | "
-      "keys | "
-      "normal forms decided | synthesis |\n|---|---|---:|---:|---:|---:|---|---|---|---|---|\n";
+      "| family | size | ids | report analysis ms | repair alone ms | design, quick budgets ms | design, "
+      "full "
+      "budgets ms | repair | cover | keys | normal forms decided | synthesis |\n"
+      "|---|---|---:|---:|---:|---:|---:|---|---|---|---|---|\n";
   for (const eset& e : esetek) {
     const auto a = riport.ido.find("report/" + nev(e));
     const auto j = riport.ido.find("repair/" + nev(e));
+    const auto q = riport.ido.find("quick/" + nev(e));
     const auto d = riport.ido.find("design/" + nev(e));
-    if (a == riport.ido.end() || j == riport.ido.end() || d == riport.ido.end()) continue;
+    if (a == riport.ido.end() || j == riport.ido.end() || q == riport.ido.end() || d == riport.ido.end())
+      continue;
     const std::size_t idk = e.b.dekompok.osszes() + e.b.fuggosegek.osszes();
     t += "| " + e.csalad + " | " + e.meret + " | " + std::to_string(idk) + " | " +
          kiir("%.2f", a->second * 1e3) + " | " + kiir("%.2f", j->second * 1e3) + " | " +
-         kiir("%.2f", d->second * 1e3) + " | " + javitas_szoveg(e.teljes.javitasa) + " | " +
-         osszegzes(e.teljes) + " |\n";
+         kiir("%.2f", q->second * 1e3) + " | " + kiir("%.2f", d->second * 1e3) + " | " +
+         javitas_szoveg(e.teljes.javitasa) + " | " + osszegzes(e.teljes) + " |\n";
   }
   if (tabla.empty()) {
     std::fputs(t.c_str(), stdout);

@@ -21,6 +21,7 @@
 #include "tervezes/kulcsok.h"
 #include "tervezes/minimalis_fedes.h"
 #include "tervezes/szintezis.h"
+#include "tervezes/terv.h"
 #include "tervezes_biro.h"
 
 namespace megorzes {
@@ -343,6 +344,62 @@ TEST(Szintezis, Textbook) {
     EXPECT_EQ(sz.kulcs_resz, e.kulcs_resz) << e.nev;
     EXPECT_TRUE(sz.megorzo && sz.veszteseg_mentes && sz.harmadik_nf) << e.nev;
   }
+}
+
+}  // namespace
+}  // namespace megorzes
+
+namespace megorzes {
+namespace {
+
+TEST(Terv, EveryPartForATextbookInputAndTheRepairAloneAgrees) {
+  bemenet_epito e;
+  e.dekomp_sor("street,zip");
+  e.dekomp_sor("city,zip");
+  e.fugg_sor("street,city->zip");
+  e.fugg_sor("zip->city");
+  const bemenet b = e.kesz();
+  const std::vector<char> megorzott{0, 1};
+  const terv t = tervez(b, megorzott, true, terv_beallitas());
+  ASSERT_TRUE(t.tervezve);
+  EXPECT_TRUE(t.fedese.minimalis);
+  EXPECT_EQ(t.fedese.fuggosegek.size(), 2U);
+  EXPECT_TRUE(t.kulcsok.teljes);
+  EXPECT_EQ(t.kulcsok.kulcsok.size(), 2U);
+  ASSERT_EQ(t.normalformak.size(), 2U);
+  EXPECT_EQ(t.normalformak[0].forma, normalforma::bcnf);
+  EXPECT_EQ(t.normalformak[1].forma, normalforma::bcnf);
+  ASSERT_TRUE(t.szintetizalva);
+  ASSERT_EQ(t.szintezise.reszek.size(), 1U);
+  EXPECT_EQ(nevei(b, t.szintezise.reszek[0]), (std::vector<std::string>{"city", "street", "zip"}));
+  ASSERT_TRUE(t.javitasa.kell);
+  EXPECT_EQ(t.javitasa.hozzaadott, t.szintezise.reszek);
+
+  const terv csak = tervez(b, megorzott, true, terv_beallitas::csak_javitas());
+  EXPECT_FALSE(csak.tervezve);
+  EXPECT_EQ(csak.javitasa.hozzaadott, t.javitasa.hozzaadott);
+  EXPECT_EQ(csak.javitasa.helyreallit, t.javitasa.helyreallit);
+  // Nothing to repair: the repair alone does not even need the cover.
+  const terv semmi = tervez(b, {1, 1}, true, terv_beallitas::csak_javitas());
+  EXPECT_FALSE(semmi.javitasa.kell);
+  EXPECT_TRUE(semmi.fedese.fuggosegek.empty());
+}
+
+TEST(Terv, NoSynthesisFromACoverCutShort) {
+  bemenet_epito e;
+  e.dekomp_sor("A,B");
+  e.fugg_sor("A,B->C");
+  e.fugg_sor("A->B");
+  const bemenet b = e.kesz();
+  terv_beallitas semmi;
+  semmi.keret_alap = 0;
+  semmi.keret_szorzo = 0;
+  const terv t = tervez(b, {0, 1}, false, semmi);
+  EXPECT_FALSE(t.fedese.minimalis);
+  EXPECT_FALSE(t.szintetizalva);
+  EXPECT_FALSE(t.kulcsok.teljes);
+  // The repair still comes out right, from the input's lost dependency.
+  EXPECT_TRUE(t.javitasa.kell && t.javitasa.megorzo && t.javitasa.veszteseg_mentes);
 }
 
 }  // namespace

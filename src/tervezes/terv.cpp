@@ -1,5 +1,6 @@
 #include "tervezes/terv.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "tervezes/halmaz_fugg.h"
@@ -14,15 +15,20 @@ terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg
   const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
   terv e;
 
-  munkakeret fedes_keret = keret();
-  e.fedese = minimalis_fedes(n, F, fedes_keret);
-
   if (!t.tervezes) {
+    // The repair alone: the cover is needed only when there is something to
+    // repair.
+    const bool kell =
+        !veszteseg_mentes || std::find(megorzott.begin(), megorzott.end(), 0) != megorzott.end();
+    munkakeret fedes_keret = keret();
+    if (kell) e.fedese = minimalis_fedes(n, F, fedes_keret);
     munkakeret javitas_keret = keret();
     e.javitasa = javit(b, megorzott, veszteseg_mentes, e.fedese, nullptr, true, javitas_keret);
     return e;
   }
   e.tervezve = true;
+  munkakeret fedes_keret = keret();
+  e.fedese = minimalis_fedes(n, F, fedes_keret);
 
   id_halmaz mind(n);
   std::iota(mind.begin(), mind.end(), 0U);
@@ -45,8 +51,13 @@ terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg
   nf_dontes nf(n, F, nf_keret);
   for (const id_halmaz& r : halmaz_reszek(b)) e.normalformak.push_back(nf.dont(r, t.nf));
 
-  munkakeret szintezis_keret = keret();
-  e.szintezise = szintetizal(b, e.fedese, kulcs, kulcs_kesz, szintezis_keret);
+  // A synthesis needs a minimal cover: from a cover cut short it would not
+  // be the 3NF synthesis, and could be as long as the input.
+  if (e.fedese.minimalis) {
+    e.szintetizalva = true;
+    munkakeret szintezis_keret = keret();
+    e.szintezise = szintetizal(b, e.fedese, kulcs, kulcs_kesz, szintezis_keret);
+  }
 
   munkakeret javitas_keret = keret();
   e.javitasa = javit(b, megorzott, veszteseg_mentes, e.fedese, &kulcs, kulcs_kesz, javitas_keret);

@@ -25,17 +25,23 @@ struct terv_beallitas {
   bool tervezes = true;  // the cover, keys, normal forms and synthesis too, not only the repair
   std::size_t max_kulcs = 100;
   nf_korlatok nf;
-  // Steps per part: alap + szorzo · (ids in the input).
+  // Steps per part: alap + szorzo · (ids in the input). The defaults let a
+  // part run for about a tenth of a second on any input.
   std::uint64_t keret_alap = 20'000'000;
   std::uint64_t keret_szorzo = 8;
 
-  // The budgets for the repair alone, so that the report without the design
-  // facts stays within a few times the verdict's cost.
-  static terv_beallitas csak_javitas() {
+  // Budgets that keep every part within a few times the cost of reading the
+  // input: a textbook exercise is answered whole, a large input in part.
+  static terv_beallitas gyors() {
     terv_beallitas t;
-    t.tervezes = false;
     t.keret_alap = 200'000;
     t.keret_szorzo = 4;
+    return t;
+  }
+  // The repair alone, with the budgets of gyors().
+  static terv_beallitas csak_javitas() {
+    terv_beallitas t = gyors();
+    t.tervezes = false;
     return t;
   }
 };
@@ -46,6 +52,7 @@ struct terv {
   fedes fedese;
   kulcs_lista kulcsok;
   std::vector<nf_eredmeny> normalformak;  // one per sub-schema, in input order
+  bool szintetizalva = false;             // false: no synthesis, the cover is not minimal
   szintezis szintezise;
 };
 
