@@ -4,17 +4,35 @@
 #include "report/json_jelentes.h"
 #include "report/szoveges_jelentes.h"
 #include "report/utf8_nevek.h"
+#include "tervezes/terv.h"
 
 namespace megorzes {
 
+namespace {
+
+// The design facts for the report: in JSON always, in the text for a small
+// input or on request; with the full budgets on request, else the quick ones.
+terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json) {
+  std::vector<char> megorzott;
+  megorzott.reserve(e.fuggosegek.size());
+  for (const fugg_eredmeny& r : e.fuggosegek) megorzott.push_back(r.megorzott ? 1 : 0);
+  terv_beallitas t = beallitas.terv ? terv_beallitas() : terv_beallitas::gyors();
+  t.tervezes = json || beallitas.terv || (b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek);
+  return tervez(b, megorzott, e.veszteseg_mentes, t);
+}
+
+}  // namespace
+
 std::string jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas) {
   const elemzes e = elemez(be.b, beallitas.lepesek);
-  return szoveges_jelentes(be.b, e, utf8_nevek(be.b, be.utf8), be.utf8, beallitas);
+  const terv t = tervezd(be.b, e, beallitas, false);
+  return szoveges_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8, beallitas);
 }
 
 std::string jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas) {
   const elemzes e = elemez(be.b, beallitas.lepesek);
-  return json_jelentes(be.b, e, utf8_nevek(be.b, be.utf8), be.utf8);
+  const terv t = tervezd(be.b, e, beallitas, true);
+  return json_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8);
 }
 
 std::string elemzes_szoveg(std::string_view bajtok, const elemzes_beallitas& beallitas) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "report/terv_json.h"
+
 namespace megorzes {
 
 namespace {
@@ -79,7 +81,8 @@ class iro {
 
 }  // namespace
 
-std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8) {
+std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                          bool utf8) {
   const iro w(b, nevek);
   std::string ki = "{\"encoding\":";
   ki += utf8 ? "\"utf-8\"" : "\"windows-1250\"";
@@ -123,6 +126,7 @@ std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& 
     w.nevsor(ki, mind);
     ki += ",\"rows\":" + sorok.dump() + "}";
   }
+  terv_json(ki, b, t, nevek);
   ki += "}\n";
   return ki;
 }

@@ -11,10 +11,12 @@
 #include "compact/bemenet.h"
 #include "report/elemzes.h"
 #include "report/utf8_nevek.h"
+#include "tervezes/terv.h"
 
 namespace megorzes {
 
-std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8);
+std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                          bool utf8);
 
 }  // namespace megorzes
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "report/terv_szoveg.h"
+
 namespace megorzes {
 
 namespace {
@@ -353,13 +355,14 @@ class iro {
 
 }  // namespace
 
-std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8,
-                              const elemzes_beallitas& beallitas) {
+std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                              bool utf8, const elemzes_beallitas& beallitas) {
   const iro w(b, e, nevek, beallitas.nyelv == jelentes_nyelv::angol ? kAngol : kMagyar);
   std::string ki;
   w.fejlec(ki, utf8);
   w.megorzes(ki, beallitas.lepesek);
   w.veszteseg(ki);
+  terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
   return ki;
 }
 
