@@ -39,6 +39,9 @@ void fugg_lezaro::uj_kor() {
 }
 
 void fugg_lezaro::uj(const id_halmaz* cel) {
+  // Starting a closure costs about as much as a few steps (its caller
+  // usually builds the start set).
+  lepes(kKezdes);
   uj_kor();
   benne_.uj_kor();
   cel_.uj_kor();

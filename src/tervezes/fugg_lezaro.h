@@ -21,6 +21,9 @@ namespace megorzes {
 
 class fugg_lezaro {
  public:
+  // The steps a closure counts for starting.
+  static constexpr std::uint64_t kKezdes = 16;
+
   // Over the names below nevek and the dependencies of F (copied); every
   // closure's steps are counted into keret when it is given.
   fugg_lezaro(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret* keret = nullptr);

@@ -117,7 +117,7 @@ kulcs_lista kulcs_kereso::mind(std::size_t max_kulcs) {
       jel_.uj_kor();
       s = unio(f.bal, kulonbseg(ki.kulcsok[i], f.jobb));
       for (const std::uint32_t a : s) jel_.betesz(a);
-      std::size_t lepes = s.size();
+      std::size_t lepes = 16 + s.size();  // building s allocates
       bool van = false;
       for (const id_halmaz& k : ki.kulcsok) {
         lepes += k.size();

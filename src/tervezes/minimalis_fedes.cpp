@@ -117,20 +117,39 @@ fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munk
   std::vector<halmaz_fugg> H = osszevonva(F);
   keret.fogyaszt(H.size());
 
-  // Left sides: closures under H, which has the closures of F.
-  std::vector<halmaz_fugg> G;
+  // Left sides: closures under H, which has the closures of F. H is read
+  // while the later left sides are reduced, so the reduced ones are kept
+  // apart and H is moved into G afterwards.
+  std::vector<std::vector<resz>> szukebb(H.size());
+  bool szukult = false;
   {
     fugg_lezaro l(nevek, H, &keret);
-    for (const halmaz_fugg& h : H) {
+    // A left side of one name can lose it only to a dependency with an
+    // empty left side.
+    const bool ures_bal = std::any_of(H.begin(), H.end(), [](const halmaz_fugg& h) { return h.bal.empty(); });
+    for (std::size_t k = 0; k < H.size(); ++k) {
+      if (H[k].bal.size() <= 1 && !ures_bal) continue;
       if (keret.elfogyott()) {
         f.minimalis = false;
-        G.push_back(h);
-        continue;
+        break;
       }
-      for (resz& r : szukit(h, l, H, keret, f.minimalis)) G.push_back({std::move(r.bal), std::move(r.jobb)});
+      std::vector<resz> reszek = szukit(H[k], l, H, keret, f.minimalis);
+      if (reszek.size() == 1 && reszek[0].bal.size() == H[k].bal.size()) continue;
+      szukult = true;
+      szukebb[k] = std::move(reszek);
     }
   }
-  G = osszevonva(G);
+  std::vector<halmaz_fugg> G;
+  G.reserve(H.size());
+  for (std::size_t k = 0; k < H.size(); ++k) {
+    if (szukebb[k].empty()) {
+      G.push_back(std::move(H[k]));
+    } else {
+      for (resz& r : szukebb[k]) G.push_back({std::move(r.bal), std::move(r.jobb)});
+    }
+  }
+  // A reduced left side may now equal another.
+  if (szukult) G = osszevonva(G);
 
   // Right names the others give anyway, in order: X->a goes when the rest
   // gives a from X. Only a name that another dependency gives can go.

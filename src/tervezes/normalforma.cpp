@@ -28,6 +28,11 @@ nf_dontes::nf_dontes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munka
 
 nf_eredmeny nf_dontes::dont(const id_halmaz& r, const nf_korlatok& k) {
   nf_eredmeny e;
+  if (keret_.elfogyott()) {
+    e.eldontetlen = nf_eredmeny::miert::keret;
+    e.vetites.all = vetulet::allapot::keret;
+    return e;
+  }
   e.vetites = vetito_.vetit(r, k.szelesseg, k.max_fugg);
   switch (e.vetites.all) {
     case vetulet::allapot::teljes:

@@ -49,6 +49,7 @@ terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg
 
   munkakeret nf_keret = keret();
   nf_dontes nf(n, F, nf_keret);
+  e.normalformak.reserve(b.dekompok.size());
   for (const id_halmaz& r : halmaz_reszek(b)) e.normalformak.push_back(nf.dont(r, t.nf));
 
   // A synthesis needs a minimal cover: from a cover cut short it would not

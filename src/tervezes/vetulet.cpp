@@ -42,6 +42,7 @@ vetito::vetito(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret&
 
 vetulet vetito::vetit(const id_halmaz& r, std::size_t max_szelesseg, std::size_t max_fugg) {
   vetulet v;
+  keret_.fogyaszt(32 + r.size());
   std::vector<std::size_t> bal_hely;  // positions in r of the names on a left side
   for (std::size_t i = 0; i < r.size(); ++i) {
     if (balon_[r[i]] != 0) bal_hely.push_back(i);
