@@ -38,8 +38,8 @@ struct eset {
   int fok = 0;
   std::string meret;
   bemenet b;
-  std::vector<char> megorzott;
-  bool veszteseg_mentes = false;
+  std::vector<id_halmaz> hianyzo;
+  ismert_itelet it;
   terv teljes;  // the last result with the full budgets, for the table
 };
 
@@ -67,7 +67,7 @@ void elemzes_meres(benchmark::State& st, eset* e) {
 void terv_meres(benchmark::State& st, eset* e, const char* fajta, const terv_beallitas& beallitas) {
   terv t;
   for (auto _ : st) {
-    t = tervez(e->b, e->megorzott, e->veszteseg_mentes, beallitas);
+    t = tervez(e->b, e->it, beallitas);
     benchmark::DoNotOptimize(t);
   }
   ellenoriz(*e, t, fajta);
@@ -169,12 +169,16 @@ int main(int argc, char** argv) {
       ep.szakaszok(olvaso);
       e.b = ep.kesz();
       const elemzes a = elemez(e.b, false);
-      for (const fugg_eredmeny& f : a.fuggosegek) e.megorzott.push_back(f.megorzott ? 1 : 0);
-      e.veszteseg_mentes = a.veszteseg_mentes;
+      for (const fugg_eredmeny& f : a.fuggosegek) {
+        e.it.megorzott.push_back(f.megorzott ? 1 : 0);
+        e.hianyzo.push_back(f.hianyzo);
+      }
+      e.it.veszteseg_mentes = a.veszteseg_mentes;
       esetek.push_back(std::move(e));
     }
   }
   for (eset& e : esetek) {
+    e.it.hianyzo = &e.hianyzo;  // set once the vector no longer moves
     eset* p = &e;
     benchmark::RegisterBenchmark(("report/" + nev(e)).c_str(), [p](benchmark::State& st) {
       elemzes_meres(st, p);

@@ -140,13 +140,39 @@ void javitast_ellenoriz(const nezet& v, const javitas& j, const std::vector<char
   }
 }
 
-// The verdicts the report passes in, from the judges.
-void itelet(const nezet& v, std::vector<char>& megorzott, bool& vm) {
-  const std::vector<id_halmaz> R = halmaz_reszek(v.b);
-  megorzott.clear();
-  for (std::size_t d = 0; d < v.F.size(); ++d) megorzott.push_back(v.megorzi(R, d) ? 1 : 0);
-  vm = v.veszteseg_mentes(R);
-}
+// The verdicts the report passes in, from the judges; the missing names of
+// each dependency from the textbook fixpoint Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri).
+struct itelet {
+  ismert_itelet it;
+  std::vector<id_halmaz> hianyzo;
+  std::vector<char>& megorzott = it.megorzott;
+  bool& vm = it.veszteseg_mentes;
+
+  explicit itelet(const nezet& v) {
+    const std::vector<id_halmaz> R = halmaz_reszek(v.b);
+    for (std::size_t d = 0; d < v.F.size(); ++d) megorzott.push_back(v.megorzi(R, d) ? 1 : 0);
+    vm = v.veszteseg_mentes(R);
+    for (const teszt::mfugg& f : v.Fm) {
+      maszk z = f.bal;
+      for (maszk elozo = ~z; elozo != z;) {
+        elozo = z;
+        for (const id_halmaz& r : R) z |= teszt::lezart(z & maszkka(r), v.Fm) & maszkka(r);
+      }
+      id_halmaz h;
+      for (std::uint32_t a = 0; a < 32; ++a) {
+        if (((f.jobb & ~z) >> a) & 1) h.push_back(a);
+      }
+      hianyzo.push_back(h);
+    }
+  }
+  itelet(const itelet&) = delete;
+  itelet& operator=(const itelet&) = delete;
+  // With the missing names given, or left for the engine to find.
+  const ismert_itelet& ismert(bool hianyzo_ismert) {
+    it.hianyzo = hianyzo_ismert ? &hianyzo : nullptr;
+    return it;
+  }
+};
 
 TEST(Javitas, PreservingAndLosslessOnRandomInputs) {
   teszt::veletlen r(51);
@@ -157,19 +183,19 @@ TEST(Javitas, PreservingAndLosslessOnRandomInputs) {
     const teszt::kis_bemenet kb = teszt::veletlen_bemenet(r, 7);
     const bemenet b = kb.epit();
     const nezet v(b);
-    std::vector<char> megorzott;
-    bool vm = false;
-    itelet(v, megorzott, vm);
-    // A finished cover, and one cut short by a tiny budget.
+    itelet it(v);
+    const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
+    // From a minimal cover, and from the input's lost dependencies (their
+    // missing names given or found by the engine) with a small budget.
     munkakeret k;
-    const fedes G = minimalis_fedes(b.nevek.size(), halmaz_fuggosegek(b), k);
+    const fedes G = minimalis_fedes(b.nevek.size(), F, k);
+    ASSERT_TRUE(G.minimalis);
     munkakeret k2;
-    const javitas j = javit(b, megorzott, vm, G, nullptr, true, k2);
-    javitast_ellenoriz(v, j, megorzott, vm, szovegkent(kb));
-    munkakeret kicsi(r.alatt(30));
-    const fedes G2 = minimalis_fedes(b.nevek.size(), halmaz_fuggosegek(b), kicsi);
+    const javitas j = javit(b, F, it.ismert(false), &G, nullptr, true, k2);
+    javitast_ellenoriz(v, j, it.megorzott, it.vm, szovegkent(kb));
     munkakeret k3(r.alatt(2000));
-    javitast_ellenoriz(v, javit(b, megorzott, vm, G2, nullptr, true, k3), megorzott, vm, szovegkent(kb));
+    javitast_ellenoriz(v, javit(b, F, it.ismert(r.esely(50)), nullptr, nullptr, true, k3), it.megorzott,
+                       it.vm, szovegkent(kb));
     javitott += j.kell ? 1 : 0;
     kulccsal += j.kulcs_resz ? 1 : 0;
     tobb += j.hozzaadott.size() > 1 ? 1 : 0;
@@ -186,6 +212,8 @@ struct javitas_eset {
   std::vector<std::vector<std::string>> hozzaadott;
   std::vector<std::vector<std::uint32_t>> helyreallit;
   bool kulcs_resz;
+  // Without the cover, from the input's lost dependencies, when different.
+  std::vector<std::vector<std::string>> fedes_nelkul = {};
 };
 
 TEST(Javitas, Textbook) {
@@ -205,12 +233,13 @@ TEST(Javitas, Textbook) {
        {{"A", "B"}, {"B", "C"}},
        {{0}, {1}},
        false},
-      {"a dependency that needs both",
+      {"a dependency that needs both (without the cover A->C is lost too and its group holds B,C)",
        {"A", "B", "C"},
        {"A->B", "B->C", "A->C"},
        {{"A", "B"}, {"B", "C"}},
        {{0, 2}, {1, 2}},
-       false},
+       false,
+       {{"A", "B", "C"}}},
       {"a right name in no sub-schema", {"A,B"}, {"A->C"}, {{"A", "C"}}, {{0}}, false},
       {"a left name in no sub-schema: B,Q lies in the group of A,Q",
        {"A,B"},
@@ -239,19 +268,28 @@ TEST(Javitas, Textbook) {
     for (const char* f : e.F) ep.fugg_sor(f);
     const bemenet b = ep.kesz();
     const nezet v(b);
-    std::vector<char> megorzott;
-    bool vm = false;
-    itelet(v, megorzott, vm);
+    itelet it(v);
+    const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
     munkakeret k;
-    const fedes G = minimalis_fedes(b.nevek.size(), halmaz_fuggosegek(b), k);
-    const javitas j = javit(b, megorzott, vm, G, nullptr, true, k);
+    const fedes G = minimalis_fedes(b.nevek.size(), F, k);
+    const javitas j = javit(b, F, it.ismert(false), &G, nullptr, true, k);
     std::vector<std::vector<std::string>> hozzaadott;
     for (const id_halmaz& h : j.hozzaadott) hozzaadott.push_back(nevei(b, h));
     EXPECT_EQ(hozzaadott, e.hozzaadott) << e.nev;
     EXPECT_EQ(j.helyreallit, e.helyreallit) << e.nev;
     EXPECT_EQ(j.kulcs_resz, e.kulcs_resz) << e.nev;
     EXPECT_EQ(j.kell, !e.hozzaadott.empty()) << e.nev;
-    javitast_ellenoriz(v, j, megorzott, vm, e.nev);
+    javitast_ellenoriz(v, j, it.megorzott, it.vm, e.nev);
+    const javitas j2 = javit(b, F, it.ismert(true), nullptr, nullptr, true, k);
+    javitast_ellenoriz(v, j2, it.megorzott, it.vm, e.nev);
+    if (e.fedes_nelkul.empty()) {
+      EXPECT_EQ(j2.hozzaadott, j.hozzaadott) << e.nev;
+      EXPECT_EQ(j2.helyreallit, j.helyreallit) << e.nev;
+    } else {
+      std::vector<std::vector<std::string>> h2;
+      for (const id_halmaz& h : j2.hozzaadott) h2.push_back(nevei(b, h));
+      EXPECT_EQ(h2, e.fedes_nelkul) << e.nev;
+    }
   }
 }
 
@@ -264,10 +302,14 @@ TEST(Javitas, NothingToRepair) {
   e.fugg_lista(std::vector<std::string>{}, std::vector<std::string>{"A"});
   const bemenet b = e.kesz();
   munkakeret k;
-  const fedes G = minimalis_fedes(b.nevek.size(), halmaz_fuggosegek(b), k);
-  EXPECT_FALSE(javit(b, {1}, true, G, nullptr, true, k).kell);
+  const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
+  const fedes G = minimalis_fedes(b.nevek.size(), F, k);
+  ismert_itelet jo;
+  jo.megorzott = {1};
+  jo.veszteseg_mentes = true;
+  EXPECT_FALSE(javit(b, F, jo, &G, nullptr, true, k).kell);
   const bemenet ures = bemenet_epito().kesz();
-  const javitas j = javit(ures, {}, false, fedes(), nullptr, true, k);
+  const javitas j = javit(ures, {}, ismert_itelet(), nullptr, nullptr, true, k);
   EXPECT_FALSE(j.kell);
   EXPECT_TRUE(j.hozzaadott.empty());
 }
@@ -359,8 +401,10 @@ TEST(Terv, EveryPartForATextbookInputAndTheRepairAloneAgrees) {
   e.fugg_sor("street,city->zip");
   e.fugg_sor("zip->city");
   const bemenet b = e.kesz();
-  const std::vector<char> megorzott{0, 1};
-  const terv t = tervez(b, megorzott, true, terv_beallitas());
+  ismert_itelet it;
+  it.megorzott = {0, 1};
+  it.veszteseg_mentes = true;
+  const terv t = tervez(b, it, terv_beallitas());
   ASSERT_TRUE(t.tervezve);
   EXPECT_TRUE(t.fedese.minimalis);
   EXPECT_EQ(t.fedese.fuggosegek.size(), 2U);
@@ -375,14 +419,14 @@ TEST(Terv, EveryPartForATextbookInputAndTheRepairAloneAgrees) {
   ASSERT_TRUE(t.javitasa.kell);
   EXPECT_EQ(t.javitasa.hozzaadott, t.szintezise.reszek);
 
-  const terv csak = tervez(b, megorzott, true, terv_beallitas::csak_javitas());
+  const terv csak = tervez(b, it, terv_beallitas::csak_javitas());
   EXPECT_FALSE(csak.tervezve);
   EXPECT_EQ(csak.javitasa.hozzaadott, t.javitasa.hozzaadott);
   EXPECT_EQ(csak.javitasa.helyreallit, t.javitasa.helyreallit);
-  // Nothing to repair: the repair alone does not even need the cover.
-  const terv semmi = tervez(b, {1, 1}, true, terv_beallitas::csak_javitas());
-  EXPECT_FALSE(semmi.javitasa.kell);
-  EXPECT_TRUE(semmi.fedese.fuggosegek.empty());
+  // The repair alone needs no cover.
+  EXPECT_TRUE(csak.fedese.fuggosegek.empty());
+  it.megorzott = {1, 1};
+  EXPECT_FALSE(tervez(b, it, terv_beallitas::csak_javitas()).javitasa.kell);
 }
 
 TEST(Terv, NoSynthesisFromACoverCutShort) {
@@ -394,7 +438,9 @@ TEST(Terv, NoSynthesisFromACoverCutShort) {
   terv_beallitas semmi;
   semmi.keret_alap = 0;
   semmi.keret_szorzo = 0;
-  const terv t = tervez(b, {0, 1}, false, semmi);
+  ismert_itelet it;
+  it.megorzott = {0, 1};
+  const terv t = tervez(b, it, semmi);
   EXPECT_FALSE(t.fedese.minimalis);
   EXPECT_FALSE(t.szintetizalva);
   EXPECT_FALSE(t.kulcsok.teljes);

@@ -13,12 +13,19 @@ namespace {
 // The design facts for the report: in JSON always, in the text for a small
 // input or on request; with the full budgets on request, else the quick ones.
 terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json) {
-  std::vector<char> megorzott;
-  megorzott.reserve(e.fuggosegek.size());
-  for (const fugg_eredmeny& r : e.fuggosegek) megorzott.push_back(r.megorzott ? 1 : 0);
+  std::vector<id_halmaz> hianyzo;
+  ismert_itelet it;
+  it.megorzott.reserve(e.fuggosegek.size());
+  hianyzo.reserve(e.fuggosegek.size());
+  for (const fugg_eredmeny& r : e.fuggosegek) {
+    it.megorzott.push_back(r.megorzott ? 1 : 0);
+    hianyzo.push_back(r.hianyzo);
+  }
+  it.hianyzo = &hianyzo;
+  it.veszteseg_mentes = e.veszteseg_mentes;
   terv_beallitas t = beallitas.terv ? terv_beallitas() : terv_beallitas::gyors();
   t.tervezes = json || beallitas.terv || (b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek);
-  return tervez(b, megorzott, e.veszteseg_mentes, t);
+  return tervez(b, it, t);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "tervezes/felbontas_proba.h"
-#include "tervezes/fugg_lezaro.h"
 #include "tervezes/kulcsok.h"
 #include "tervezes/tartalmazott.h"
 
@@ -15,28 +14,32 @@ namespace {
 
 // The lost dependencies with one group per left side: X and the names that
 // the decomposition cannot derive from X.
-std::vector<halmaz_fugg> elveszett_fuggosegek(const bemenet& b, const std::vector<std::uint32_t>& elveszett,
-                                              const fedes& G, munkakeret& keret) {
+std::vector<halmaz_fugg> elveszett_fuggosegek(const bemenet& b, const std::vector<halmaz_fugg>& F,
+                                              const ismert_itelet& it,
+                                              const std::vector<std::uint32_t>& elveszett, const fedes* G,
+                                              munkakeret& keret) {
   std::vector<halmaz_fugg> L;
-  if (G.minimalis) {
-    const felbontas_proba p(b, G.fuggosegek);
-    std::vector<std::uint32_t> mind(G.fuggosegek.size());
+  if (G != nullptr) {
+    const felbontas_proba p(b, G->fuggosegek);
+    std::vector<std::uint32_t> mind(G->fuggosegek.size());
     std::iota(mind.begin(), mind.end(), 0U);
     const std::vector<id_halmaz> hiany = p.hianyzok(mind);
     for (std::size_t k = 0; k < hiany.size(); ++k) {
-      if (!hiany[k].empty()) L.push_back({G.fuggosegek[k].bal, hiany[k]});
+      if (!hiany[k].empty()) L.push_back({G->fuggosegek[k].bal, hiany[k]});
     }
     return L;
   }
-  // The cover is not finished: the input's lost dependencies, each missing
-  // name with its left side reduced as the cover would have reduced it.
-  const std::vector<id_halmaz> hiany = felbontas_proba(b).hianyzok(elveszett);
-  const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
-  fugg_lezaro l(b.nevek.size(), F, &keret);
+  // No minimal cover: the input's lost dependencies, their missing names
+  // with the left sides reduced as the cover would reduce them.
+  std::vector<id_halmaz> hiany;
+  if (it.hianyzo == nullptr) hiany = felbontas_proba(b).hianyzok(elveszett);
   for (std::size_t i = 0; i < elveszett.size(); ++i) {
-    for (const std::uint32_t a : hiany[i]) L.push_back({bal_szukites(F[elveszett[i]].bal, a, l, keret), {a}});
+    L.push_back({F[elveszett[i]].bal, it.hianyzo != nullptr ? (*it.hianyzo)[elveszett[i]] : hiany[i]});
   }
-  return osszevonva(L);
+  L = osszevonva(L);
+  const std::vector<halmaz_fugg> H = osszevonva(F);
+  bool kesz = true;
+  return bal_szukitve(b.nevek.size(), H, L, keret, kesz);
 }
 
 std::vector<id_halmaz> egyutt(const std::vector<id_halmaz>& a, const std::vector<id_halmaz>& b) {
@@ -47,10 +50,12 @@ std::vector<id_halmaz> egyutt(const std::vector<id_halmaz>& a, const std::vector
 
 }  // namespace
 
-javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg_mentes, const fedes& G,
+javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_itelet& it, const fedes* G,
               const id_halmaz* kulcs, bool kulcs_kesz, munkakeret& keret) {
   javitas j;
   const std::size_t n = b.nevek.size();
+  const std::vector<char>& megorzott = it.megorzott;
+  const bool veszteseg_mentes = it.veszteseg_mentes;
   std::vector<std::uint32_t> elveszett;
   for (std::uint32_t d = 0; d < megorzott.size(); ++d) {
     if (megorzott[d] == 0) elveszett.push_back(d);
@@ -65,7 +70,7 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
   std::vector<id_halmaz> A;
   if (!elveszett.empty()) {
     std::vector<id_halmaz> csoportok;
-    for (const halmaz_fugg& l : elveszett_fuggosegek(b, elveszett, G, keret)) {
+    for (const halmaz_fugg& l : elveszett_fuggosegek(b, F, it, elveszett, G, keret)) {
       csoportok.push_back(unio(l.bal, l.jobb));
     }
     const std::vector<char> megy = tartalmazottak(csoportok, R, n);
@@ -109,7 +114,7 @@ javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool vesztes
     } else {
       id_halmaz mind(n);
       std::iota(mind.begin(), mind.end(), 0U);
-      kulcs_kereso kk(n, mind, halmaz_fuggosegek(b), keret);
+      kulcs_kereso kk(n, mind, F, keret);
       k = kk.egy_kulcs(&j.kulcs_kesz);
     }
     if (!k.empty()) {

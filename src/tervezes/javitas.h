@@ -1,8 +1,8 @@
 // The repair of a given decomposition: sub-schemas to add so that it
 // preserves the dependencies and its join is lossless. The dependencies of
-// a minimal cover that the decomposition loses (or, when the cover could not
-// be finished within its budget, the input's lost dependencies with their
-// missing names, left sides reduced) are grouped by left side into
+// a minimal cover that the decomposition loses (or, without a minimal cover,
+// the input's lost dependencies with their missing names, left sides
+// reduced as the cover reduces them) are grouped by left side into
 // X ∪ Y1 ∪ Y2 ...; a group that another group or an existing sub-schema
 // holds is dropped, and so is each group (in order) without which the rest
 // still preserves everything. When the join is still lossy, one sub-schema
@@ -10,7 +10,8 @@
 // lossless-join test of felbontas_proba.h;
 // for each added sub-schema it says which lost dependencies it restores.
 // The grouping is a heuristic: with more than one sub-schema added, a repair
-// with fewer could exist. Cost: one engine run with the cover, the closures
+// with fewer could exist. Cost: one engine run with the cover (none without
+// a cover when the missing names are known), the closures
 // of the reductions (within the budget), one engine run per group tried and
 // up to two per added sub-schema for what it restores (while the budget
 // allows, each counted as felbontas_proba::futas_koltseg()), then the final
@@ -46,12 +47,21 @@ struct javitas {
   bool lehet_kisebb = false;  // more than one sub-schema added: fewer could do
 };
 
-// The repair of b's decomposition, given which of b's dependencies it
-// preserves and whether its join is lossless, and a minimal cover G of b's
-// dependencies. kulcs: a key of all names to use when one is needed (null:
-// one is looked for here; kulcs_kesz false: the given one is a superkey).
-// An input without names needs no repair.
-javitas javit(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg_mentes, const fedes& G,
+// What the caller knows of b's decomposition already (the report does).
+struct ismert_itelet {
+  std::vector<char> megorzott;  // for each dependency of b, whether it is preserved
+  // For each dependency of b, its right names outside the fixpoint of its
+  // left side (null: the engine finds them when needed).
+  const std::vector<id_halmaz>* hianyzo = nullptr;
+  bool veszteseg_mentes = false;
+};
+
+// The repair of b's decomposition; F: b's dependencies as sets. G: a minimal
+// cover of them (null: repair from the input's lost dependencies). kulcs: a
+// key of all names to use when one is needed (null: one is looked for here;
+// kulcs_kesz false: the given one is a superkey). An input without names
+// needs no repair.
+javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_itelet& it, const fedes* G,
               const id_halmaz* kulcs, bool kulcs_kesz, munkakeret& keret);
 
 }  // namespace megorzes

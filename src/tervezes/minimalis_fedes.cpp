@@ -112,28 +112,24 @@ id_halmaz bal_szukites(id_halmaz x, std::uint32_t a, fugg_lezaro& l, munkakeret&
   return x;
 }
 
-fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret& keret) {
-  fedes f;
-  std::vector<halmaz_fugg> H = osszevonva(F);
-  keret.fogyaszt(H.size());
-
-  // Left sides: closures under H, which has the closures of F. H is read
-  // while the later left sides are reduced, so the reduced ones are kept
-  // apart and H is moved into G afterwards.
+std::vector<halmaz_fugg> bal_szukitve(std::size_t nevek, const std::vector<halmaz_fugg>& F,
+                                      std::vector<halmaz_fugg>& H, munkakeret& keret, bool& kesz) {
+  // F and H are read while the later left sides are reduced, so the reduced
+  // ones are kept apart and H is moved into the result afterwards.
   std::vector<std::vector<resz>> szukebb(H.size());
   bool szukult = false;
   {
-    fugg_lezaro l(nevek, H, &keret);
+    fugg_lezaro l(nevek, F, &keret);
     // A left side of one name can lose it only to a dependency with an
     // empty left side.
-    const bool ures_bal = std::any_of(H.begin(), H.end(), [](const halmaz_fugg& h) { return h.bal.empty(); });
+    const bool ures_bal = std::any_of(F.begin(), F.end(), [](const halmaz_fugg& h) { return h.bal.empty(); });
     for (std::size_t k = 0; k < H.size(); ++k) {
       if (H[k].bal.size() <= 1 && !ures_bal) continue;
       if (keret.elfogyott()) {
-        f.minimalis = false;
+        kesz = false;
         break;
       }
-      std::vector<resz> reszek = szukit(H[k], l, H, keret, f.minimalis);
+      std::vector<resz> reszek = szukit(H[k], l, F, keret, kesz);
       if (reszek.size() == 1 && reszek[0].bal.size() == H[k].bal.size()) continue;
       szukult = true;
       szukebb[k] = std::move(reszek);
@@ -150,6 +146,15 @@ fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munk
   }
   // A reduced left side may now equal another.
   if (szukult) G = osszevonva(G);
+  return G;
+}
+
+fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret& keret) {
+  fedes f;
+  std::vector<halmaz_fugg> H = osszevonva(F);
+  keret.fogyaszt(H.size());
+  // Left sides: closures under H, which has the closures of F.
+  std::vector<halmaz_fugg> G = bal_szukitve(nevek, H, H, keret, f.minimalis);
 
   // Right names the others give anyway, in order: X->a goes when the rest
   // gives a from X. Only a name that another dependency gives can go.

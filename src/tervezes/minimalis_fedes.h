@@ -38,6 +38,14 @@ fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munk
 // the dependencies of one left side joined, in order of first appearance.
 std::vector<halmaz_fugg> osszevonva(const std::vector<halmaz_fugg>& F);
 
+// The left sides of H (each left side once) reduced as the cover reduces
+// them, under the closures of F (right sides without their left sides, each
+// left side once): every right name keeps the names of its left side it
+// cannot do without. H is consumed. Within the budget; past it kesz becomes
+// false and the rest stays as it was.
+std::vector<halmaz_fugg> bal_szukitve(std::size_t nevek, const std::vector<halmaz_fugg>& F,
+                                      std::vector<halmaz_fugg>& H, munkakeret& keret, bool& kesz);
+
 // X reduced for the right name a: the names of X dropped in ascending order
 // while a stays in the closure of what is left (under l's dependencies as
 // they are switched). Stops reducing when the budget runs out.

@@ -1,14 +1,12 @@
 #include "tervezes/terv.h"
 
-#include <algorithm>
 #include <numeric>
 
 #include "tervezes/halmaz_fugg.h"
 
 namespace megorzes {
 
-terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg_mentes,
-            const terv_beallitas& t) {
+terv tervez(const bemenet& b, const ismert_itelet& it, const terv_beallitas& t) {
   const std::uint64_t meret = b.dekompok.osszes() + b.fuggosegek.osszes() + b.nevek.size();
   const auto keret = [&] { return munkakeret(t.keret_alap + t.keret_szorzo * meret); };
   const std::size_t n = b.nevek.size();
@@ -16,14 +14,10 @@ terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg
   terv e;
 
   if (!t.tervezes) {
-    // The repair alone: the cover is needed only when there is something to
-    // repair.
-    const bool kell =
-        !veszteseg_mentes || std::find(megorzott.begin(), megorzott.end(), 0) != megorzott.end();
-    munkakeret fedes_keret = keret();
-    if (kell) e.fedese = minimalis_fedes(n, F, fedes_keret);
+    // The repair alone, from the input's lost dependencies: asking the
+    // engine about a cover's would cost as much as the verdict again.
     munkakeret javitas_keret = keret();
-    e.javitasa = javit(b, megorzott, veszteseg_mentes, e.fedese, nullptr, true, javitas_keret);
+    e.javitasa = javit(b, F, it, nullptr, nullptr, true, javitas_keret);
     return e;
   }
   e.tervezve = true;
@@ -61,7 +55,7 @@ terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg
   }
 
   munkakeret javitas_keret = keret();
-  e.javitasa = javit(b, megorzott, veszteseg_mentes, e.fedese, &kulcs, kulcs_kesz, javitas_keret);
+  e.javitasa = javit(b, F, it, e.fedese.minimalis ? &e.fedese : nullptr, &kulcs, kulcs_kesz, javitas_keret);
   return e;
 }
 

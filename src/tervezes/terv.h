@@ -38,7 +38,8 @@ struct terv_beallitas {
     t.keret_szorzo = 4;
     return t;
   }
-  // The repair alone, with the budgets of gyors().
+  // The repair alone, from the input's lost dependencies (no minimal cover,
+  // which would cost an engine run of its own), with the budgets of gyors().
   static terv_beallitas csak_javitas() {
     terv_beallitas t = gyors();
     t.tervezes = false;
@@ -56,10 +57,9 @@ struct terv {
   szintezis szintezise;
 };
 
-// megorzott: for every dependency of b, whether the decomposition preserves
-// it; veszteseg_mentes: whether its join is lossless (as the report found).
-terv tervez(const bemenet& b, const std::vector<char>& megorzott, bool veszteseg_mentes,
-            const terv_beallitas& t);
+// it: what the report found (which dependencies are preserved, their
+// missing names when known, whether the join is lossless).
+terv tervez(const bemenet& b, const ismert_itelet& it, const terv_beallitas& t);
 
 }  // namespace megorzes
 
