@@ -14,8 +14,9 @@ struct elemzes_beallitas {
   bool lepesek = false;  // the derivation of every preserved dependency too
   // The design facts (keys, minimal cover, normal forms, 3NF synthesis) with
   // their full work budgets, in the text whatever the input's size. Without
-  // it the text shows them for a small input (kTervNevek, kTervReszek) and
-  // JSON always, both within the quick budgets.
+  // it the text shows them for a small input (kTervNevek, kTervReszek), with
+  // the full budgets, and JSON always, within the quick budgets beyond a
+  // small input.
   bool terv = false;
 };
 

@@ -11,7 +11,9 @@ namespace megorzes {
 namespace {
 
 // The design facts for the report: in JSON always, in the text for a small
-// input or on request; with the full budgets on request, else the quick ones.
+// input or on request; with the full budgets for a small input (so that its
+// normal forms are decided up to the stated width) or on request, else with
+// the quick ones.
 terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json) {
   std::vector<id_halmaz> hianyzo;
   ismert_itelet it;
@@ -23,8 +25,9 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   }
   it.hianyzo = &hianyzo;
   it.veszteseg_mentes = e.veszteseg_mentes;
-  terv_beallitas t = beallitas.terv ? terv_beallitas() : terv_beallitas::gyors();
-  t.tervezes = json || beallitas.terv || (b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek);
+  const bool kicsi = b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek;
+  terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
+  t.tervezes = json || beallitas.terv || kicsi;
   return tervez(b, it, t);
 }
 

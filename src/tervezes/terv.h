@@ -31,10 +31,10 @@ struct terv_beallitas {
   std::uint64_t keret_szorzo = 8;
 
   // Budgets that keep every part within a few times the cost of reading the
-  // input: a textbook exercise is answered whole, a large input in part.
+  // input: a large input is answered in part.
   static terv_beallitas gyors() {
     terv_beallitas t;
-    t.keret_alap = 200'000;
+    t.keret_alap = 50'000;
     t.keret_szorzo = 4;
     return t;
   }
