@@ -293,6 +293,31 @@ TEST(Javitas, Textbook) {
   }
 }
 
+TEST(Javitas, ASuperkeyTakesTheGroupsItHolds) {
+  // When the budget leaves only a superkey for the lossless join, a group
+  // inside it goes, and the superkey restores what the group did.
+  bemenet_epito e;
+  e.dekomp_sor("E,A,A");
+  e.fugg_sor("E,A,D->D,D,C");
+  e.fugg_sor("C->E,F,F");
+  e.fugg_sor("B,C,F->A");
+  const bemenet b = e.kesz();
+  const nezet v(b);
+  itelet it(v);
+  const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
+  const id_halmaz szuperkulcs = teszt::idk(b, {"A", "B", "C", "D"});
+  munkakeret k;
+  const javitas j = javit(b, F, it.ismert(true), nullptr, &szuperkulcs, false, k);
+  std::vector<std::vector<std::string>> hozzaadott;
+  for (const id_halmaz& h : j.hozzaadott) hozzaadott.push_back(nevei(b, h));
+  EXPECT_EQ(hozzaadott, (std::vector<std::vector<std::string>>{
+                            {"A", "C", "D", "E"}, {"C", "E", "F"}, {"A", "B", "C", "D"}}));
+  EXPECT_TRUE(j.kulcs_resz);
+  EXPECT_FALSE(j.kulcs_kesz);
+  EXPECT_EQ(j.helyreallit.back(), (std::vector<std::uint32_t>{2}));
+  javitast_ellenoriz(v, j, it.megorzott, it.vm, "superkey");
+}
+
 TEST(Javitas, NothingToRepair) {
   // Preserving and lossless; an empty left side (through the list form)
   // makes its right side constant; an input without names.

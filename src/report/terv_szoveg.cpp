@@ -201,18 +201,19 @@ class iro {
     const std::size_t elotte = b_.dekompok.size();
     for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
       ki += "  R" + std::to_string(elotte + i + 1) + " = " + halmaz(j.hozzaadott[i]) + ": ";
-      if (j.kulcs_resz && i + 1 == j.hozzaadott.size()) {
-        ki += j.kulcs_kesz ? m_.kulcs : m_.szuperkulcs;
-      } else if (!j.helyreallit_ismert) {
-        ki.resize(ki.size() - 2);
-      } else if (j.helyreallit[i].empty()) {
-        ki += m_.senkit;
-      } else {
+      const bool kulcs = j.kulcs_resz && i + 1 == j.hozzaadott.size();
+      if (kulcs) ki += j.kulcs_kesz ? m_.kulcs : m_.szuperkulcs;
+      if (!j.helyreallit[i].empty()) {
+        if (kulcs) ki += "; ";
         ki += m_.helyreallit;
         for (std::size_t k = 0; k < j.helyreallit[i].size(); ++k) {
           if (k > 0) ki += ", ";
           ki += input_fugg(j.helyreallit[i][k]);
         }
+      } else if (!kulcs && j.helyreallit_ismert) {
+        ki += m_.senkit;
+      } else if (!kulcs) {
+        ki.resize(ki.size() - 2);  // nothing known to say after ": "
       }
       ki += "\n";
     }

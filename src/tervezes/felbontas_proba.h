@@ -41,12 +41,12 @@ class felbontas_proba {
   // first unless megorzo() has answered for this decomposition.
   bool veszteseg_mentes();
 
-  // What one run of the engine costs in the steps of a work budget: 16 per
+  // What one run of the engine costs in the steps of a work budget: 32 per
   // id of the input with the current sub-schemas (measured on the benchmark
   // families: building the engine and its fixpoints take about as long as
   // closures touching that many ids).
   std::uint64_t futas_koltseg() const {
-    return 16 * static_cast<std::uint64_t>(b_.dekompok.osszes() + b_.fuggosegek.osszes() + b_.nevek.size());
+    return 32 * static_cast<std::uint64_t>(b_.dekompok.osszes() + b_.fuggosegek.osszes() + b_.nevek.size());
   }
 
  private:

@@ -92,7 +92,8 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
       }
     }
   }
-  const std::size_t megorzo_db = A.size();
+  std::size_t megorzo_db = A.size();
+  bool kulcs_tart = false;
 
   // Sub-schemas added to a preserving decomposition leave it preserving, so
   // the engine runs again only when some were added to make it so.
@@ -119,6 +120,16 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
     }
     if (!k.empty()) {
       const bool m = p.megorzo();
+      // A superkey the budget did not let shrink to a key may hold an added
+      // group: the group goes, the superkey holds what it held.
+      std::vector<id_halmaz> marad;
+      for (id_halmaz& a : A) {
+        if (!resze(a, k)) marad.push_back(std::move(a));
+      }
+      // The key sub-schema then restores what they did.
+      kulcs_tart = marad.size() < A.size();
+      A = std::move(marad);
+      megorzo_db = A.size();
       A.push_back(std::move(k));
       j.kulcs_resz = true;
       p.reszek(egyutt(R, A));
@@ -133,6 +144,7 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
   // What each added sub-schema restores.
   j.helyreallit.assign(A.size(), {});
   if (elveszett.empty() || !j.megorzo) return j;
+  if (kulcs_tart) megorzo_db = A.size();
   if (megorzo_db == 1) {
     j.helyreallit[0] = elveszett;
     return j;
