@@ -40,6 +40,7 @@ struct terv_mondatok {
   const char* szintezis;
   const char* szintezis_hibas;
   const char* szintezis_nincs;
+  const char* szintezis_ures;
   const char* szintezis_kulcs;
   const char* szintezis_szuperkulcs;
 };
@@ -89,6 +90,7 @@ const terv_mondatok kMagyar = {
     "ellenőrizte):",
     "3NF szintézis (az ellenőrzés szerint NEM jó, ez a mi hibánk, kérjük, jelezze):",
     "3NF szintézis: nem készült, mert a minimális fedés nem készült el a munkakeretben.",
+    "3NF szintézis: nincs egyetlen név sem, nem kell részséma.",
     "kulcsot tartalmaz",
     "szuperkulcsot tartalmaz (kulcsot a munkakeretben nem talált, ezért lehet, hogy nincs 3NF-ben)",
 };
@@ -141,6 +143,7 @@ const terv_mondatok kAngol = {
     "test):",
     "3NF synthesis (the check found it WRONG: a fault of ours, please report it):",
     "3NF synthesis: not made, since the minimal cover was not finished within the budget.",
+    "3NF synthesis: there is no name, no sub-schema is needed.",
     "holds a key",
     "holds a superkey (no key was found within the budget, so it may not be in 3NF)",
 };
@@ -343,6 +346,11 @@ class iro {
       return;
     }
     const megorzes::szintezis& sz = t_.szintezise;
+    if (sz.reszek.empty()) {
+      ki += m_.szintezis_ures;
+      ki += "\n";
+      return;
+    }
     ki += sz.megorzo && sz.veszteseg_mentes ? m_.szintezis : m_.szintezis_hibas;
     ki += "\n";
     for (std::size_t i = 0; i < sz.reszek.size(); ++i) {
