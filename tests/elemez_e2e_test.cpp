@@ -94,6 +94,24 @@ A tábla a követés végén (a: megkülönböztetett szimbólum, bK: a K. sor s
        A    B    C
   R1   a    a    a
   R2   a    a    a
+
+Javítás: vegye fel ezeket a részsémákat; így a felbontás függőségőrző (a motor ellenőrizte), az összekapcsolása veszteségmentes (a veszteségmentesség vizsgálata ellenőrizte):
+  R3 = {B,C}: helyreállítja: 2. B->C
+
+Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)
+Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem következik a többi függőségből):
+  A->B
+  B->C
+A teljes séma (mind a 3 név) jelöltkulcsai: {A}
+Elsődleges attribútumok: A
+Normálformák (a részsémára vetített függőségek szerint):
+  R1 = {A,B}: BCNF
+     vetített függőségek: A->B
+  R2 = {A,C}: BCNF
+     vetített függőségek: A->C
+3NF szintézis (Bernstein; függőségőrző és veszteségmentes, a motor és a veszteségmentesség vizsgálata ellenőrizte):
+  S1 = {A,B}
+  S2 = {B,C}
 )";
 
 const char* const kAngol = R"(megorzes-elemez: report
@@ -123,6 +141,24 @@ The tableau at the end of the chase (a: distinguished symbol, bK: the symbol of 
        A    B    C
   R1   a    a    a
   R2   a    a    a
+
+Repair: add these sub-schemas; the decomposition then preserves every dependency (checked by the engine) and its join is lossless (checked by the lossless-join test):
+  R3 = {B,C}: restores: 2. B->C
+
+Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a 3NF synthesis)
+Minimal cover (one line per left side, left sides reduced; no right name follows from the other dependencies):
+  A->B
+  B->C
+Candidate keys (of all 3 names): {A}
+Prime attributes: A
+Normal forms (under the dependencies projected onto each sub-schema):
+  R1 = {A,B}: BCNF
+     projected dependencies: A->B
+  R2 = {A,C}: BCNF
+     projected dependencies: A->C
+3NF synthesis (Bernstein; dependency-preserving and lossless, checked by the engine and the lossless-join test):
+  S1 = {A,B}
+  S2 = {B,C}
 )";
 
 TEST_F(ElemezE2e, WorkedExampleInBothLanguages) {
@@ -134,6 +170,30 @@ TEST_F(ElemezE2e, WorkedExampleInBothLanguages) {
   EXPECT_EQ(en.kod, 0);
   EXPECT_EQ(en.ki, kAngol);
   EXPECT_EQ(futtat("--lang hu '" + kPelda + "'").ki, kMagyar);
+}
+
+TEST_F(ElemezE2e, DesignSectionForSmallInputsOrOnRequest) {
+  // A chain of 22 names: more than a small input, so the text gives the
+  // design facts only when asked; JSON always has them.
+  std::string be;
+  for (int i = 1; i < 22; ++i) be += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  be += "\n";
+  for (int i = 1; i < 22; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  ir(mappa_ / "lanc.txt", be);
+  const std::string f = "'" + (mappa_ / "lanc.txt").string() + "'";
+  EXPECT_EQ(futtat("--lang en " + f).ki.find("\nDesign ("), std::string::npos);
+  const std::string terv = futtat("--lang en --design " + f).ki;
+  EXPECT_NE(terv.find("\nDesign ("), std::string::npos);
+  EXPECT_NE(terv.find("\nCandidate keys (of all 22 names): {A1}\n"), std::string::npos);
+  EXPECT_NE(terv.find("\n  R21 = {A21,A22}: BCNF\n"), std::string::npos);
+  EXPECT_EQ(futtat("--lang en --terv " + f).ki, terv);
+  EXPECT_NE(futtat("--design " + f).ki.find("\nTervezés ("), std::string::npos);
+  const json j = json::parse(futtat("--json " + f).ki);
+  EXPECT_EQ(j.at("keys"), json({{"A1"}}));
+  EXPECT_EQ(j.at("keys_complete"), true);
+  EXPECT_FALSE(j.contains("repair"));  // preserving, and A1 determines every name
+  EXPECT_EQ(j.at("normal_forms").size(), 21u);
+  EXPECT_EQ(j.at("synthesis").size(), 21u);
 }
 
 TEST_F(ElemezE2e, JsonParsesBack) {
@@ -160,6 +220,19 @@ TEST_F(ElemezE2e, JsonParsesBack) {
   EXPECT_EQ(c.at("outside"), json({"\xC5\xB1"}));
   EXPECT_EQ(c.at("preserving"), false);
   EXPECT_EQ(c.at("lossless"), false);
+  // The repair of the worked example: {B,C} restores B->C (index 1).
+  EXPECT_EQ(j.at("repair"), json::parse(R"({"added": [["B", "C"]], "restores": [[1]], "restores_known": true,
+      "key": false, "key_minimal": false, "preserving": true, "lossless": true, "smaller_may_exist": false})"));
+  EXPECT_EQ(j.at("cover"), json({{{"left", {"A"}}, {"right", {"B"}}}, {{"left", {"B"}}, {"right", {"C"}}}}));
+  EXPECT_EQ(j.at("keys"), json({{"A"}}));
+  EXPECT_EQ(j.at("normal_forms")[0], json({{"subschema", 0},
+                                           {"form", "BCNF"},
+                                           {"reason", nullptr},
+                                           {"projected", {{{"left", {"A"}}, {"right", {"B"}}}}},
+                                           {"projected_complete", true}}));
+  EXPECT_EQ(j.at("synthesis"), json::parse(R"([["A", "B"], ["B", "C"]])"));
+  // The Windows-1250 names of the repair as UTF-8, as the other keys give them.
+  EXPECT_EQ(c.at("repair").at("added"), json::array({json({"A", "\xC5\x91", "\xC5\xB1"})}));
 }
 
 // An input that does not mean what the program reads: the findings come

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -220,6 +221,67 @@ TEST(Elemzes, CounterexampleSatisfiesEveryProjectedDependencyButNotTheLostOne) {
       }
     }
   }
+}
+
+// The design keys of the JSON report read back as names: the repair makes
+// the decomposition preserving by the definitional checker and names only
+// lost dependencies; every key determines every name and no name of it can
+// go; the cover implies F and F the cover; the synthesis preserves F.
+TEST(Elemzes, DesignFactsInJsonAgreeWithTheJudges) {
+  teszt::veletlen v(515);
+  int javitott = 0;
+  for (int i = 0; i < 800 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const std::string be = f.bajtok();
+    const json j = json::parse(elemzes_json(be, {}));
+    halmaz mind;
+    for (const nevsor& r : f.reszek) mind.insert(r.begin(), r.end());
+    for (const fuggoseg& d : f.F) {
+      mind.insert(d.bal.begin(), d.bal.end());
+      mind.insert(d.jobb.begin(), d.jobb.end());
+    }
+    const bool hibas = !j.at("preserving").get<bool>() || !j.at("lossless").get<bool>();
+    ASSERT_EQ(j.contains("repair"), hibas) << be;
+    if (hibas) {
+      ++javitott;
+      const json& r = j.at("repair");
+      std::vector<nevsor> reszek = f.reszek;
+      for (const json& h : r.at("added")) reszek.push_back(nevei(h));
+      EXPECT_EQ(teszt::megorzi_definicio_szerint(reszek, f.F), std::optional<bool>(true)) << be;
+      EXPECT_TRUE(r.at("preserving").get<bool>() && r.at("lossless").get<bool>()) << be;
+      ASSERT_EQ(r.at("restores").size(), r.at("added").size()) << be;
+      for (const json& lista : r.at("restores")) {
+        for (const json& d : lista)
+          EXPECT_FALSE(j.at("dependencies").at(d.get<std::size_t>()).at("preserved")) << be;
+      }
+    }
+    ASSERT_TRUE(j.at("keys_complete").get<bool>()) << be;
+    for (const json& k : j.at("keys")) {
+      const nevsor kulcs = nevei(k);
+      EXPECT_EQ(teszt::lezaras(halmaz(kulcs.begin(), kulcs.end()), f.F), mind) << be;
+      for (std::size_t x = 0; x < kulcs.size(); ++x) {
+        halmaz kisebb(kulcs.begin(), kulcs.end());
+        kisebb.erase(kulcs[x]);
+        EXPECT_NE(teszt::lezaras(kisebb, f.F), mind) << be;
+      }
+    }
+    ASSERT_TRUE(j.at("cover_minimal").get<bool>()) << be;
+    std::vector<fuggoseg> G;
+    for (const json& g : j.at("cover")) G.push_back({nevei(g.at("left")), nevei(g.at("right"))});
+    for (const fuggoseg& d : f.F) {
+      const halmaz z = teszt::lezaras(halmaz(d.bal.begin(), d.bal.end()), G);
+      for (const std::string& a : d.jobb) EXPECT_EQ(z.count(a), 1u) << be;
+    }
+    for (const fuggoseg& g : G) {
+      const halmaz z = teszt::lezaras(halmaz(g.bal.begin(), g.bal.end()), f.F);
+      for (const std::string& a : g.jobb) EXPECT_EQ(z.count(a), 1u) << be;
+    }
+    EXPECT_EQ(j.at("normal_forms").size(), f.reszek.size()) << be;
+    std::vector<nevsor> szintezis;
+    for (const json& h : j.at("synthesis")) szintezis.push_back(nevei(h));
+    EXPECT_EQ(teszt::megorzi_definicio_szerint(szintezis, f.F), std::optional<bool>(true)) << be;
+  }
+  EXPECT_GT(javitott, 100);
 }
 
 TEST(Elemzes, LosslessJoinInTheReport) {

@@ -8,12 +8,14 @@
 #   verdict bytes listed below (for the random textbook family, the verdict
 #   of the generator's textbook fixpoint);
 # - every family the generator knows has a row in the driver's table and a
-#   verdict here.
+#   verdict here;
+# - the design facts' benchmark (terv_bench) finds every repair and every
+#   synthesis of the smallest inputs preserving and lossless.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 konfigural_ha_kell build -DMEGORZES_BUILD_BENCH=ON >/dev/null
-cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench
+cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench terv_bench
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -64,4 +66,14 @@ for csalad in $(build/bench/megorzes_gen --families); do
   fi
   db=$((db + 1))
 done
-echo "bench smoke: the verdicts of $db families checked"
+if ! build/bench/terv_bench --fok=0:0 --benchmark_min_time=0 --tabla="$dir/terv.md" \
+  >"$dir/terv.log" 2>"$dir/terv.err"; then
+  cat "$dir/terv.err" >&2
+  echo "bench smoke: FAIL (a repair or a synthesis of the design facts is not preserving and lossless)" >&2
+  exit 1
+fi
+cat "$dir/terv.md"
+for csalad in $(build/bench/megorzes_gen --families); do
+  grep -q "^| $csalad |" "$dir/terv.md" || { echo "bench smoke: FAIL (no design facts for $csalad)" >&2; exit 1; }
+done
+echo "bench smoke: the verdicts of $db families checked, and their design facts"

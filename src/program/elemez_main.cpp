@@ -1,6 +1,7 @@
 // megorzes-elemez [options] INPUT: reads an input the way megorzes does and
 // reports on it: every lost dependency with its proof and a counterexample,
-// the derivations on request, and whether the join is lossless.
+// the derivations on request, whether the join is lossless, the repair of the
+// decomposition, and the design facts (for small inputs, or on request).
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
@@ -45,8 +46,9 @@ int futtat(int argc, char** argv) {
   CLI::App app{
       "Reports on a decomposition and its functional dependencies, read as megorzes reads them: first where "
       "the input probably does not mean what the program reads from it, then every dependency that is not "
-      "preserved with the closure of its left side, the missing names, the proof and a counterexample; and "
-      "whether the join is lossless.",
+      "preserved with the closure of its left side, the missing names, the proof and a counterexample; "
+      "whether the join is lossless; the sub-schemas that repair the decomposition; and the design facts "
+      "(candidate keys, a minimal cover, normal forms, a 3NF synthesis).",
       "megorzes-elemez"};
   app.failure_message(CLI::FailureMessage::help);
   std::string bemenet;
@@ -54,12 +56,18 @@ int futtat(int argc, char** argv) {
   std::string nyelv = "hu";
   bool json = false;
   bool lepesek = false;
+  bool terv = false;
   app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
   app.add_option("-o,--output", kimenet, "write the report into this file (- or none: standard output)");
   app.add_flag("--json", json, "the report as one JSON object");
   app.add_option("--lang", nyelv, "language of the text report: hu (default) or en")
       ->check(CLI::IsMember({"hu", "en"}));
   app.add_flag("--lepesek,--steps", lepesek, "also derive every preserved dependency, round by round");
+  app.add_flag(
+      "--terv,--design", terv,
+      "the design facts (candidate keys, a minimal cover, the normal form of each sub-schema, a 3NF "
+      "synthesis) with larger work budgets, in the text whatever the input's size (without it: for "
+      "inputs of at most 20 names and 12 sub-schemas, and always in --json, within smaller budgets)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -74,6 +82,7 @@ int futtat(int argc, char** argv) {
       megorzes::elemzes_beallitas beallitas;
       beallitas.nyelv = nyelv == "en" ? megorzes::jelentes_nyelv::angol : megorzes::jelentes_nyelv::magyar;
       beallitas.lepesek = lepesek;
+      beallitas.terv = terv;
       const std::string jelentes =
           json ? megorzes::jelentes_json(be, beallitas) : megorzes::jelentes_szoveg(be, beallitas);
       a = kiir(kimenet, jelentes);

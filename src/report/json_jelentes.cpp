@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "report/terv_json.h"
+
 namespace megorzes {
 
 namespace {
@@ -79,8 +81,8 @@ class iro {
 
 }  // namespace
 
-std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8,
-                          jelentes_nyelv nyelv, const std::vector<eszrevetel>& eszrevetelek) {
+std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                          bool utf8, jelentes_nyelv nyelv, const std::vector<eszrevetel>& eszrevetelek) {
   const iro w(b, nevek);
   std::string ki = "{\"encoding\":";
   ki += utf8 ? "\"utf-8\"" : "\"windows-1250\"";
@@ -150,6 +152,7 @@ std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& 
     }
     ki += ']';
   }
+  terv_json(ki, b, t, nevek);
   ki += "}\n";
   return ki;
 }

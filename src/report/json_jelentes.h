@@ -17,11 +17,12 @@
 #include "report/beallitas.h"
 #include "report/elemzes.h"
 #include "report/utf8_nevek.h"
+#include "tervezes/terv.h"
 
 namespace megorzes {
 
-std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8,
-                          jelentes_nyelv nyelv, const std::vector<eszrevetel>& eszrevetelek);
+std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                          bool utf8, jelentes_nyelv nyelv, const std::vector<eszrevetel>& eszrevetelek);
 
 }  // namespace megorzes
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "report/terv_szoveg.h"
+
 namespace megorzes {
 
 namespace {
@@ -452,8 +454,8 @@ class iro {
 
 }  // namespace
 
-std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8,
-                              const elemzes_beallitas& beallitas,
+std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                              bool utf8, const elemzes_beallitas& beallitas,
                               const std::vector<eszrevetel>& eszrevetelek) {
   const bool magyar = beallitas.nyelv != jelentes_nyelv::angol;
   const iro w(b, e, nevek, magyar ? kMagyar : kAngol);
@@ -463,6 +465,7 @@ std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const utf8_nev
   w.fejlec(ki, utf8);
   w.megorzes(ki, beallitas.lepesek);
   w.veszteseg(ki);
+  terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
   return ki;
 }
 
