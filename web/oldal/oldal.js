@@ -1,0 +1,82 @@
+// The page: reads the input (text area, file chooser, dropped file) as
+// bytes, sends them to the Web Worker, which runs the compiled library, and
+// shows what comes back: the verdicts, the output file of megorzes (and lets
+// the user save it), the dependency table, the attribute x sub-schema matrix
+// and the lossless-join tableau. All deciding happens in the library; the
+// page only draws.
+//
+// The page's scripts are classic scripts, loaded in order by index.html (a
+// page opened from disk may not load modules), sharing the global scope:
+// szovegek.js (the texts), elemek.js (drawing helpers), kapcsolat.js (the
+// worker), bemenet.js (the input), eredmeny.js (the result), fuggosegek.js
+// (the dependency table), matrix.js, tablo.js (the tableau and the tabs),
+// and this one, which wires the controls and starts the worked example.
+'use strict';
+
+function szovegekKi() {
+  document.documentElement.lang = nyelv;
+  for (const e of document.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
+  $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
+  if (futo) allapot(t('dolgozik'), 'dolgozik');
+  if (eredmeny) rajzol();
+}
+
+$('inditas').addEventListener('click', szovegbol);
+$('megse').addEventListener('click', megse);
+$('szoveg').addEventListener('keydown', (e) => {
+  if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
+    e.preventDefault();
+    szovegbol();
+  }
+});
+$('fajl').addEventListener('change', () => {
+  const f = $('fajl').files[0];
+  if (f) fajlbol(f);
+  $('fajl').value = '';
+});
+{
+  const ejto = $('ejto');
+  document.addEventListener('dragover', (e) => {
+    e.preventDefault();
+    ejto.classList.add('felette');
+  });
+  document.addEventListener('dragleave', (e) => {
+    if (e.target === document.documentElement || e.target === ejto) ejto.classList.remove('felette');
+  });
+  document.addEventListener('drop', (e) => {
+    e.preventDefault();
+    ejto.classList.remove('felette');
+    const f = e.dataTransfer && e.dataTransfer.files[0];
+    if (f) fajlbol(f);
+  });
+}
+$('letoltes').addEventListener('click', letolt);
+$('nyelv').addEventListener('click', () => {
+  nyelv = nyelv === 'hu' ? 'en' : 'hu';
+  szovegekKi();
+});
+$('csak-elveszett').addEventListener('change', () => {
+  lathatoSor = TABLA_SOR;
+  if (eredmeny) fuggosegTabla();
+});
+$('tobb').addEventListener('click', () => {
+  lathatoSor += TABLA_SOR;
+  fuggosegTabla();
+});
+$('fuggosegek').addEventListener('click', (e) => {
+  const gomb = e.target.closest('button[data-fugg]');
+  if (gomb) kijelol(Number(gomb.dataset.fugg));
+});
+$('ful-matrix').addEventListener('click', () => fulValt(false));
+$('ful-tabla').addEventListener('click', () => fulValt(true));
+for (const ful of [$('ful-matrix'), $('ful-tabla')]) {
+  ful.addEventListener('keydown', (e) => {
+    if (e.key === 'ArrowLeft' || e.key === 'ArrowRight') {
+      fulValt(!fulTabla);
+      (fulTabla ? $('ful-tabla') : $('ful-matrix')).focus();
+    }
+  });
+}
+
+szovegekKi();
+szovegbol();
