@@ -1,21 +1,182 @@
 // The Web Worker's own part (the compiled module, MegorzesModul, comes
-// before it in the same source). It answers every message {id, bajtok,
-// lepesek} with {id, jelentes, lf, crlf}: the report as JSON text and the
-// output file of megorzes with LF and with CR LF line ends; or {id, hiba}.
+// before it in the same source). It keeps one input, read by the module
+// once, and answers the page in small pieces, so that the page never parses
+// or draws more than it shows.
+//
+// From the page (every message carries the run's id):
+//   {tipus: 'futtat', id, bajtok, lepesek}: a new input. Answered at once by
+//     {tipus: 'itelet', id, osszegzes, lf, ms} (the summary: encoding, sizes,
+//     the verdict; the output file with LF; the engine's time), then by
+//     {tipus: 'crlf', id, crlf} (the output file with CR LF), then by
+//     {tipus: 'attekintes', id, ms, elveszettDb, elsoElveszett, kivul,
+//     lossless, lossless_row, tableau}.
+//   {tipus: 'sorok', id, kerdes, kezdet, db, csakElveszett}: dependency rows
+//     from kezdet, all or the lost ones only: {sorok: [{i, bal, jobb,
+//     megorzott}], osszes}.
+//   {tipus: 'reszletek', id, kerdes, d, lepesek, oszlopMax, sorMax,
+//     ellenpeldaMax}: dependency d in detail (d < 0: none) and the slice of
+//     the attribute x sub-schema matrix that shows it.
+// A list of names is an array, or past its limit {l: the first names, db:
+// their number}. A question is answered by {tipus: 'valasz', id, kerdes, ...}. A failure:
+// {tipus: 'hiba', id, kerdes (for a question), hiba}, where hiba is a key the
+// page translates ("memoria", "belso", "elavult" for a question about an
+// input no longer kept, ...) or an error's own message.
 'use strict';
 let megorzesModul = null;
 const megorzesKesz = MegorzesModul().then((m) => { megorzesModul = m; });
 
+// The kept input: its id, and what has been fetched from the module.
+let bemenet = null;
+
+const hibaSzoveg = (hiba) => String(hiba && hiba.message ? hiba.message : hiba);
+
+function nevek() {
+  if (!bemenet.nevek) bemenet.nevek = JSON.parse(megorzesModul.nevek());
+  return bemenet.nevek;
+}
+
+function reszek() {
+  if (!bemenet.reszek) bemenet.reszek = megorzesModul.listak(false);
+  return bemenet.reszek;
+}
+
+function fuggek() {
+  if (!bemenet.fuggek) bemenet.fuggek = megorzesModul.listak(true);
+  return bemenet.fuggek;
+}
+
+// List k of {ids, kezd}.
+const lista = (l, k) => l.ids.subarray(l.kezd[k], l.kezd[k + 1]);
+// The names of ids; past max only the first ones, and the count: a list of
+// thousands of names is not read on a page, and laying it out would stall it.
+const nevsor = (ids, max = Infinity) => {
+  const n = nevek();
+  const l = Array.from(ids.length > max ? ids.slice(0, max) : ids, (a) => n[a]);
+  return ids.length > max ? { l, db: ids.length } : l;
+};
+const SOR_NEVEK = 30;      // names of a side in a table row
+const RESZLET_NEVEK = 300;  // names of a list in the details
+const kulonbozo = (ids) => [...new Set(ids)].sort((a, b) => a - b);
+
+function futtat({ id, bajtok, lepesek }) {
+  bemenet = null;
+  let kezdet = performance.now();
+  const { osszegzes, lf } = megorzesModul.olvas(bajtok);
+  bemenet = { id };
+  self.postMessage({ tipus: 'itelet', id, osszegzes: JSON.parse(osszegzes), lf, ms: performance.now() - kezdet }, [lf.buffer]);
+  const crlf = megorzesModul.kimenet(true);
+  self.postMessage({ tipus: 'crlf', id, crlf }, [crlf.buffer]);
+
+  kezdet = performance.now();
+  const a = megorzesModul.attekint(!!lepesek);
+  const j = JSON.parse(a.json);
+  bemenet.iteletek = a.iteletek;
+  let db = 0;
+  for (const m of a.iteletek) if (!m) db++;
+  bemenet.elveszett = new Uint32Array(db);
+  for (let i = 0, k = 0; i < a.iteletek.length; i++) if (!a.iteletek[i]) bemenet.elveszett[k++] = i;
+  self.postMessage({
+    tipus: 'attekintes', id, ms: performance.now() - kezdet,
+    elveszettDb: db, elsoElveszett: db ? sor(bemenet.elveszett[0]) : null,
+    kivul: nevsor(j.outside, RESZLET_NEVEK),
+    lossless: j.lossless, lossless_row: j.lossless_row,
+    tableau: j.tableau ? { columns: nevek().slice(), rows: j.tableau } : null,
+  });
+}
+
+// Dependency i as a table row.
+const sor = (i) => ({
+  i, bal: nevsor(lista(fuggek(), 2 * i), SOR_NEVEK), jobb: nevsor(lista(fuggek(), 2 * i + 1), SOR_NEVEK),
+  megorzott: !bemenet.iteletek || bemenet.iteletek[i] === 1,
+});
+
+function sorok({ kezdet, db, csakElveszett }) {
+  const osszes = csakElveszett ? bemenet.elveszett.length : bemenet.iteletek.length;
+  const ki = [];
+  for (let k = kezdet; k < Math.min(osszes, kezdet + db); k++) ki.push(sor(csakElveszett ? bemenet.elveszett[k] : k));
+  return { sorok: ki, osszes };
+}
+
+// The matrix's columns: every name, or past oszlopMax those of the shown
+// dependency (left side and missing ones first); its rows: every
+// sub-schema, or past sorMax those that hold a column. Colours: X, Z, Y \ Z.
+function matrixSzelet(f, oszlopMax, sorMax) {
+  const n = nevek().length;
+  const r = reszek();
+  const sub = r.kezd.length - 1;
+  let oszlopok;
+  if (n <= oszlopMax) {
+    oszlopok = Array.from({ length: n }, (_, i) => i);
+  } else {
+    const valasztott = new Set();
+    const tesz = (l) => { for (const a of l) if (valasztott.size < oszlopMax) valasztott.add(a); };
+    if (f) { tesz(f.li); tesz(f.mi); tesz(f.ri); tesz(f.zi); } else tesz(Array.from({ length: oszlopMax }, (_, i) => i));
+    oszlopok = [...valasztott].sort((a, b) => a - b);
+  }
+  const hely = new Map(oszlopok.map((a, k) => [a, k]));
+  const szin = new Map();
+  if (f) {
+    for (const a of f.zi) szin.set(a, 'm-z');
+    for (const a of f.li) szin.set(a, 'm-bal');
+    for (const a of f.mi) szin.set(a, 'm-hiany');
+  }
+  const sorok = [];
+  for (let k = 0; k < sub; k++) {
+    const tagok = [];
+    for (const a of lista(r, k)) {
+      const h = hely.get(a);
+      if (h !== undefined && tagok[tagok.length - 1] !== h) tagok.push(h);
+    }
+    if (sub > sorMax && !tagok.length) continue;
+    sorok.push({ r: k, tagok });
+    if (sorok.length >= sorMax) break;
+  }
+  const nv = nevek();
+  return {
+    oszlopok: oszlopok.map((a) => ({ nev: nv[a], szin: szin.get(a) || '' })),
+    sorok, osszesOszlop: n, osszesSor: sub,
+  };
+}
+
+function reszletek({ d, lepesek, oszlopMax, sorMax, ellenpeldaMax }) {
+  if (d < 0) return { d, matrix: matrixSzelet(null, oszlopMax, sorMax) };
+  const j = JSON.parse(megorzesModul.reszletek(d, !!lepesek));
+  const bal = lista(fuggek(), 2 * d);
+  const jobb = lista(fuggek(), 2 * d + 1);
+  const f = { li: kulonbozo(bal), ri: kulonbozo(jobb), zi: j.closure, mi: j.missing || [] };
+  const lsz = (ids) => nevsor(ids, RESZLET_NEVEK);
+  const ki = {
+    d, bal: lsz(bal), jobb: lsz(jobb), megorzott: j.preserved,
+    z: lsz(j.closure), hianyzo: j.missing ? lsz(j.missing) : null,
+    matrix: matrixSzelet(f, oszlopMax, sorMax),
+  };
+  if (j.steps) {
+    ki.lepesek = j.steps.map((l) => ({ kor: l.round, r: l.subschema, metszet: lsz(l.intersection), hozzaadott: lsz(l.added) }));
+  }
+  if (j.witnesses) {
+    ki.tanuk = j.witnesses.map((w, r) => ({ r, metszet: lsz(w.intersection), lezart: lsz(w.closed) }));
+  }
+  if (!j.preserved && nevek().length <= ellenpeldaMax) {
+    const z = new Set(j.closure);
+    ki.ellenpelda = { oszlopok: nevek().slice(), z: nevek().map((_, a) => z.has(a)) };
+  }
+  return ki;
+}
+
+const kerdesek = { sorok, reszletek };
+
 self.onmessage = async (uzenet) => {
-  const { id, bajtok, lepesek } = uzenet.data;
+  const u = uzenet.data;
   try {
     await megorzesKesz;
-    const jelentes = megorzesModul.elemez(bajtok, !!lepesek);
-    const lf = megorzesModul.kimenet(bajtok, false);
-    const crlf = megorzesModul.kimenet(bajtok, true);
-    if (lf === null || crlf === null) throw new Error('no output');
-    self.postMessage({ id, jelentes, lf, crlf }, [lf.buffer, crlf.buffer]);
+    if (u.tipus === 'futtat') {
+      futtat(u);
+    } else if (bemenet && bemenet.id === u.id && kerdesek[u.tipus]) {
+      self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...kerdesek[u.tipus](u) });
+    } else {
+      self.postMessage({ tipus: 'hiba', id: u.id, kerdes: u.kerdes, hiba: 'elavult' });
+    }
   } catch (hiba) {
-    self.postMessage({ id, hiba: String(hiba && hiba.message ? hiba.message : hiba) });
+    self.postMessage({ tipus: 'hiba', id: u.id, kerdes: u.kerdes, hiba: hibaSzoveg(hiba) });
   }
 };

@@ -18,5 +18,14 @@ function el(nev, tulajdonsagok, ...gyerekek) {
   return e;
 }
 
-const nevek = (lista) => lista.map((n) => (n === '' ? t('ures') : n)).join(',');
-const fuggSzoveg = (f) => f.left.join(',') + '->' + f.right.join(',');
+// Text made safe inside HTML.
+const html = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+// A list of names as the program writes it; the worker shortens a long one
+// to {l: its first names, db: their number}.
+function nevek(lista) {
+  const l = Array.isArray(lista) ? lista : lista.l;
+  const s = l.map((n) => (n === '' ? t('ures') : n)).join(',');
+  return l === lista ? s : s + ',… ' + t('tovabbi_nevek', { n: lista.db - l.length });
+}
+const fuggSzoveg = (f) => nevek(f.bal) + '->' + nevek(f.jobb);

@@ -1,66 +1,100 @@
-// The result: the report in the form the drawing uses, the two verdicts,
-// the sizes, the output file of megorzes as text and its download; the
-// table, the matrix and the tableau are drawn by their own files.
+// The result as the worker's answers come: the verdict of megorzes, the
+// sizes and its output file first (iteletJott), then the lossless join, the
+// lost dependencies and the first rows and details (attekintesJott); the
+// download of the output file. The table, the matrix and the tableau are
+// drawn by their own files from the state kept here.
 'use strict';
 
-let eredmeny = null;    // the last result: {m (model), lf, crlf, nev, nul}
+// The result shown: {id, nev, nul, osszegzes, lf, crlf (a promise),
+// attekintes, sorok, sorOsszes, reszlet}; attekintes, sorok and reszlet come
+// later.
+let eredmeny = null;
 const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
 
-// attrs: every name (the matrix's columns); subs: the sub-schemas as
-// column indexes; deps: the report's dependencies with their names also as
-// column indexes (li, ri, zi, mi).
-function modell(j) {
-  const attrs = j.attributes || [];
-  const hely = new Map(attrs.map((n, i) => [n, i]));
-  const idx = (lista) => (lista || []).map((n) => hely.get(n)).filter((i) => i !== undefined);
-  const subs = (j.subschemas || []).map(idx);
-  const deps = (j.dependencies || []).map((d) => {
-    const li = idx(d.left);
-    const ri = idx(d.right);
-    // Z: given for a lost dependency; for a preserved one, the left side
-    // and what its derivation added (when asked for), else Y, which lies in Z.
-    let zi = d.closure ? idx(d.closure) : null;
-    if (!zi && d.preserved) {
-      zi = d.steps ? li.concat(...d.steps.map((l) => idx(l.added))) : ri;
-    }
-    return { ...d, li, ri, zi, mi: d.missing ? idx(d.missing) : null };
-  });
-  return { j, attrs, subs, deps, hely };
+function iteletJott(f, v) {
+  eredmeny = {
+    id: v.id, nev: f.nev, nul: f.nul, osszegzes: v.osszegzes, lf: v.lf, crlf: null, crlfJott: null,
+    attekintes: null, sorok: [], sorOsszes: 0, reszlet: null,
+  };
+  eredmeny.crlf = new Promise((siker) => { eredmeny.crlfJott = siker; });
+  kijelolt = -1;
+  document.body.dataset.iteletMs = String(Math.round(performance.now() - f.kezdet));
+  document.body.dataset.motorMs = String(Math.round(v.ms));
+  iteletRajzol();
+  $('visszhang').textContent = visszhang(eredmeny.lf, eredmeny.osszegzes.encoding);
+  fuggosegTabla();
+  reszletek();
+  matrix();
+  tabla();
+  allapot(t('itelet_kesz'), 'dolgozik');
+  document.body.dataset.allapot = 'itelet';
 }
 
-function rajzol() {
-  const { m, nev, nul } = eredmeny;
+async function attekintesJott(f, v) {
+  eredmeny.attekintes = v;
+  document.body.dataset.attekintesMs = String(Math.round(v.ms));
+  const fuggek = eredmeny.osszegzes.sizes.dependencies;
+  kijelolt = v.elsoElveszett ? v.elsoElveszett.i : fuggek ? 0 : -1;
+  iteletRajzol();
+  tabla();
+  const id = eredmeny.id;
+  try {
+    await Promise.all([sorokBetolt(false), reszletekBetolt()]);
+  } catch (hiba) {
+    if (!eredmeny || eredmeny.id !== id || hiba.message === 'elavult') return;
+    hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
+    return;
+  }
+  if (eredmeny.id !== id) return;
+  $('eredmeny').removeAttribute('aria-busy');
+  allapot(t('kesz', { ms: Math.round(performance.now() - f.kezdet) }), '');
+  document.body.dataset.allapot = 'kesz';
+  document.body.dataset.befejezett = String(++befejezett);
+}
+
+// Everything known of the result, drawn again in the current language, a
+// part per task, so that the page stays responsive on a large result.
+async function rajzol() {
+  const e = eredmeny;
+  const lepes = async (f) => {
+    await new Promise((siker) => setTimeout(siker, 0));
+    if (eredmeny === e) f();
+  };
+  iteletRajzol();
+  await lepes(() => { $('visszhang').textContent = visszhang(e.lf, e.osszegzes.encoding); });
+  await lepes(fuggosegTabla);
+  await lepes(reszletek);
+  await lepes(matrix);
+  await lepes(tabla);
+}
+
+// The verdicts, the sizes and the warning beside them.
+function iteletRajzol() {
+  const { osszegzes: o, attekintes: a, nev, nul } = eredmeny;
   $('eredmeny').hidden = false;
   const fig = $('figyelmeztetes');
   fig.hidden = !nul;
   fig.textContent = nul ? t('nul', { f: nev }) : '';
 
   const orzo = $('itelet-megorzes');
-  orzo.className = 'itelet ' + (m.j.preserving ? 'igen' : 'nem');
-  orzo.textContent = t(m.j.preserving ? 'orzo' : 'nemorzo');
-  const elveszettek = m.deps.filter((d) => !d.preserved);
-  if (elveszettek.length) {
-    const s = elveszettek.length === 1
-      ? t('elveszett', { d: fuggSzoveg(elveszettek[0]) })
-      : t('elveszettek', { n: elveszettek.length, d: fuggSzoveg(elveszettek[0]) });
-    orzo.append(el('small', { text: s }));
+  orzo.className = 'itelet ' + (o.preserving ? 'igen' : 'nem');
+  orzo.textContent = t(o.preserving ? 'orzo' : 'nemorzo');
+  if (a && a.elveszettDb) {
+    const d = fuggSzoveg(a.elsoElveszett);
+    orzo.append(el('small', {
+      text: a.elveszettDb === 1 ? t('elveszett', { d }) : t('elveszettek', { n: a.elveszettDb, d }),
+    }));
   }
   const vm = $('itelet-vesztesegmentes');
-  vm.className = 'itelet ' + (m.j.lossless ? 'igen' : 'nem');
-  vm.textContent = t(m.j.lossless ? 'vm' : 'nemvm');
+  vm.className = 'itelet ' + (a ? (a.lossless ? 'igen' : 'nem') : 'fuggo');
+  vm.textContent = a ? t(a.lossless ? 'vm' : 'nemvm') : t('vm_szamolas');
 
   let meretek = t('meretek', {
-    r: m.subs.length, a: m.attrs.length, f: m.deps.length,
-    k: m.j.encoding === 'utf-8' ? 'UTF-8' : 'Windows-1250',
+    r: o.sizes.subschemas, a: o.sizes.attributes, f: o.sizes.dependencies,
+    k: o.encoding === 'utf-8' ? 'UTF-8' : 'Windows-1250',
   });
-  if (m.j.outside && m.j.outside.length) meretek += ' ' + t('kivul', { n: nevek(m.j.outside) });
+  if (a && (a.kivul.db || a.kivul.length)) meretek += ' ' + t('kivul', { n: nevek(a.kivul) });
   $('meretek').textContent = meretek;
-
-  $('visszhang').textContent = visszhang(eredmeny.lf, m.j.encoding);
-  fuggosegTabla();
-  reszletek();
-  matrix();
-  tabla();
 }
 
 // The output file as text: the echoed sections in the input's encoding,
@@ -80,11 +114,14 @@ function visszhang(bajtok, kodolas) {
   return torzs + kimaradt + new TextDecoder('windows-1250').decode(bajtok.subarray(utolso + 1));
 }
 
-function letolt() {
+// The CR LF form comes from the worker just after the verdict.
+async function letolt() {
   if (!eredmeny) return;
+  const e = eredmeny;
   const crlf = document.querySelector('input[name="sorveg"]:checked').value === 'crlf';
-  const blob = new Blob([crlf ? eredmeny.crlf : eredmeny.lf], { type: 'application/octet-stream' });
-  const alap = eredmeny.nev.replace(/\.[^.]*$/, '') || 'kimenet';
+  const bajtok = crlf ? await e.crlf : e.lf;
+  const blob = new Blob([bajtok], { type: 'application/octet-stream' });
+  const alap = e.nev.replace(/\.[^.]*$/, '') || 'kimenet';
   const a = el('a', { href: URL.createObjectURL(blob), download: alap + '.ki.txt' });
   document.body.append(a);
   a.click();

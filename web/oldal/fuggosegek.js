@@ -1,39 +1,41 @@
-// The dependency table, drawn a part at a time, and the details of the
-// selected dependency: Z and the missing names with a counterexample for a
-// lost one, the derivation of a preserved one when asked for.
+// The dependency table, fetched from the worker a part at a time, and the
+// details of the selected dependency, fetched when it is selected: Z and
+// the missing names with a counterexample for a lost one, the derivation of
+// a preserved one when asked for.
 'use strict';
 
-const TABLA_SOR = 200;  // dependency rows drawn at a time
-const KICSI_ELLENPELDA = 16;
-let kijelolt = -1;      // selected dependency
-let lathatoSor = TABLA_SOR;
+const TABLA_SOR = 100;  // dependency rows fetched and drawn at a time
+const KICSI_ELLENPELDA = 16;  // names up to which the counterexample is a table
+let kijelolt = -1;      // the selected dependency
+
+// The first rows again, or (tovabb) the next ones, from the worker.
+async function sorokBetolt(tovabb) {
+  const e = eredmeny;
+  const csakElveszett = $('csak-elveszett').checked;
+  const kezdet = tovabb ? e.sorok.length : 0;
+  const v = await kerdez('sorok', { kezdet, db: TABLA_SOR, csakElveszett });
+  if (eredmeny !== e || csakElveszett !== $('csak-elveszett').checked || kezdet !== (tovabb ? e.sorok.length : 0)) return;
+  e.sorok = tovabb ? e.sorok.concat(v.sorok) : v.sorok;
+  e.sorOsszes = v.osszes;
+  fuggosegTabla();
+}
 
 function fuggosegTabla() {
-  const { m } = eredmeny;
-  const csakElveszett = $('csak-elveszett').checked;
+  const { sorok, sorOsszes } = eredmeny;
   const tbody = $('fuggosegek').tBodies[0];
-  const sorok = [];
-  let maradt = 0;
-  for (let i = 0; i < m.deps.length; i++) {
-    const d = m.deps[i];
-    if (csakElveszett && d.preserved) continue;
-    if (sorok.length >= lathatoSor) {
-      maradt++;
-      continue;
-    }
-    const gomb = el('button', { type: 'button', 'data-fugg': String(i), 'aria-pressed': String(i === kijelolt), text: t('mutat') });
-    gomb.setAttribute('aria-label', t('mutat') + ': ' + (i + 1) + '. ' + fuggSzoveg(d));
-    const tr = el('tr', { class: i === kijelolt ? 'kijelolt' : '', 'data-fugg': String(i) },
-      el('td', { text: String(i + 1) }),
-      el('td', { class: 'nevek', text: nevek(d.left) }),
-      el('td', { class: 'nevek', text: nevek(d.right) }),
-      el('td', { class: d.preserved ? 'igen' : 'nem', text: t(d.preserved ? 'igen' : 'nem') }),
+  tbody.replaceChildren(...sorok.map((d) => {
+    const gomb = el('button', { type: 'button', 'data-fugg': String(d.i), 'aria-pressed': String(d.i === kijelolt), text: t('mutat') });
+    gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
+    return el('tr', { class: d.i === kijelolt ? 'kijelolt' : '', 'data-fugg': String(d.i) },
+      el('td', { text: String(d.i + 1) }),
+      el('td', { class: 'nevek', text: nevek(d.bal) }),
+      el('td', { class: 'nevek', text: nevek(d.jobb) }),
+      el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }),
       el('td', null, gomb));
-    sorok.push(tr);
-  }
-  tbody.replaceChildren(...sorok);
+  }));
+  const maradt = sorOsszes - sorok.length;
   const tobb = $('tobb');
-  tobb.hidden = maradt === 0;
+  tobb.hidden = maradt <= 0;
   tobb.textContent = t('tobb', { n: Math.min(maradt, TABLA_SOR) });
 }
 
@@ -44,25 +46,40 @@ function kijelol(i) {
     tr.className = sajat ? 'kijelolt' : '';
     tr.querySelector('button').setAttribute('aria-pressed', String(sajat));
   }
+  reszletekBetolt().catch(kerdesHiba);
+}
+
+// The selected dependency's details and the matrix slice that shows it.
+async function reszletekBetolt() {
+  const e = eredmeny;
+  const d = kijelolt;
+  const v = await kerdez('reszletek', {
+    d, lepesek: $('lepesek').checked, oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR, ellenpeldaMax: KICSI_ELLENPELDA,
+  });
+  if (eredmeny !== e || kijelolt !== d) return;
+  e.reszlet = v;
   reszletek();
+  // The matrix in a task of its own: its layout is the largest of the page's.
+  await new Promise((siker) => setTimeout(siker, 0));
+  if (eredmeny !== e || kijelolt !== d) return;
   matrix();
+  document.body.dataset.reszlet = String(d);
 }
 
 function reszletek() {
-  const { m } = eredmeny;
   const doboz = $('reszletek');
+  const r = eredmeny.reszlet;
   doboz.replaceChildren();
-  if (kijelolt < 0) return;
-  const d = m.deps[kijelolt];
-  doboz.append(el('h4', { text: (kijelolt + 1) + '. ' + fuggSzoveg(d) }));
+  if (!r || r.d < 0) return;
+  doboz.append(el('h4', { text: (r.d + 1) + '. ' + fuggSzoveg(r) }));
   const dl = el('dl');
-  if (d.closure) dl.append(el('dt', { text: t('z') }), el('dd', { text: '{' + nevek(d.closure) + '}' }));
-  if (d.missing) dl.append(el('dt', { text: t('hianyzo') }), el('dd', { text: '{' + nevek(d.missing) + '}' }));
-  if (dl.childElementCount) doboz.append(dl);
-  if (!d.preserved) {
-    doboz.append(el('h5', { text: t('ellenpelda') }), ellenpelda(d));
-  } else if (d.steps) {
-    doboz.append(el('h5', { text: t('levezetes') }), levezetes(d.steps));
+  dl.append(el('dt', { text: t('z') }), el('dd', { text: '{' + nevek(r.z) + '}' }));
+  if (r.hianyzo) dl.append(el('dt', { text: t('hianyzo') }), el('dd', { text: '{' + nevek(r.hianyzo) + '}' }));
+  doboz.append(dl);
+  if (!r.megorzott) {
+    doboz.append(el('h5', { text: t('ellenpelda') }), ellenpelda(r));
+  } else if (r.lepesek) {
+    doboz.append(el('h5', { text: t('levezetes') }), levezetes(r.lepesek));
   } else {
     doboz.append(el('p', { text: t('megorzott_reszlet') }));
     if (!$('lepesek').checked) doboz.append(el('p', { class: 'megjegyzes', text: t('nincs_levezetes', { l: t('lepesek') }) }));
@@ -71,13 +88,13 @@ function reszletek() {
 
 // Two rows equal on Z and different elsewhere; a table when the universe
 // is small, words otherwise.
-function ellenpelda(d) {
-  const { m } = eredmeny;
-  if (m.attrs.length > KICSI_ELLENPELDA || !d.zi) return el('p', { text: t('ellenpelda_szoveg') });
-  const z = new Set(d.zi);
-  const fej = el('tr', null, el('th'), ...m.attrs.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
+function ellenpelda(r) {
+  if (!r.ellenpelda) return el('p', { text: t('ellenpelda_szoveg') });
+  const { oszlopok, z } = r.ellenpelda;
+  const fej = el('tr', null, el('th', { scope: 'col', text: t('sor') }),
+    ...oszlopok.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
   const sor = (n) => el('tr', null, el('th', { scope: 'row', text: 't' + n }),
-    ...m.attrs.map((_, i) => el('td', { text: n === 1 || z.has(i) ? '0' : '1' })));
+    ...oszlopok.map((_, i) => el('td', { text: n === 1 || z[i] ? '0' : '1' })));
   return el('div', null, el('table', { class: 'ellenpelda' }, el('thead', null, fej), el('tbody', null, sor(1), sor(2))),
     el('p', { class: 'megjegyzes', text: t('ellenpelda_szoveg') }));
 }
@@ -85,8 +102,8 @@ function ellenpelda(d) {
 function levezetes(lepesek) {
   const ol = el('ol');
   for (const l of lepesek) {
-    const r = 'R' + (l.subschema + 1);
-    ol.append(el('li', { text: t('lepes', { k: l.round, r, m: nevek(l.intersection), u: nevek(l.added) }) }));
+    const r = 'R' + (l.r + 1);
+    ol.append(el('li', { text: t('lepes', { k: l.kor, r, m: nevek(l.metszet), u: nevek(l.hozzaadott) }) }));
   }
   return ol;
 }

@@ -1,13 +1,17 @@
 // The connection to the Web Worker that runs the compiled library: starts
-// it from the source that munkas_forras.js holds, sends it the input's bytes
-// and takes its answer; a new input, or the stop button, replaces a worker
-// that still computes. The status line says where a run stands.
+// it from the source that munkas_forras.js holds, sends it an input (a run)
+// and asks it questions about the input it keeps (kerdez). A run answers in
+// three steps, the verdict and the output file first (eredmeny.js draws
+// each as it comes); a new input, or the stop button, replaces a worker that
+// still computes a run. The status line says where a run stands.
 'use strict';
 
 let munkas = null;
 let kovetkezoId = 1;
-let futo = null;        // {id, kezdet, nev, nul}
+let futo = null;        // the run not yet answered in full: {id, kezdet, nev, nul}
 let befejezett = 0;     // runs finished (shown in data-befejezett, for tests and tools)
+let kovetkezoKerdes = 1;
+const kerdesek = new Map();  // question number -> {siker, kudarc}
 
 function ujMunkas() {
   const url = URL.createObjectURL(new Blob([MEGORZES_MUNKAS_FORRAS], { type: 'text/javascript' }));
@@ -16,20 +20,24 @@ function ujMunkas() {
   w.onmessage = (e) => valasz(e.data);
   w.onerror = (e) => {
     e.preventDefault();
+    munkasLeall();
     hibaUzenet(t('hibas', { h: e.message || 'worker' }));
-    munkas.terminate();
-    munkas = null;
   };
   return w;
 }
 
+// Stops the worker; the questions still open fail.
+function munkasLeall() {
+  if (munkas) munkas.terminate();
+  munkas = null;
+  for (const k of kerdesek.values()) k.kudarc(new Error('elavult'));
+  kerdesek.clear();
+}
+
 function indit(bajtok, nev, nul) {
-  if (futo && munkas) {
-    // The library's call cannot be interrupted: a new input replaces the
-    // worker that still computes the old one.
-    munkas.terminate();
-    munkas = null;
-  }
+  // The library's call cannot be interrupted: a new input replaces the
+  // worker that still computes the old one.
+  if (futo) munkasLeall();
   if (!munkas) munkas = ujMunkas();
   const id = kovetkezoId++;
   futo = { id, kezdet: performance.now(), nev, nul };
@@ -37,13 +45,20 @@ function indit(bajtok, nev, nul) {
   $('megse').hidden = false;
   document.body.dataset.allapot = 'dolgozik';
   $('eredmeny').setAttribute('aria-busy', 'true');
-  munkas.postMessage({ id, bajtok, lepesek: $('lepesek').checked }, [bajtok.buffer]);
+  munkas.postMessage({ tipus: 'futtat', id, bajtok, lepesek: $('lepesek').checked }, [bajtok.buffer]);
+}
+
+// A question about the input of the result shown; the worker's answer.
+function kerdez(tipus, adatok) {
+  if (!munkas || !eredmeny) return Promise.reject(new Error('elavult'));
+  const kerdes = kovetkezoKerdes++;
+  munkas.postMessage({ tipus, id: eredmeny.id, kerdes, ...adatok });
+  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc }));
 }
 
 function megse() {
   if (!futo) return;
-  if (munkas) munkas.terminate();
-  munkas = null;
+  munkasLeall();
   futo = null;
   $('megse').hidden = true;
   document.body.dataset.allapot = 'leallitva';
@@ -52,35 +67,35 @@ function megse() {
 }
 
 function valasz(v) {
+  if (v.kerdes) {
+    const k = kerdesek.get(v.kerdes);
+    if (!k) return;
+    kerdesek.delete(v.kerdes);
+    if (v.tipus === 'hiba') k.kudarc(new Error(v.hiba));
+    else k.siker(v);
+    return;
+  }
   if (!futo || v.id !== futo.id) return;
-  const f = futo;
-  futo = null;
-  $('megse').hidden = true;
-  $('eredmeny').removeAttribute('aria-busy');
-  if (v.hiba) {
+  if (v.tipus === 'itelet') {
+    iteletJott(futo, v);
+  } else if (v.tipus === 'crlf') {
+    if (eredmeny && eredmeny.id === v.id) eredmeny.crlfJott(v.crlf);
+  } else if (v.tipus === 'attekintes') {
+    const f = futo;
+    futo = null;
+    $('megse').hidden = true;
+    attekintesJott(f, v);
+  } else if (v.tipus === 'hiba') {
     // The module may be left unusable (memory exhausted): the next run
     // gets a fresh worker.
-    munkas.terminate();
-    munkas = null;
-    hibaUzenet(t('hibas', { h: v.hiba }));
-    return;
+    futo = null;
+    munkasLeall();
+    hibaUzenet(t('hibas', { h: hibaNeve(v.hiba) }));
   }
-  let m;
-  try {
-    m = modell(JSON.parse(v.jelentes));
-  } catch (hiba) {
-    hibaUzenet(t('hibas', { h: hiba.message }));
-    return;
-  }
-  eredmeny = { m, lf: v.lf, crlf: v.crlf, nev: f.nev, nul: f.nul };
-  const elveszett = m.deps.findIndex((d) => !d.preserved);
-  kijelolt = elveszett >= 0 ? elveszett : m.deps.length ? 0 : -1;
-  lathatoSor = TABLA_SOR;
-  rajzol();
-  allapot(t('kesz', { ms: Math.round(performance.now() - f.kezdet) }), '');
-  document.body.dataset.allapot = 'kesz';
-  document.body.dataset.befejezett = String(++befejezett);
 }
+
+// The worker's error keys in words.
+const hibaNeve = (h) => (['memoria', 'belso'].includes(h) ? t('hiba_' + h) : h);
 
 function hibaUzenet(s) {
   futo = null;

@@ -17,7 +17,7 @@ function szovegekKi() {
   document.documentElement.lang = nyelv;
   for (const e of document.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
   $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
-  if (futo) allapot(t('dolgozik'), 'dolgozik');
+  if (futo) allapot(t(eredmeny && eredmeny.id === futo.id ? 'itelet_kesz' : 'dolgozik'), 'dolgozik');
   if (eredmeny) rajzol();
 }
 
@@ -55,13 +55,18 @@ $('nyelv').addEventListener('click', () => {
   nyelv = nyelv === 'hu' ? 'en' : 'hu';
   szovegekKi();
 });
+// A failed question about the kept input says so in the status line.
+const kerdesHiba = (hiba) => {
+  if (hiba.message !== 'elavult') allapot(t('hibas', { h: hibaNeve(hiba.message) }), 'hiba');
+};
 $('csak-elveszett').addEventListener('change', () => {
-  lathatoSor = TABLA_SOR;
-  if (eredmeny) fuggosegTabla();
+  if (eredmeny && eredmeny.attekintes) sorokBetolt(false).catch(kerdesHiba);
 });
 $('tobb').addEventListener('click', () => {
-  lathatoSor += TABLA_SOR;
-  fuggosegTabla();
+  if (eredmeny && eredmeny.attekintes) sorokBetolt(true).catch(kerdesHiba);
+});
+$('lepesek').addEventListener('change', () => {
+  if (eredmeny && eredmeny.attekintes) reszletekBetolt().catch(kerdesHiba);
 });
 $('fuggosegek').addEventListener('click', (e) => {
   const gomb = e.target.closest('button[data-fugg]');

@@ -6,32 +6,32 @@
 let fulTabla = false;
 
 function tabla() {
-  const { m } = eredmeny;
-  const tb = m.j.tableau;
+  const { osszegzes: o, attekintes: a } = eredmeny;
   const megj = $('tabla-megjegyzes');
   const tablaEl = $('tabla');
   tablaEl.replaceChildren();
-  if (!tb) {
-    // The report leaves out a tableau too large to read.
-    megj.textContent = t('tabla_nagy', { r: m.subs.length, a: m.attrs.length }) + ' ' +
-      t(m.j.lossless ? 'vm' : 'nemvm') + '.';
+  if (!a) {
+    megj.textContent = '';
     return;
   }
-  const oszlopok = tb.columns || m.attrs;
-  const fej = el('tr', null, el('th', { scope: 'col' }),
-    ...oszlopok.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
+  const tb = a.tableau;
+  if (!tb) {
+    // The report leaves out a tableau too large to read.
+    megj.textContent = t('tabla_nagy', { r: o.sizes.subschemas, a: o.sizes.attributes }) + ' ' +
+      t(a.lossless ? 'vm' : 'nemvm') + '.';
+    return;
+  }
+  const fej = el('tr', null, el('th', { scope: 'col', text: t('reszsema') }),
+    ...tb.columns.map((n) => el('th', { scope: 'col', text: n === '' ? t('ures') : n })));
   const tbody = el('tbody');
   tb.rows.forEach((sor, r) => {
-    const tr = el('tr', { class: r === m.j.lossless_row ? 'teljes' : '' }, el('th', { scope: 'row', text: 'R' + (r + 1) }));
-    for (const cella of sor) {
-      const s = String(cella);
-      tr.append(el('td', { class: s.startsWith('a') ? 'megkulonboztetett' : '', text: s }));
-    }
+    const tr = el('tr', { class: r === a.lossless_row ? 'teljes' : '' }, el('th', { scope: 'row', text: 'R' + (r + 1) }));
+    for (const cella of sor) tr.append(el('td', { class: cella === 'a' ? 'megkulonboztetett' : '', text: cella }));
     tbody.append(tr);
   });
   tablaEl.append(el('thead', null, fej), tbody);
-  megj.textContent = typeof m.j.lossless_row === 'number'
-    ? t('tabla_sor', { r: m.j.lossless_row + 1 })
+  megj.textContent = typeof a.lossless_row === 'number'
+    ? t('tabla_sor', { r: a.lossless_row + 1 })
     : t('tabla_nincs_sor');
 }
 

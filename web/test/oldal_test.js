@@ -17,6 +17,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
+const { csucs, veszteseges } = require('./nagy_bemenetek.js');
 
 const kell = (nev) => {
   const v = process.env[nev];
@@ -101,6 +102,19 @@ async function letolt(oldal, crlf) {
   });
   await oldal.click('#letoltes');
   return fs.readFileSync(await kesz);
+}
+
+// Selects dependency i with its button (by a click, or by pressing Enter
+// on it) and waits for its details and matrix, which the worker sends.
+async function kijelol(oldal, i, billentyuvel = false) {
+  const gomb = `#fuggosegek button[data-fugg="${i}"]`;
+  if (billentyuvel) {
+    await oldal.focus(gomb);
+    await oldal.keyboard.press('Enter');
+  } else {
+    await oldal.click(gomb);
+  }
+  await oldal.waitForFunction((d) => document.body.dataset.reszlet === d, {}, String(i));
 }
 
 const szoveg = (oldal, sel) => oldal.$eval(sel, (e) => e.textContent);
@@ -311,7 +325,7 @@ describe('the other views', () => {
     assert.equal(await vegeVar(oldal, elotte), 'kesz');
     assert.equal(await szoveg(oldal, '#fajlnev'), 'lanc.txt');
     assert.equal((await eredmenyek(oldal)).megorzes, 'Függőségőrző');
-    await oldal.click('#fuggosegek button[data-fugg="2"]');
+    await kijelol(oldal, 2);
     const lepesek = await oldal.$$eval('#reszletek li', (l) => l.map((e) => e.textContent));
     assert.ok(lepesek.length >= 2, lepesek.join(' | '));
     assert.match(lepesek.join(' | '), /R1: Z ∩ R1 = \{A\}.*\{B\}.*R2: Z ∩ R2 = \{B\}.*\{C\}/);
@@ -380,12 +394,11 @@ describe('the matrix', () => {
     // The first lost dependency is selected at once.
     assert.deepEqual(await cellak(oldal), vart({ C: 'm-bal', D: 'm-hiany' }));
     // Selected from the keyboard.
-    await oldal.focus('#fuggosegek button[data-fugg="4"]');
-    await oldal.keyboard.press('Enter');
+    await kijelol(oldal, 4, true);
     assert.deepEqual(await cellak(oldal), vart({ A: 'm-bal', B: 'm-z', C: 'm-z', D: 'm-hiany' }));
     assert.match(await szoveg(oldal, '#reszletek'), /\{A,B,C\}/);
     // A preserved one: its left side only.
-    await oldal.click('#fuggosegek button[data-fugg="3"]');
+    await kijelol(oldal, 3);
     const c = await cellak(oldal);
     assert.equal(c.oszlopok.find(([a]) => a === 'D')[1], 'm-bal');
     // Names in Windows-1250 (0xE1 is á): the columns in byte order, as text.
@@ -407,42 +420,63 @@ describe('the matrix', () => {
   });
 });
 
-describe('the largest benchmark input', () => {
-  it('completes in the worker while the page keeps answering', async () => {
-    const fajl = path.join(munka, 'megorzo4.txt');
-    execFileSync(GEN, ['megorzo', '4', '1', fajl]);
-    const { oldal } = await ujOldal();
-    // Tasks on the page's main thread that kept it from answering.
-    await oldal.evaluate(() => {
-      window.hosszuFeladatok = [];
-      new PerformanceObserver((l) => { for (const e of l.getEntries()) window.hosszuFeladatok.push(e.duration); })
-        .observe({ type: 'longtask' });
+describe('large inputs', () => {
+  // The benchmark generator's top rung and an input with thousands of lost
+  // dependencies. Their times are printed, not checked: the benchmark
+  // (meres.js) measures them.
+  const esetek = [
+    ['megorzo6', () => csucs(GEN, munka, 'megorzo'), true],
+    ['veszteseges', () => veszteseges(GEN, munka), false],
+  ];
+  for (const [nev, fajlja, orzo] of esetek) {
+    it(`answers ${nev} verdict first, details when shown, the keyboard throughout`, async () => {
+      const fajl = fajlja();
+      const { oldal, hibak } = await ujOldal();
+      // Tasks on the page's main thread that kept it from answering.
+      await oldal.evaluate(() => {
+        window.hosszuFeladatok = [];
+        new PerformanceObserver((l) => { for (const e of l.getEntries()) window.hosszuFeladatok.push(e.duration); })
+          .observe({ type: 'longtask' });
+      });
+      const elotte = await befejezett(oldal);
+      const kezdet = Date.now();
+      await (await oldal.$('#fajl')).uploadFile(fajl);
+      // While the worker computes, the page reacts to the keyboard.
+      await oldal.focus('#nyelv');
+      await oldal.keyboard.press('Enter');
+      assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
+      assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
+      const osszes = Date.now() - kezdet;
+      const kezd = process.hrtime.bigint();
+      const vart = nativKimenet(fs.readFileSync(fajl), nev);
+      const nativ = Number(process.hrtime.bigint() - kezd) / 1e6;
+      assert.equal((await eredmenyek(oldal)).megorzes, orzo ? 'Dependency-preserving' : 'Not dependency-preserving');
+      // The table comes a part at a time, the matrix shows a slice.
+      assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 100);
+      assert.equal(await szoveg(oldal, '#tobb'), '100 more rows');
+      assert.match(await szoveg(oldal, '#visszhang'), /\n… \(\d+ more lines: the downloaded file has them all\)\n/);
+      await oldal.click('#tobb');
+      await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 200);
+      assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 800[01] attributes/);
+      if (!orzo) {
+        // Only the lost ones: every row says no, and the first is selected.
+        await oldal.click('#csak-elveszett');
+        await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 100);
+        const valaszok = await oldal.$$eval('#fuggosegek tbody tr td:nth-child(4)', (l) => l.map((e) => e.textContent));
+        assert.deepEqual([...new Set(valaszok)], ['no']);
+        assert.match(await szoveg(oldal, '#itelet-megorzes small'), /^\d+ lost dependencies, the first: /);
+        assert.equal(await oldal.$eval('#fuggosegek tr.kijelolt td', (e) => e.textContent),
+          String(Number(await oldal.evaluate(() => document.body.dataset.reszlet)) + 1));
+      }
+      const idok = await oldal.evaluate(() => ({ ...document.body.dataset, leghosszabb: Math.max(0, ...window.hosszuFeladatok) }));
+      console.log(`# ${nev}: megorzes ${nativ.toFixed(0)} ms (wall, with the test's file handling); ` +
+        `the page's engine ${idok.motorMs} ms, verdict shown ${idok.iteletMs} ms, all drawn ${osszes} ms, ` +
+        `longest main-thread task ${idok.leghosszabb.toFixed(0)} ms`);
+      // A loose guard against drawing or parsing the whole report at once.
+      assert.ok(idok.leghosszabb < 1000, `the main thread was blocked for ${idok.leghosszabb} ms`);
+      assert.deepEqual(await letolt(oldal, false), vart);
+      assert.deepEqual(hibak, []);
+      await oldal.close();
     });
-    const elotte = await befejezett(oldal);
-    await (await oldal.$('#fajl')).uploadFile(fajl);
-    await oldal.waitForFunction(() => document.body.dataset.allapot === 'dolgozik');
-    // While the worker computes, the page reacts to the keyboard.
-    await oldal.focus('#nyelv');
-    await oldal.keyboard.press('Enter');
-    assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
-    const tobbiek = await oldal.evaluate(() => ({
-      allapot: document.body.dataset.allapot,
-      szoveg: document.getElementById('allapot').textContent,
-    }));
-    assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
-    assert.deepEqual(tobbiek, { allapot: 'dolgozik', szoveg: 'Working…' });
-    assert.equal((await eredmenyek(oldal)).megorzes, 'Dependency-preserving');
-    // The table is drawn a part at a time, the matrix summarises: 20,000
-    // dependencies and 2,000 attributes are more than they draw.
-    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 200);
-    assert.equal(await szoveg(oldal, '#tobb'), '200 more rows');
-    assert.match(await szoveg(oldal, '#visszhang'), /\n… \(\d+ more lines: the downloaded file has them all\)\nfüggőségörző$/);
-    await oldal.click('#tobb');
-    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 400);
-    assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 2000 attributes/);
-    const leghosszabb = Math.max(0, ...await oldal.evaluate(() => window.hosszuFeladatok));
-    assert.ok(leghosszabb < 1000, `the main thread was blocked for ${leghosszabb} ms`);
-    assert.deepEqual(await letolt(oldal, false), nativKimenet(fs.readFileSync(fajl), 'megorzo4'));
-    await oldal.close();
-  });
+  }
 });

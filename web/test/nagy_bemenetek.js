@@ -1,0 +1,33 @@
+// The large inputs that the page's test and its benchmark (meres/) run:
+// the benchmark generator's top rungs, and one input with thousands of lost
+// dependencies, made from the top rung of nem_megorzo by dropping every
+// tenth sub-schema (5,082 of its 80,001 dependencies are then lost).
+'use strict';
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+
+// The families' top rungs (bench/generator.cpp, letra_hossz - 1).
+const CSUCSOK = {
+  megorzo: 6, nem_megorzo: 6, lanc: 5, szeles: 4, legyezo: 5, tavoli_lanc: 5, gyuru: 5, kozpont: 5, kullo: 4,
+  suru: 3, tankonyv: 7,
+};
+
+// Writes family's top rung into mappa; its path.
+function csucs(gen, mappa, csalad) {
+  const fajl = path.join(mappa, `${csalad}${CSUCSOK[csalad]}.txt`);
+  if (!fs.existsSync(fajl)) execFileSync(gen, [csalad, String(CSUCSOK[csalad]), '1', fajl]);
+  return fajl;
+}
+
+// The input with thousands of lost dependencies; its path.
+function veszteseges(gen, mappa) {
+  const fajl = path.join(mappa, 'veszteseges.txt');
+  if (fs.existsSync(fajl)) return fajl;
+  const sorok = fs.readFileSync(csucs(gen, mappa, 'nem_megorzo'), 'latin1').split('\n');
+  const ures = sorok.indexOf('');
+  fs.writeFileSync(fajl, sorok.filter((_, i) => i >= ures || i % 10 !== 9).join('\n'), 'latin1');
+  return fajl;
+}
+
+module.exports = { CSUCSOK, csucs, veszteseges };
