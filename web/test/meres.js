@@ -12,7 +12,9 @@
 // is on the page (from choosing the file), until everything is drawn (every
 // dependency's verdict, the lossless join, the first rows, the details and
 // the matrix of the selected dependency), and the longest task of the
-// page's main thread meanwhile.
+// page's main thread meanwhile, in wall clock and in the thread's CPU time
+// (from a trace of the browser: on a loaded machine the wall clock of a task
+// also counts the time other processes held the CPU).
 'use strict';
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -45,25 +47,42 @@ function nativ(fajl, munka) {
   return legjobb;
 }
 
-async function oldalon(oldal, fajl) {
+// The longest task of the page's main thread in a trace: [wall ms, CPU ms].
+function leghosszabbFeladat(nyomfajl) {
+  const esemenyek = JSON.parse(fs.readFileSync(nyomfajl, 'utf8')).traceEvents;
+  const szalak = new Map();
+  for (const e of esemenyek) if (e.name === 'thread_name') szalak.set(e.tid, e.args.name);
+  // The page's renderer: the main thread of a renderer that laid out.
+  const fo = new Set(esemenyek.filter((e) => e.name === 'Layout' && szalak.get(e.tid) === 'CrRendererMain').map((e) => e.tid));
+  let fal = 0;
+  let cpu = 0;
+  for (const e of esemenyek) {
+    if (e.name !== 'RunTask' || !fo.has(e.tid)) continue;
+    fal = Math.max(fal, (e.dur || 0) / 1000);
+    cpu = Math.max(cpu, (e.tdur || 0) / 1000);
+  }
+  return [fal, cpu];
+}
+
+async function oldalon(oldal, fajl, munka) {
   await oldal.reload();
   await oldal.waitForFunction(() => document.body.dataset.allapot === 'kesz');
-  await oldal.evaluate(() => {
-    window.leghosszabb = 0;
-    new PerformanceObserver((l) => {
-      for (const e of l.getEntries()) window.leghosszabb = Math.max(window.leghosszabb, e.duration);
-    }).observe({ type: 'longtask' });
-  });
   const elotte = await oldal.evaluate(() => Number(document.body.dataset.befejezett));
+  const nyom = path.join(munka, 'nyom.json');
+  await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
   const kezdet = Date.now();
   await (await oldal.$('#fajl')).uploadFile(fajl);
   await oldal.waitForFunction((e) => Number(document.body.dataset.befejezett) > e, { timeout: 600000 }, elotte);
   const osszes = Date.now() - kezdet;
-  return oldal.evaluate((o) => {
+  // What the last answer changed is painted in the next frame.
+  await oldal.evaluate(() => new Promise((siker) => requestAnimationFrame(() => setTimeout(siker, 50))));
+  await oldal.tracing.stop();
+  const [fal, cpu] = leghosszabbFeladat(nyom);
+  return oldal.evaluate((o, fal, cpu) => {
     const d = document.body.dataset;
     if (d.allapot !== 'kesz') throw new Error(document.getElementById('allapot').textContent);
-    return { motor: Number(d.motorMs), itelet: Number(d.iteletMs), osszes: o, leghosszabb: window.leghosszabb };
-  }, osszes);
+    return { motor: Number(d.motorMs), itelet: Number(d.iteletMs), osszes: o, fal, cpu };
+  }, osszes, fal, cpu);
 }
 
 (async () => {
@@ -76,21 +95,22 @@ async function oldalon(oldal, fajl) {
     const oldal = await bongeszo.newPage();
     await oldal.setViewport({ width: 1000, height: 900 });
     await oldal.goto(pathToFileURL(path.join(OLDAL, 'index.html')).href);
-    console.log('| input | size | megorzes ms | engine ms | engine / megorzes | verdict shown ms | all drawn ms | longest main-thread task ms |');
-    console.log('|---|---:|---:|---:|---:|---:|---:|---:|');
+    console.log('| input | size | megorzes ms | engine ms | engine / megorzes | verdict shown ms | all drawn ms | ' +
+      'longest main-thread task, wall ms | the same, CPU ms |');
+    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|');
     for (const cs of csaladok) {
       const fajl = cs === 'veszteseges' ? veszteseges(GEN, munka) : csucs(GEN, munka, cs);
       const nev = cs === 'veszteseges' ? 'nem_megorzo 6 without every tenth sub-schema' : `${cs} ${CSUCSOK[cs]}`;
       const n = nativ(fajl, munka);
       let legjobb = null;
       for (let i = 0; i < ISMETLES; i++) {
-        const m = await oldalon(oldal, fajl);
+        const m = await oldalon(oldal, fajl, munka);
         if (!legjobb) legjobb = m;
         for (const k of Object.keys(m)) legjobb[k] = Math.min(legjobb[k], m[k]);
       }
       const kb = Math.round(fs.statSync(fajl).size / 1024);
       console.log(`| ${nev} | ${kb} KiB | ${n.toFixed(0)} | ${legjobb.motor} | ${(legjobb.motor / n).toFixed(2)} | ` +
-        `${legjobb.itelet} | ${legjobb.osszes} | ${legjobb.leghosszabb.toFixed(0)} |`);
+        `${legjobb.itelet} | ${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} |`);
     }
   } finally {
     await bongeszo.close();
