@@ -49,9 +49,17 @@ function fuggek() {
 const lista = (l, k) => l.ids.subarray(l.kezd[k], l.kezd[k + 1]);
 // The names of ids; past max only the first ones, and the count: a list of
 // thousands of names is not read on a page, and laying it out would stall it.
+// A name past NEV_HOSSZ characters (a binary file is one long line) is cut
+// there and ends in "…".
+const NEV_HOSSZ = 200;
+function rovid(nev, hossz = NEV_HOSSZ) {
+  if (nev.length <= hossz) return nev;
+  const felbe = nev.charCodeAt(hossz - 1) >= 0xd800 && nev.charCodeAt(hossz - 1) < 0xdc00;  // half a pair
+  return nev.slice(0, felbe ? hossz - 1 : hossz) + '…';
+}
 const nevsor = (ids, max = Infinity) => {
   const n = nevek();
-  const l = Array.from(ids.length > max ? ids.slice(0, max) : ids, (a) => n[a]);
+  const l = Array.from(ids.length > max ? ids.slice(0, max) : ids, (a) => rovid(n[a]));
   return ids.length > max ? { l, db: ids.length } : l;
 };
 const SOR_NEVEK = 30;      // names of a side in a table row
@@ -80,7 +88,7 @@ function futtat({ id, bajtok, lepesek }) {
     elveszettDb: db, elsoElveszett: db ? sor(bemenet.elveszett[0]) : null,
     kivul: nevsor(j.outside, RESZLET_NEVEK),
     lossless: j.lossless, lossless_row: j.lossless_row,
-    tableau: j.tableau ? { columns: nevek().slice(), rows: j.tableau } : null,
+    tableau: j.tableau ? { columns: nevek().map((n) => rovid(n, MATRIX_NEV)), rows: j.tableau } : null,
   });
 }
 
@@ -100,6 +108,8 @@ function sorok({ kezdet, db, csakElveszett }) {
 // The matrix's columns: every name, or past oszlopMax those of the shown
 // dependency (left side and missing ones first); its rows: every
 // sub-schema, or past sorMax those that hold a column. Colours: X, Z, Y \ Z.
+const MATRIX_NEV = 24;  // characters of a column's name in the matrix
+
 function matrixSzelet(f, oszlopMax, sorMax) {
   const n = nevek().length;
   const r = reszek();
@@ -133,7 +143,7 @@ function matrixSzelet(f, oszlopMax, sorMax) {
   }
   const nv = nevek();
   return {
-    oszlopok: oszlopok.map((a) => ({ nev: nv[a], szin: szin.get(a) || '' })),
+    oszlopok: oszlopok.map((a) => ({ nev: rovid(nv[a], MATRIX_NEV), szin: szin.get(a) || '' })),
     sorok, osszesOszlop: n, osszesSor: sub,
   };
 }
@@ -158,7 +168,7 @@ function reszletek({ d, lepesek, oszlopMax, sorMax, ellenpeldaMax }) {
   }
   if (!j.preserved && nevek().length <= ellenpeldaMax) {
     const z = new Set(j.closure);
-    ki.ellenpelda = { oszlopok: nevek().slice(), z: nevek().map((_, a) => z.has(a)) };
+    ki.ellenpelda = { oszlopok: nevek().map((n) => rovid(n, MATRIX_NEV)), z: nevek().map((_, a) => z.has(a)) };
   }
   return ki;
 }

@@ -2,9 +2,9 @@
 // bytes as they are, handed to the worker connection.
 'use strict';
 
-function szovegbol() {
+function szovegbol(gorget = false) {
   $('fajlnev').textContent = '';
-  indit(new TextEncoder().encode($('szoveg').value), '', false);
+  indit(new TextEncoder().encode($('szoveg').value), '', false, gorget);
 }
 
 async function fajlbol(fajl) {
@@ -16,5 +16,5 @@ async function fajlbol(fajl) {
     hibaUzenet(t('olvasasi', { f: fajl.name, h: hiba.message || hiba.name }));
     return;
   }
-  indit(bajtok, fajl.name, bajtok.includes(0));
+  indit(bajtok, fajl.name, bajtok.includes(0), true);
 }

@@ -28,6 +28,16 @@ function iteletJott(f, v) {
   tabla();
   allapot(t('itelet_kesz'), 'dolgozik');
   document.body.dataset.allapot = 'itelet';
+  if (f.gorget) lathatova();
+}
+
+// Scrolls the verdicts into view when they are not (on a phone the result
+// lies below the input).
+function lathatova() {
+  const r = document.querySelector('.iteletek').getBoundingClientRect();
+  if (r.top >= 0 && r.bottom <= window.innerHeight) return;
+  const sima = !window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  $('eredmeny-cim').scrollIntoView({ block: 'start', behavior: sima ? 'smooth' : 'auto' });
 }
 
 async function attekintesJott(f, v) {

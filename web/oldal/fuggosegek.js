@@ -95,7 +95,8 @@ function ellenpelda(r) {
     ...oszlopok.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
   const sor = (n) => el('tr', null, el('th', { scope: 'row', text: 't' + n }),
     ...oszlopok.map((_, i) => el('td', { text: n === 1 || z[i] ? '0' : '1' })));
-  return el('div', null, el('table', { class: 'ellenpelda' }, el('thead', null, fej), el('tbody', null, sor(1), sor(2))),
+  return el('div', null,
+    el('div', { class: 'gorgeto' }, el('table', { class: 'ellenpelda' }, el('thead', null, fej), el('tbody', null, sor(1), sor(2)))),
     el('p', { class: 'megjegyzes', text: t('ellenpelda_szoveg') }));
 }
 

@@ -34,13 +34,15 @@ function munkasLeall() {
   kerdesek.clear();
 }
 
-function indit(bajtok, nev, nul) {
+// Runs the input; with gorget the result is scrolled into view when its
+// verdict comes (a run the user asked for, not one started by typing).
+function indit(bajtok, nev, nul, gorget = false) {
   // The library's call cannot be interrupted: a new input replaces the
   // worker that still computes the old one.
   if (futo) munkasLeall();
   if (!munkas) munkas = ujMunkas();
   const id = kovetkezoId++;
-  futo = { id, kezdet: performance.now(), nev, nul };
+  futo = { id, kezdet: performance.now(), nev, nul, gorget };
   allapot(t('dolgozik'), 'dolgozik');
   $('megse').hidden = false;
   document.body.dataset.allapot = 'dolgozik';

@@ -21,12 +21,12 @@ function szovegekKi() {
   if (eredmeny) rajzol();
 }
 
-$('inditas').addEventListener('click', szovegbol);
+$('inditas').addEventListener('click', () => szovegbol(true));
 $('megse').addEventListener('click', megse);
 $('szoveg').addEventListener('keydown', (e) => {
   if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
     e.preventDefault();
-    szovegbol();
+    szovegbol(true);
   }
 });
 $('fajl').addEventListener('change', () => {

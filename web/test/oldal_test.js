@@ -397,10 +397,10 @@ describe('the matrix', () => {
     await kijelol(oldal, 4, true);
     assert.deepEqual(await cellak(oldal), vart({ A: 'm-bal', B: 'm-z', C: 'm-z', D: 'm-hiany' }));
     assert.match(await szoveg(oldal, '#reszletek'), /\{A,B,C\}/);
-    // A preserved one: its left side only.
-    await kijelol(oldal, 3);
-    const c = await cellak(oldal);
-    assert.equal(c.oszlopok.find(([a]) => a === 'D')[1], 'm-bal');
+    // A preserved one: its Z, the closure, which is more than its right
+    // side (A->B reaches C through R2), and nothing missing.
+    await kijelol(oldal, 0);
+    assert.deepEqual(await cellak(oldal), vart({ A: 'm-bal', B: 'm-z', C: 'm-z' }));
     // Names in Windows-1250 (0xE1 is á): the columns in byte order, as text.
     const fajl = path.join(munka, 'cp1250.txt');
     fs.writeFileSync(fajl, Buffer.from('V\xe1ros,Irsz\r\nUtca,Irsz\r\n\r\nV\xe1ros,Utca->Irsz\r\nIrsz->V\xe1ros\r\n', 'latin1'));
@@ -411,11 +411,31 @@ describe('the matrix', () => {
     await oldal.close();
   });
 
-  it('fits a phone\'s width: only the tables scroll', async () => {
+  it('fits a phone\'s width whatever the input, and brings the verdict into view', async () => {
     const { oldal } = await ujOldal(360);
-    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
-    const szeles = await oldal.evaluate(() => document.documentElement.scrollWidth);
-    assert.ok(szeles <= 360, `page is ${szeles} px wide`);
+    const hosszuNev = 'Hallgatoi_azonosito_es_kurzus_kodja_egyben';  // 43 characters with "->C"
+    let mag = 7;
+    const binaris = Buffer.from(Array.from({ length: 20000 }, () => { mag = (mag * 1103515245 + 12345) >>> 0; return mag >>> 24; }));
+    const szelesFajl = path.join(munka, 'szeles0.txt');
+    execFileSync(GEN, ['szeles', '0', '1', szelesFajl]);
+    const esetek = [
+      ['hosszu.txt', Buffer.from(`${hosszuNev},B\nB,C\n\n${hosszuNev}->C\n`)],
+      ['binaris.bin', binaris],
+      ['szeles0.txt', fs.readFileSync(szelesFajl)],
+    ];
+    for (const [nev, bajtok] of esetek) {
+      const fajl = path.join(munka, nev);
+      fs.writeFileSync(fajl, bajtok);
+      await oldal.evaluate(() => window.scrollTo(0, 0));
+      assert.equal(await feltolt(oldal, fajl), 'kesz', nev);
+      const szeles = await oldal.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(szeles <= 360, `${nev}: the page is ${szeles} px wide`);
+      // The page scrolls (smoothly) to the verdict.
+      await oldal.waitForFunction(() => {
+        const r = document.getElementById('itelet-megorzes').getBoundingClientRect();
+        return r.top >= 0 && r.bottom <= window.innerHeight;
+      }, { timeout: 5000 });
+    }
     await oldal.close();
   });
 });
