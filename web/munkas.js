@@ -16,6 +16,9 @@
 //   {tipus: 'reszletek', id, kerdes, d, lepesek, oszlopMax, sorMax,
 //     ellenpeldaMax}: dependency d in detail (d < 0: none) and the slice of
 //     the attribute x sub-schema matrix that shows it.
+//   {tipus: 'dekodol', kerdes, bajtok, max}: a file's bytes as text, whatever
+//     the input kept: {encoding, text, binary, csonka}, the text cut after
+//     max characters when csonka.
 // A list of names is an array, or past its limit {l: the first names, db:
 // their number}. A question is answered by {tipus: 'valasz', id, kerdes, ...}. A failure:
 // {tipus: 'hiba', id, kerdes (for a question), hiba}, where hiba is a key the
@@ -173,6 +176,34 @@ function reszletek({ d, lepesek, oszlopMax, sorMax, ellenpeldaMax }) {
   return ki;
 }
 
+// A file's bytes as text, decoded as the report decodes an input:
+// {encoding, text, binary, csonka}; past max characters only the text's
+// beginning, cut at a line end (csonka).
+function dekodol({ bajtok, max }) {
+  const d = dekodolt(bajtok);
+  d.csonka = d.text.length > max;
+  if (d.csonka) {
+    const vege = d.text.lastIndexOf('\n', max);
+    d.text = d.text.slice(0, vege > 0 ? vege + 1 : max);
+  }
+  return d;
+}
+
+function dekodolt(bajtok) {
+  if (megorzesModul.dekodol) return JSON.parse(megorzesModul.dekodol(bajtok));
+  // Until the module decodes: UTF-8 when the bytes are valid UTF-8, else
+  // Windows-1250; not text when they hold a NUL.
+  let text;
+  let encoding = 'utf-8';
+  try {
+    text = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bajtok);
+  } catch (_) {
+    encoding = 'windows-1250';
+    text = new TextDecoder('windows-1250').decode(bajtok);
+  }
+  return { encoding, text, binary: bajtok.includes(0) };
+}
+
 const kerdesek = { sorok, reszletek };
 
 self.onmessage = async (uzenet) => {
@@ -181,6 +212,8 @@ self.onmessage = async (uzenet) => {
     await megorzesKesz;
     if (u.tipus === 'futtat') {
       futtat(u);
+    } else if (u.tipus === 'dekodol') {
+      self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...dekodol(u) });
     } else if (bemenet && bemenet.id === u.id && kerdesek[u.tipus]) {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...kerdesek[u.tipus](u) });
     } else {

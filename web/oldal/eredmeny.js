@@ -6,21 +6,22 @@
 'use strict';
 
 // The result shown: {id, nev, nul, osszegzes, lf, crlf (a promise),
-// attekintes, sorok, sorOsszes, reszlet}; attekintes, sorok and reszlet come
-// later.
+// attekintes, sorok, sorOsszes, reszlet, valtozat (the edit of the text it
+// answers)}; attekintes, sorok and reszlet come later.
 let eredmeny = null;
 const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
 
 function iteletJott(f, v) {
   eredmeny = {
     id: v.id, nev: f.nev, nul: f.nul, osszegzes: v.osszegzes, lf: v.lf, crlf: null, crlfJott: null,
-    attekintes: null, sorok: [], sorOsszes: 0, reszlet: null,
+    attekintes: null, sorok: [], sorOsszes: 0, reszlet: null, valtozat: f.valtozat,
   };
   eredmeny.crlf = new Promise((siker) => { eredmeny.crlfJott = siker; });
   kijelolt = -1;
   document.body.dataset.iteletMs = String(Math.round(performance.now() - f.kezdet));
   document.body.dataset.motorMs = String(Math.round(v.ms));
   iteletRajzol();
+  elavultJelol();
   $('visszhang').textContent = visszhang(eredmeny.lf, eredmeny.osszegzes.encoding);
   fuggosegTabla();
   reszletek();
@@ -36,8 +37,7 @@ function iteletJott(f, v) {
 function lathatova() {
   const r = document.querySelector('.iteletek').getBoundingClientRect();
   if (r.top >= 0 && r.bottom <= window.innerHeight) return;
-  const sima = !window.matchMedia('(prefers-reduced-motion: reduce)').matches;
-  $('eredmeny-cim').scrollIntoView({ block: 'start', behavior: sima ? 'smooth' : 'auto' });
+  $('eredmeny-cim').scrollIntoView({ block: 'start' });
 }
 
 async function attekintesJott(f, v) {

@@ -42,7 +42,7 @@ function indit(bajtok, nev, nul, gorget = false) {
   if (futo) munkasLeall();
   if (!munkas) munkas = ujMunkas();
   const id = kovetkezoId++;
-  futo = { id, kezdet: performance.now(), nev, nul, gorget };
+  futo = { id, kezdet: performance.now(), nev, nul, gorget, valtozat };
   allapot(t('dolgozik'), 'dolgozik');
   $('megse').hidden = false;
   document.body.dataset.allapot = 'dolgozik';
@@ -53,8 +53,22 @@ function indit(bajtok, nev, nul, gorget = false) {
 // A question about the input of the result shown; the worker's answer.
 function kerdez(tipus, adatok) {
   if (!munkas || !eredmeny) return Promise.reject(new Error('elavult'));
+  return kuld({ tipus, id: eredmeny.id, ...adatok });
+}
+
+// A file's bytes decoded as text by the worker: {encoding, text, binary,
+// csonka}, the text cut after max characters when csonka. A run still
+// computing gives way, since a new input follows.
+function dekodol(bajtok, max) {
+  if (futo) munkasLeall();
+  futo = null;
+  if (!munkas) munkas = ujMunkas();
+  return kuld({ tipus: 'dekodol', bajtok, max });
+}
+
+function kuld(uzenet) {
   const kerdes = kovetkezoKerdes++;
-  munkas.postMessage({ tipus, id: eredmeny.id, kerdes, ...adatok });
+  munkas.postMessage({ ...uzenet, kerdes });
   return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc }));
 }
 

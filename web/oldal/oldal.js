@@ -8,7 +8,8 @@
 // The page's scripts are classic scripts, loaded in order by index.html (a
 // page opened from disk may not load modules), sharing the global scope:
 // szovegek.js (the texts), elemek.js (drawing helpers), kapcsolat.js (the
-// worker), bemenet.js (the input), eredmeny.js (the result), fuggosegek.js
+// worker), bemenet.js (the input), peldak.js (the examples' menu),
+// megosztas.js (the link to share), eredmeny.js (the result), fuggosegek.js
 // (the dependency table), matrix.js, tablo.js (the tableau and the tabs),
 // and this one, which wires the controls and starts the worked example.
 'use strict';
@@ -18,11 +19,21 @@ function szovegekKi() {
   for (const e of document.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
   $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
   if (futo) allapot(t(eredmeny && eredmeny.id === futo.id ? 'itelet_kesz' : 'dolgozik'), 'dolgozik');
+  peldaMenu();
+  fajlInfo();
+  elavultJelol();
   if (eredmeny) rajzol();
 }
 
 $('inditas').addEventListener('click', () => szovegbol(true));
 $('megse').addEventListener('click', megse);
+$('szoveg').addEventListener('input', szerkesztve);
+$('uj-szoveg').addEventListener('click', ujSzoveg);
+$('hivatkozas').addEventListener('click', () => hivatkozasMasol().catch((hiba) => {
+  $('megosztas').hidden = false;
+  $('megosztas-allapot').textContent = t('hibas', { h: hiba.message });
+}));
+window.addEventListener('hashchange', () => hivatkozasbol());
 $('szoveg').addEventListener('keydown', (e) => {
   if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
     e.preventDefault();
@@ -84,4 +95,5 @@ for (const ful of [$('ful-matrix'), $('ful-tabla')]) {
 }
 
 szovegekKi();
-szovegbol();
+// A link's input, or the worked example of the text area.
+hivatkozasbol().then((volt) => { if (!volt) szovegbol(); });

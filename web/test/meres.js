@@ -22,7 +22,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
-const { CSUCSOK, csucs, veszteseges } = require('./nagy_bemenetek.js');
+const { CSUCSOK, csucs, veszteseges, leghosszabbFeladat } = require('./nagy_bemenetek.js');
 
 const kell = (nev) => {
   if (!process.env[nev]) throw new Error(`${nev} is not set`);
@@ -45,23 +45,6 @@ function nativ(fajl, munka) {
     legjobb = Math.min(legjobb, ms);
   }
   return legjobb;
-}
-
-// The longest task of the page's main thread in a trace: [wall ms, CPU ms].
-function leghosszabbFeladat(nyomfajl) {
-  const esemenyek = JSON.parse(fs.readFileSync(nyomfajl, 'utf8')).traceEvents;
-  const szalak = new Map();
-  for (const e of esemenyek) if (e.name === 'thread_name') szalak.set(e.tid, e.args.name);
-  // The page's renderer: the main thread of a renderer that laid out.
-  const fo = new Set(esemenyek.filter((e) => e.name === 'Layout' && szalak.get(e.tid) === 'CrRendererMain').map((e) => e.tid));
-  let fal = 0;
-  let cpu = 0;
-  for (const e of esemenyek) {
-    if (e.name !== 'RunTask' || !fo.has(e.tid)) continue;
-    fal = Math.max(fal, (e.dur || 0) / 1000);
-    cpu = Math.max(cpu, (e.tdur || 0) / 1000);
-  }
-  return [fal, cpu];
 }
 
 async function oldalon(oldal, fajl, munka) {

@@ -1,7 +1,8 @@
-// The large inputs that the page's test and its benchmark (meres/) run:
+// The large inputs that the page's test and its benchmark (meres.js) run:
 // the benchmark generator's top rungs, and one input with thousands of lost
 // dependencies, made from the top rung of nem_megorzo by dropping every
-// tenth sub-schema (5,082 of its 80,001 dependencies are then lost).
+// tenth sub-schema (5,082 of its 80,001 dependencies are then lost); and
+// the longest task of the page's main thread in a browser trace of a run.
 'use strict';
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
@@ -30,4 +31,21 @@ function veszteseges(gen, mappa) {
   return fajl;
 }
 
-module.exports = { CSUCSOK, csucs, veszteseges };
+// The longest task of the page's main thread in a trace: [wall ms, CPU ms].
+function leghosszabbFeladat(nyomfajl) {
+  const esemenyek = JSON.parse(fs.readFileSync(nyomfajl, 'utf8')).traceEvents;
+  const szalak = new Map();
+  for (const e of esemenyek) if (e.name === 'thread_name') szalak.set(e.tid, e.args.name);
+  // The page's renderer: the main thread of a renderer that laid out.
+  const fo = new Set(esemenyek.filter((e) => e.name === 'Layout' && szalak.get(e.tid) === 'CrRendererMain').map((e) => e.tid));
+  let fal = 0;
+  let cpu = 0;
+  for (const e of esemenyek) {
+    if (e.name !== 'RunTask' || !fo.has(e.tid)) continue;
+    fal = Math.max(fal, (e.dur || 0) / 1000);
+    cpu = Math.max(cpu, (e.tdur || 0) / 1000);
+  }
+  return [fal, cpu];
+}
+
+module.exports = { CSUCSOK, csucs, veszteseges, leghosszabbFeladat };

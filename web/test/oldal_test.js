@@ -17,7 +17,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
-const { csucs, veszteseges } = require('./nagy_bemenetek.js');
+const { csucs, veszteseges, leghosszabbFeladat } = require('./nagy_bemenetek.js');
 
 const kell = (nev) => {
   const v = process.env[nev];
@@ -77,9 +77,18 @@ async function feltolt(oldal, fajl, timeout) {
   return vegeVar(oldal, elotte, timeout);
 }
 
+// Puts the text into the text area as typing would (an input event), and
+// runs it with the button.
+async function beir(oldal, szoveg) {
+  await oldal.$eval('#szoveg', (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', { bubbles: true }));
+  }, szoveg);
+}
+
 async function szovegbol(oldal, szoveg) {
   const elotte = await befejezett(oldal);
-  await oldal.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
+  await beir(oldal, szoveg);
   await oldal.click('#inditas');
   return vegeVar(oldal, elotte);
 }
@@ -249,6 +258,107 @@ describe('the page opened from disk', () => {
     assert.equal(await oldal.$eval('#figyelmeztetes', (e) => e.hidden), false);
     assert.deepEqual(await letolt(oldal, false), nativKimenet(bajtok, 'nul'));
     await oldal.close();
+  });
+});
+
+describe('the input', () => {
+  // The verdict bytes at the end of megorzes's output for these input bytes.
+  const nativItelet = (bajtok, nev) => {
+    const ki = nativKimenet(bajtok, nev);
+    return ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO) ? 'Függőségőrző' : 'Nem függőségőrző';
+  };
+
+  it('shows a chosen file in the text area, decoded, and reads its exact bytes until it is edited', async () => {
+    const { oldal } = await ujOldal();
+    // Windows-1250 (0xE1 is á), CR LF line ends.
+    const bajtok = Buffer.from('V\xe1ros,Irsz\r\nUtca,Irsz\r\n\r\nV\xe1ros,Utca->Irsz\r\nIrsz->V\xe1ros\r\n', 'latin1');
+    const fajl = path.join(munka, 'varos.txt');
+    fs.writeFileSync(fajl, bajtok);
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value), 'Város,Irsz\nUtca,Irsz\n\nVáros,Utca->Irsz\nIrsz->Város\n');
+    assert.match(await szoveg(oldal, '#fajl-info'), /Windows-1250/);
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(bajtok, 'varos'));
+    // Edited, the text keeps the file's encoding and runs by itself.
+    const elotte = await befejezett(oldal);
+    await oldal.focus('#szoveg');
+    await oldal.keyboard.press('End');
+    await oldal.keyboard.press('PageDown');
+    await oldal.keyboard.type('Utca->Irsz');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    const szerkesztett = Buffer.from('V\xe1ros,Irsz\nUtca,Irsz\n\nV\xe1ros,Utca->Irsz\nIrsz->V\xe1ros\nUtca->Irsz', 'latin1');
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(szerkesztett, 'varos2'));
+    // A file that is not text: said so, and its bytes are the input.
+    const binaris = Buffer.from('A,B\0\nB,C\n\nA->B\0\n', 'latin1');
+    fs.writeFileSync(fajl, binaris);
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.match(await szoveg(oldal, '#fajl-info'), /NUL/);
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value.replace(/\0/g, '<NUL>')), 'A,B<NUL>\nB,C\n\nA->B<NUL>\n');
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(binaris, 'binaris'));
+    await oldal.close();
+  });
+
+  it('marks the result out of date while the text is edited, and runs a small one by itself', async () => {
+    const { oldal } = await ujOldal();
+    const elotte = await befejezett(oldal);
+    await oldal.focus('#szoveg');
+    await oldal.keyboard.down('Control');
+    await oldal.keyboard.press('End');
+    await oldal.keyboard.up('Control');
+    await oldal.keyboard.type('\nA->C');
+    assert.equal(await oldal.$eval('#elavult', (e) => e.hidden), false);
+    assert.equal(await oldal.$eval('#eredmeny', (e) => e.classList.contains('elavult')), true);
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await oldal.$eval('#elavult', (e) => e.hidden), true);
+    assert.deepEqual((await eredmenyek(oldal)).elveszettek, ['B->C']);
+    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 3);
+    await oldal.close();
+  });
+
+  it('runs every worked example with one click', async () => {
+    const { oldal } = await ujOldal();
+    const gombok = await oldal.$$eval('#peldak-gombok button', (l) => l.map((g) => g.textContent));
+    for (const [k, cim] of gombok.entries()) {
+      const elotte = await befejezett(oldal);
+      await oldal.click(`#peldak-gombok button:nth-child(${k + 1})`);
+      assert.equal(await vegeVar(oldal, elotte), 'kesz', cim);
+      const szovegben = await oldal.$eval('#szoveg', (e) => e.value);
+      assert.equal((await eredmenyek(oldal)).megorzes, nativItelet(Buffer.from(szovegben), 'pelda' + k), cim);
+    }
+    // The bundled ones are among them, with their own text.
+    const fajlok = fs.readdirSync(PELDAK).filter((f) => f.endsWith('.txt'));
+    const cimek = await oldal.$$eval('#peldak-gombok button', (l) => l.map((g) => g.title));
+    for (const f of fajlok) assert.ok(cimek.includes(f), f);
+    await oldal.close();
+  });
+
+  it('restores and answers a shared link offline, with no request', async () => {
+    const { oldal } = await ujOldal();
+    const bemenet = 'Város,Irsz\nUtca,Irsz\n\nVáros,Utca->Irsz\nIrsz->Város\n';
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    await oldal.click('#hivatkozas');
+    await oldal.waitForFunction(() => document.getElementById('link').value.includes('#b='));
+    const link = await oldal.$eval('#link', (e) => e.value);
+    assert.match(await szoveg(oldal, '#megosztas-allapot'), /vágólap/);
+    assert.equal(await oldal.evaluate(() => location.hash), new URL(link).hash);
+    await oldal.close();
+
+    const masik = await bongeszo.newPage();
+    await masik.setOfflineMode(true);
+    const kerelmek = [];
+    masik.on('request', (k) => kerelmek.push(k.url()));
+    await masik.goto(link);
+    assert.equal(await vegeVar(masik, 0), 'kesz');
+    assert.equal(await masik.$eval('#szoveg', (e) => e.value), bemenet);
+    assert.deepEqual(await eredmenyek(masik), {
+      megorzes: 'Nem függőségőrző', vesztesegmentes: 'Veszteségmentes', elveszettek: ['Város,Utca->Irsz'],
+    });
+    assert.deepEqual(kerelmek.filter((u) => !/^(file|data|blob):/.test(u)), []);
+    // A damaged link says so.
+    await masik.goto(link.replace(/#b=.*/, '#b=hibas'));
+    await masik.reload();
+    assert.equal(await vegeVar(masik, 0), 'hiba');
+    assert.match(await szoveg(masik, '#allapot'), /sérült/);
+    await masik.close();
   });
 });
 
@@ -430,7 +540,7 @@ describe('the matrix', () => {
       assert.equal(await feltolt(oldal, fajl), 'kesz', nev);
       const szeles = await oldal.evaluate(() => document.documentElement.scrollWidth);
       assert.ok(szeles <= 360, `${nev}: the page is ${szeles} px wide`);
-      // The page scrolls (smoothly) to the verdict.
+      // The page scrolls to the verdict.
       await oldal.waitForFunction(() => {
         const r = document.getElementById('itelet-megorzes').getBoundingClientRect();
         return r.top >= 0 && r.bottom <= window.innerHeight;
@@ -452,12 +562,10 @@ describe('large inputs', () => {
     it(`answers ${nev} verdict first, details when shown, the keyboard throughout`, async () => {
       const fajl = fajlja();
       const { oldal, hibak } = await ujOldal();
-      // Tasks on the page's main thread that kept it from answering.
-      await oldal.evaluate(() => {
-        window.hosszuFeladatok = [];
-        new PerformanceObserver((l) => { for (const e of l.getEntries()) window.hosszuFeladatok.push(e.duration); })
-          .observe({ type: 'longtask' });
-      });
+      // A trace of the run gives the tasks of the page's main thread, with
+      // the CPU time each took (wall clock counts the machine's other work).
+      const nyom = path.join(munka, nev + '.nyom.json');
+      await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
       const elotte = await befejezett(oldal);
       const kezdet = Date.now();
       await (await oldal.$('#fajl')).uploadFile(fajl);
@@ -467,6 +575,10 @@ describe('large inputs', () => {
       assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
       assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
       const osszes = Date.now() - kezdet;
+      await oldal.tracing.stop();
+      const [fal, cpu] = leghosszabbFeladat(nyom);
+      // Too large to edit: the text area shows its beginning, read-only.
+      assert.deepEqual(await oldal.$eval('#szoveg', (e) => [e.readOnly, e.value.length < 40000]), [true, true]);
       const kezd = process.hrtime.bigint();
       const vart = nativKimenet(fs.readFileSync(fajl), nev);
       const nativ = Number(process.hrtime.bigint() - kezd) / 1e6;
@@ -488,12 +600,13 @@ describe('large inputs', () => {
         assert.equal(await oldal.$eval('#fuggosegek tr.kijelolt td', (e) => e.textContent),
           String(Number(await oldal.evaluate(() => document.body.dataset.reszlet)) + 1));
       }
-      const idok = await oldal.evaluate(() => ({ ...document.body.dataset, leghosszabb: Math.max(0, ...window.hosszuFeladatok) }));
+      const idok = await oldal.evaluate(() => ({ ...document.body.dataset }));
       console.log(`# ${nev}: megorzes ${nativ.toFixed(0)} ms (wall, with the test's file handling); ` +
         `the page's engine ${idok.motorMs} ms, verdict shown ${idok.iteletMs} ms, all drawn ${osszes} ms, ` +
-        `longest main-thread task ${idok.leghosszabb.toFixed(0)} ms`);
-      // A loose guard against drawing or parsing the whole report at once.
-      assert.ok(idok.leghosszabb < 1000, `the main thread was blocked for ${idok.leghosszabb} ms`);
+        `longest main-thread task ${fal.toFixed(0)} ms (${cpu.toFixed(0)} ms CPU)`);
+      // A loose guard against drawing or parsing the whole report at once,
+      // which takes seconds.
+      assert.ok(cpu < 500, `the main thread was busy for ${cpu} ms in one task`);
       assert.deepEqual(await letolt(oldal, false), vart);
       assert.deepEqual(hibak, []);
       await oldal.close();
