@@ -100,7 +100,7 @@ function fajlInfo() {
   const b = betoltott;
   const reszek = [t('fajl_kodolas', { k: b.kodolas === 'utf-8' ? 'UTF-8' : 'Windows-1250' })];
   if (b.binaris) reszek.push(t('fajl_binaris'));
-  if (b.csonka) reszek.push(t('fajl_csonka', { m: (b.bajtok.length / 1048576).toFixed(1) }));
+  if (b.csonka) reszek.push(t('fajl_csonka', { m: b.bajtok.length / 1048576 }));
   else if (b.szerkesztett) reszek.push(t('fajl_szerkesztett'));
   else reszek.push(t('fajl_bajtjai'));
   $('fajl-szoveg').textContent = reszek.join(' ');

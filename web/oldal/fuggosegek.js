@@ -26,7 +26,7 @@ function fuggosegTabla() {
   tbody.replaceChildren(...sorok.map((d) => {
     const gomb = el('button', { type: 'button', 'data-fugg': String(d.i), 'aria-pressed': String(d.i === kijelolt), text: t('mutat') });
     gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
-    return el('tr', { class: d.i === kijelolt ? 'kijelolt' : '', 'data-fugg': String(d.i) },
+    return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + (d.megorzott ? 'megorzott' : 'elveszett'), 'data-fugg': String(d.i) },
       el('td', { text: String(d.i + 1) }),
       el('td', { class: 'nevek', text: nevek(d.bal) }),
       el('td', { class: 'nevek', text: nevek(d.jobb) }),
@@ -43,7 +43,7 @@ function kijelol(i) {
   kijelolt = i;
   for (const tr of $('fuggosegek').tBodies[0].rows) {
     const sajat = Number(tr.dataset.fugg) === i;
-    tr.className = sajat ? 'kijelolt' : '';
+    tr.classList.toggle('kijelolt', sajat);
     tr.querySelector('button').setAttribute('aria-pressed', String(sajat));
   }
   reszletekBetolt().catch(kerdesHiba);

@@ -16,6 +16,7 @@
 
 function szovegekKi() {
   document.documentElement.lang = nyelv;
+  document.title = t('lap_cim');
   for (const e of document.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
   $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
   if (futo) allapot(t(eredmeny && eredmeny.id === futo.id ? 'itelet_kesz' : 'dolgozik'), 'dolgozik');

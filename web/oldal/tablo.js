@@ -31,7 +31,7 @@ function tabla() {
   });
   tablaEl.append(el('thead', null, fej), tbody);
   megj.textContent = typeof a.lossless_row === 'number'
-    ? t('tabla_sor', { r: a.lossless_row + 1 })
+    ? t('tabla_sor', { r: 'R' + (a.lossless_row + 1) })
     : t('tabla_nincs_sor');
 }
 

@@ -382,6 +382,37 @@ describe('errors and access', () => {
     await oldal.close();
   });
 
+  it('speaks English throughout when asked, the engine\'s errors and the tab title too', async () => {
+    const { oldal } = await ujOldal();
+    assert.equal(await oldal.title(), 'megorzes – függőségőrzés és veszteségmentes felbontás');
+    // The engine's message when memory runs out, as the worker reports it.
+    const hiba = () => oldal.evaluate(() => {
+      indit(new TextEncoder().encode('A\n\nA->A\n'), '', false);
+      valasz({ tipus: 'hiba', id: futo.id, hiba: 'memoria' });
+      return document.getElementById('allapot').textContent;
+    });
+    assert.equal(await hiba(), 'A számítás nem sikerült: Elfogyott a memória!');
+    await oldal.click('#nyelv');
+    assert.equal(await hiba(), 'The computation failed: Out of memory!');
+    assert.equal(await oldal.title(), 'megorzes – dependency preservation and lossless join');
+    await oldal.click('#lepesek');
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\nC,D\n\nA->B\nB->C\nA->C\nC->D\nA->D\n'), 'kesz');
+    await oldal.click('#fogalmak summary');
+    // No Hungarian letter is left in what the page says, apart from the
+    // output file of megorzes (its verdict is Hungarian) and the note on it.
+    const magyar = await oldal.evaluate(() => {
+      const kihagy = ['visszhang', 'kimenet-megjegyzes', 'szoveg', 'nyelv'];
+      const bejar = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
+        acceptNode: (n) => (kihagy.some((id) => n.parentElement.closest('#' + id)) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
+      });
+      const talalt = [];
+      while (bejar.nextNode()) if (/[áéíóöőúüű]/i.test(bejar.currentNode.data)) talalt.push(bejar.currentNode.data.trim());
+      return talalt;
+    });
+    assert.deepEqual(magyar, []);
+    await oldal.close();
+  });
+
   it('names every control for assistive technology', async () => {
     const { oldal } = await ujOldal();
     const szerepek = ['button', 'checkbox', 'radio', 'tab', 'textbox'];
@@ -415,7 +446,7 @@ describe('the other views', () => {
     }));
     // A->B makes R2 = AC whole first, then B->C fills R1 as well.
     assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'a', 'a'], ['teljes', 'a', 'a', 'a']] });
-    assert.match(await szoveg(oldal, '#tabla-megjegyzes'), /2\. sor/);
+    assert.match(await szoveg(oldal, '#tabla-megjegyzes'), /^Az R2 sora lett teljesen megkülönböztetett/);
     // Lossy: A,C and B,C with A->B; nothing can be equated.
     assert.equal(await feltolt(oldal, path.join(PELDAK, 'nem_orzo.txt')), 'kesz');
     assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'b1', 'a'], ['', 'b2', 'a', 'a']] });
@@ -586,17 +617,17 @@ describe('large inputs', () => {
       // The table comes a part at a time, the matrix shows a slice.
       assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 100);
       assert.equal(await szoveg(oldal, '#tobb'), '100 more rows');
-      assert.match(await szoveg(oldal, '#visszhang'), /\n… \(\d+ more lines: the downloaded file has them all\)\n/);
+      assert.match(await szoveg(oldal, '#visszhang'), /\n… \([\d,]+ more lines: the downloaded file has them all\)\n/);
       await oldal.click('#tobb');
       await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 200);
-      assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 800[01] attributes/);
+      assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 8,00[01] attributes/);
       if (!orzo) {
         // Only the lost ones: every row says no, and the first is selected.
         await oldal.click('#csak-elveszett');
         await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 100);
         const valaszok = await oldal.$$eval('#fuggosegek tbody tr td:nth-child(4)', (l) => l.map((e) => e.textContent));
         assert.deepEqual([...new Set(valaszok)], ['no']);
-        assert.match(await szoveg(oldal, '#itelet-megorzes small'), /^\d+ lost dependencies, the first: /);
+        assert.match(await szoveg(oldal, '#itelet-megorzes small'), /^[\d,]+ lost dependencies, the first: /);
         assert.equal(await oldal.$eval('#fuggosegek tr.kijelolt td', (e) => e.textContent),
           String(Number(await oldal.evaluate(() => document.body.dataset.reszlet)) + 1));
       }
