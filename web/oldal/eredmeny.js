@@ -89,15 +89,20 @@ function iteletRajzol() {
   const orzo = $('itelet-megorzes');
   orzo.className = 'itelet ' + (o.preserving ? 'igen' : 'nem');
   orzo.textContent = t(o.preserving ? 'orzo' : 'nemorzo');
+  const bejelentes = [orzo.textContent];
   if (a && a.elveszettDb) {
     const d = fuggSzoveg(a.elsoElveszett);
-    orzo.append(el('small', {
-      text: a.elveszettDb === 1 ? t('elveszett', { d }) : t('elveszettek', { n: a.elveszettDb, d }),
-    }));
+    const kis = a.elveszettDb === 1 ? t('elveszett', { d }) : t('elveszettek', { n: a.elveszettDb, d });
+    orzo.append(el('small', { text: kis }));
+    bejelentes.push(kis);
   }
   const vm = $('itelet-vesztesegmentes');
   vm.className = 'itelet ' + (a ? (a.lossless ? 'igen' : 'nem') : 'fuggo');
   vm.textContent = a ? t(a.lossless ? 'vm' : 'nemvm') : t('vm_szamolas');
+  // Said to a screen reader as it comes: the verdict of megorzes first,
+  // then both verdicts.
+  if (a) bejelentes.push(vm.textContent);
+  $('bejelentes').textContent = t('bejelentes', { v: bejelentes.join('. ') });
 
   let meretek = t('meretek', {
     r: o.sizes.subschemas, a: o.sizes.attributes, f: o.sizes.dependencies,

@@ -413,6 +413,39 @@ describe('errors and access', () => {
     await oldal.close();
   });
 
+  it('has nothing axe-core reports, in each state of the page, and announces the verdict', async () => {
+    const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    const { oldal } = await ujOldal();
+    // Run through DevTools, which the page's content security policy allows.
+    await oldal.evaluate(axe);
+    const jelentes = async (allapot) => {
+      const hibak = await oldal.evaluate(async () => (await window.axe.run(document)).violations
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(hibak, [], allapot);
+    };
+    await jelentes('the worked example');
+    assert.deepEqual(await oldal.$eval('#bejelentes', (e) => [e.getAttribute('role'), e.textContent]),
+      ['status', 'Eredmény: Nem függőségőrző. Elveszett függőség: B->C. Veszteségmentes.']);
+    await oldal.click('#fogalmak summary');
+    await oldal.click('#hivatkozas');
+    await oldal.waitForFunction(() => document.getElementById('link').value !== '');
+    await oldal.focus('#szoveg');
+    await oldal.keyboard.type(' ');
+    await jelentes('the glossary, the link and a result out of date');
+    await oldal.click('#lepesek');
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\nA->C\n'), 'kesz');
+    await kijelol(oldal, 2);
+    await oldal.click('#ful-tabla');
+    await oldal.click('#nyelv');
+    await jelentes('a derivation, the tableau, in English');
+    await oldal.setViewport({ width: 360, height: 800 });
+    const fajl = path.join(munka, 'nem_szoveg.bin');
+    fs.writeFileSync(fajl, Buffer.from('A,B\0\nB,C\n\nA->B\0\n', 'latin1'));
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    await jelentes('a file that is not text, on a phone');
+    await oldal.close();
+  });
+
   it('names every control for assistive technology', async () => {
     const { oldal } = await ujOldal();
     const szerepek = ['button', 'checkbox', 'radio', 'tab', 'textbox'];
