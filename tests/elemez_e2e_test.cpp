@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,6 +171,11 @@ TEST_F(ElemezE2e, StandardInputAndOutputFile) {
   EXPECT_EQ(fajlba.kod, 0);
   EXPECT_EQ(fajlba.ki, "");
   EXPECT_EQ(beolvas(ki), fajlbol.ki);
+  // "-" names standard output, as it names standard input for the input.
+  const futas kotojel = futtat("--lepesek -o - -", kPelda, "", "cd '" + mappa_.string() + "' &&");
+  EXPECT_EQ(kotojel.kod, 0);
+  EXPECT_EQ(kotojel.ki, fajlbol.ki);
+  EXPECT_FALSE(fs::exists(mappa_ / "-"));
 }
 
 TEST_F(ElemezE2e, UsageAndHelp) {
@@ -212,6 +218,40 @@ TEST_F(ElemezE2e, FailuresGiveTheProgramsMessages) {
     }
   }
   EXPECT_EQ(beolvas(meglevo), "keep me") << "a failed input must not touch the output file";
+}
+
+TEST_F(ElemezE2e, AFailedWriteKeepsTheOldReport) {
+  // A report of about 100 KB against a file size limit of 8 blocks.
+  std::string bemenet = "A\n\n";
+  for (int i = 0; i < 500; ++i) bemenet += "A->B" + std::to_string(i) + "\n";
+  ir(mappa_ / "be.txt", bemenet);
+  const fs::path regi = mappa_ / "regi.txt";
+  ir(regi, "keep me");
+  fs::permissions(regi, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const auto nevek = [&] {
+    std::vector<std::string> v;
+    for (const fs::directory_entry& e : fs::directory_iterator(mappa_)) {
+      const std::string nev = e.path().filename().string();
+      if (nev != "stdout" && nev != "stderr") v.push_back(nev);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::vector<std::string> elotte = nevek();
+  for (const std::string ki : {"regi.txt", "uj.txt"}) {
+    const futas f = futtat("-o '" + (mappa_ / ki).string() + "' '" + (mappa_ / "be.txt").string() + "'",
+                           "/dev/null", "", "ulimit -f 8;");
+    EXPECT_EQ(f.kod, 1) << ki;
+    EXPECT_EQ(f.hiba, "Nem tudtam irni az output fajlba!\n") << ki;
+  }
+  EXPECT_EQ(beolvas(regi), "keep me");
+  // Written whole, the report replaces the old file and keeps its mode.
+  const futas teljes = futtat("-o '" + regi.string() + "' '" + (mappa_ / "be.txt").string() + "'");
+  EXPECT_EQ(teljes.kod, 0);
+  EXPECT_EQ(beolvas(regi), futtat("'" + (mappa_ / "be.txt").string() + "'").ki);
+  EXPECT_EQ(fs::status(regi).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(nevek(), elotte) << "a temporary file was left behind";
 }
 
 TEST_F(ElemezE2e, MemoryExhausted) {

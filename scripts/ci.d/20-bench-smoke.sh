@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
-konfigural build -DMEGORZES_BUILD_BENCH=ON >/dev/null
+konfigural_ha_kell build -DMEGORZES_BUILD_BENCH=ON >/dev/null
 cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "io/kimenet.h"
+#include "io/kimeneti_fajl.h"
 #include "io/platform.h"
 #include "program/allapot.h"
 #include "program/futas.h"
@@ -29,13 +30,12 @@ allapot beolvas(const std::string& utvonal, megorzes::beolvasott& be) {
   return megorzes::beolvas_fajlbol(f.get(), be) ? allapot::rendben : allapot::input_hiba;
 }
 
+// Standard output without a file name or for "-"; a named file is replaced
+// only once the whole report is in it.
 allapot kiir(const std::string& utvonal, const std::string& jelentes) {
-  if (utvonal.empty()) {
-    const bool jo = std::fwrite(jelentes.data(), 1, jelentes.size(), stdout) == jelentes.size();
-    return jo && std::fflush(stdout) == 0 ? allapot::rendben : allapot::output_iras;
-  }
-  megorzes::platform::fajl f = megorzes::platform::megnyit_irasra(utvonal.c_str());
-  if (!f) return allapot::output_megnyitas;
+  megorzes::kimeneti_fajl f = utvonal.empty() || utvonal == "-" ? megorzes::kimeneti_fajl(stdout)
+                                                                : megorzes::kimeneti_fajl(utvonal.c_str());
+  if (!f.nyitva()) return allapot::output_megnyitas;
   megorzes::kimenet k(std::move(f));
   k.ir(jelentes);
   return k.lezar() ? allapot::rendben : allapot::output_iras;
@@ -54,7 +54,7 @@ int futtat(int argc, char** argv) {
   bool json = false;
   bool lepesek = false;
   app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
-  app.add_option("-o,--output", kimenet, "write the report into this file (default: standard output)");
+  app.add_option("-o,--output", kimenet, "write the report into this file (- or none: standard output)");
   app.add_flag("--json", json, "the report as one JSON object");
   app.add_option("--lang", nyelv, "language of the text report: hu (default) or en")
       ->check(CLI::IsMember({"hu", "en"}));
