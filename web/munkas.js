@@ -8,8 +8,10 @@
 //     {tipus: 'itelet', id, osszegzes, lf, ms} (the summary: encoding, sizes,
 //     the verdict; the output file with LF; the engine's time), then by
 //     {tipus: 'crlf', id, crlf} (the output file with CR LF), then by
-//     {tipus: 'attekintes', id, ms, elveszettDb, elsoElveszett, kivul,
-//     lossless, lossless_row, tableau}.
+//     {tipus: 'eszrevetelek', id, eszrevetelek, ms} (the input checks'
+//     findings: [{line, column, kind, severity, message_hu, message_en,
+//     suggestion}]), then by {tipus: 'attekintes', id, ms, elveszettDb,
+//     elsoElveszett, kivul, lossless, lossless_row, tableau}.
 //   {tipus: 'sorok', id, kerdes, kezdet, db, csakElveszett}: dependency rows
 //     from kezdet, all or the lost ones only: {sorok: [{i, bal, jobb,
 //     megorzott}], osszes}.
@@ -19,6 +21,12 @@
 //   {tipus: 'dekodol', kerdes, bajtok, max}: a file's bytes as text, whatever
 //     the input kept: {encoding, text, binary, csonka}, the text cut after
 //     max characters when csonka.
+//   {tipus: 'javit', kerdes, bajtok}: the input decoded with every suggested
+//     rewrite of the checks applied: {szoveg}.
+//   {tipus: 'kovetes', id, kerdes}: the lossless-join chase of the kept input
+//     step by step, when its tableau is small: {kezdo (the standard
+//     tableau), lepesek: [{d, bal, jobb, sorok: [r1, r2], oszlopok}]}, or
+//     {lepesek: null} when the tableau is not shown.
 // A list of names is an array, or past its limit {l: the first names, db:
 // their number}. A question is answered by {tipus: 'valasz', id, kerdes, ...}. A failure:
 // {tipus: 'hiba', id, kerdes (for a question), hiba}, where hiba is a key the
@@ -77,6 +85,11 @@ function futtat({ id, bajtok, lepesek }) {
   self.postMessage({ tipus: 'itelet', id, osszegzes: JSON.parse(osszegzes), lf, ms: performance.now() - kezdet }, [lf.buffer]);
   const crlf = megorzesModul.kimenet(true);
   self.postMessage({ tipus: 'crlf', id, crlf }, [crlf.buffer]);
+  // The input checks read every byte a few times: after the verdict, which
+  // must come at the program's own cost.
+  kezdet = performance.now();
+  const eszrevetelek = JSON.parse(ellenorzo().ellenoriz(bajtok));
+  self.postMessage({ tipus: 'eszrevetelek', id, eszrevetelek, ms: performance.now() - kezdet });
 
   kezdet = performance.now();
   const a = megorzesModul.attekint(!!lepesek);
@@ -204,7 +217,115 @@ function dekodolt(bajtok) {
   return { encoding, text, binary: bajtok.includes(0) };
 }
 
-const kerdesek = { sorok, reszletek };
+// ---- Until the module checks the input itself ---------------------------
+// A stand-in for the module's input checks (ellenoriz, javit), with three of
+// their kinds: blanks around a name, an arrow look-alike ("=>", "→") in a
+// dependency line, and a dependency line among the sub-schemas (the empty
+// line missing). Same shapes as the module's answers.
+const helyettes = {
+  ellenoriz(bajtok) {
+    return JSON.stringify(helyettes.eszrevetelek(dekodolt(bajtok).text));
+  },
+  javit(bajtok) {
+    const szoveg = dekodolt(bajtok).text;
+    const javitott = new Map(helyettes.eszrevetelek(szoveg).map((e) => [e.line, e.suggestion]));
+    return szoveg.split('\n').flatMap((sor, i) => {
+      if (!javitott.has(i + 1)) return [sor];
+      const cr = sor.endsWith('\r') ? '\r' : '';
+      return javitott.get(i + 1).split('\n').map((s) => s + cr);
+    }).join('\n');
+  },
+  eszrevetelek(szoveg) {
+    const ki = [];
+    const sorok = szoveg.split('\n').map((s) => s.replace(/\r$/, ''));
+    const ures = sorok.indexOf('');
+    const vege = ures < 0 ? sorok.length : sorok.indexOf('', ures + 1) < 0 ? sorok.length : sorok.indexOf('', ures + 1);
+    const nyilMegvolt = { db: 0 };
+    for (let i = 0; i < vege; i++) {
+      const sor = sorok[i];
+      if (sor === '') continue;
+      const fugg = i > ures && ures >= 0;
+      let uj = sor;
+      const kiir = (kind, column, hu, en) => ki.push({ line: i + 1, column, kind, severity: 'warning', message_hu: hu, message_en: en });
+      if (!fugg && sor.includes('->') && !nyilMegvolt.db++) {
+        kiir('arrow_in_decomposition', sor.indexOf('->') + 1, 'Függőség a részsémák között: valószínűleg hiányzik előle az üres sor.',
+          'A dependency among the sub-schemas: the empty line before it is probably missing.');
+        uj = '\n' + uj;
+      }
+      const nyil = uj.match(/=>|→/);
+      if (fugg && !uj.includes('->') && nyil) {
+        kiir('arrow_lookalike', nyil.index + 1, `„${nyil[0]}” nyílnak látszik, de a program csak a „->” nyilat ismeri.`,
+          `“${nyil[0]}” looks like an arrow, but the program knows only “->”.`);
+        uj = uj.replace(nyil[0], '->');
+      }
+      if (/(^|,|->)[ \t]|[ \t]($|,|->)/.test(uj.replace(/^\n/, ''))) {
+        kiir('blank_around_name', null, 'Szóköz egy név elején vagy végén: a program a név részének olvassa.',
+          'A blank at the start or end of a name: the program reads it as part of the name.');
+        uj = uj.split('\n').map((s) => s.split('->').map((o) => o.split(',').map((n) => n.trim()).join(',')).join('->')).join('\n');
+      }
+      if (uj !== sor) for (const e of ki) if (e.line === i + 1) e.suggestion = uj;
+    }
+    for (const e of ki) if (e.column === null) delete e.column;
+    return ki;
+  },
+};
+const ellenorzo = () => (megorzesModul.ellenoriz ? megorzesModul : helyettes);
+
+// The chase step by step on the standard tableau (rows by sub-schema,
+// columns by name id), when the tableau is small enough to show.
+function kovetes() {
+  const n = nevek().length;
+  const r = reszek();
+  const sorDb = r.kezd.length - 1;
+  if (sorDb > 12 || n > 16) return { lepesek: null };
+  const kezdo = [];
+  for (let k = 0; k < sorDb; k++) {
+    const sajat = new Set(lista(r, k));
+    kezdo.push(Array.from({ length: n }, (_, c) => (sajat.has(c) ? 'a' : 'b' + (k + 1))));
+  }
+  const nyers = megorzesModul.kovetes ? JSON.parse(megorzesModul.kovetes()) : helyettesKovetes(kezdo);
+  const hely = new Map(nevek().map((nev, c) => [nev, c]));
+  return {
+    kezdo,
+    lepesek: nyers.map((l) => ({
+      d: l.dependency, bal: nevsor(lista(fuggek(), 2 * l.dependency)), jobb: nevsor(lista(fuggek(), 2 * l.dependency + 1)),
+      sorok: l.rows, oszlopok: l.columns.map((c) => (typeof c === 'number' ? c : hely.get(c))),
+    })),
+  };
+}
+
+// A stand-in for the module's record of the chase: the textbook chase,
+// each step a dependency whose left side two rows agree on, making their
+// symbols one in its right side's columns where they differ.
+function helyettesKovetes(kezdo) {
+  const jel = kezdo.map((sor, k) => sor.map((s) => (s === 'a' ? -1 : k)));
+  const f = fuggek();
+  const lepesek = [];
+  for (let valtozott = true; valtozott;) {
+    valtozott = false;
+    for (let d = 0; d < (f.kezd.length - 1) / 2; d++) {
+      const bal = kulonbozo(lista(f, 2 * d));
+      const jobb = kulonbozo(lista(f, 2 * d + 1));
+      for (let r1 = 0; r1 < jel.length; r1++) {
+        for (let r2 = r1 + 1; r2 < jel.length; r2++) {
+          if (!bal.every((c) => jel[r1][c] === jel[r2][c])) continue;
+          const oszlopok = jobb.filter((c) => jel[r1][c] !== jel[r2][c]);
+          if (!oszlopok.length) continue;
+          for (const c of oszlopok) {
+            const [x, y] = [jel[r1][c], jel[r2][c]];
+            const uj = x === -1 || y === -1 ? -1 : Math.min(x, y);
+            for (const sor of jel) if (sor[c] === x || sor[c] === y) sor[c] = uj;
+          }
+          lepesek.push({ dependency: d, rows: [r1, r2], columns: oszlopok });
+          valtozott = true;
+        }
+      }
+    }
+  }
+  return lepesek;
+}
+
+const kerdesek = { sorok, reszletek, kovetes };
 
 self.onmessage = async (uzenet) => {
   const u = uzenet.data;
@@ -214,6 +335,8 @@ self.onmessage = async (uzenet) => {
       futtat(u);
     } else if (u.tipus === 'dekodol') {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...dekodol(u) });
+    } else if (u.tipus === 'javit') {
+      self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, szoveg: ellenorzo().javit(u.bajtok) });
     } else if (bemenet && bemenet.id === u.id && kerdesek[u.tipus]) {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...kerdesek[u.tipus](u) });
     } else {

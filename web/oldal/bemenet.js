@@ -129,6 +129,24 @@ function szovegAd(szoveg) {
   szovegbol(true);
 }
 
+// The input rewritten by the checks' suggestions: into the text area, in the
+// loaded file's encoding while it fits, and run.
+function javitottSzoveg(szoveg) {
+  const ta = $('szoveg');
+  if (szoveg.length > SZERKESZTHETO || (betoltott && betoltott.csonka)) {
+    // Too large for the text area: the rewritten text is the loaded input.
+    const regi = betoltott && betoltott.kodolas === 'windows-1250' ? cp1250(szoveg) : null;
+    bajtokbol(regi || new TextEncoder().encode(szoveg), betoltott ? betoltott.nev : '');
+    return;
+  }
+  ta.readOnly = false;
+  ta.value = szoveg;
+  if (betoltott) betoltott.szerkesztett = true;
+  fajlInfo();
+  valtozat++;
+  szovegbol(true);
+}
+
 // After each edit: the result is out of date, and a small input runs again
 // once typing stops.
 function szerkesztve() {

@@ -7,20 +7,24 @@
 
 // The result shown: {id, nev, nul, osszegzes, lf, crlf (a promise),
 // attekintes, sorok, sorOsszes, reszlet, valtozat (the edit of the text it
-// answers)}; attekintes, sorok and reszlet come later.
+// answers), eszrevetelek (the input checks' findings), kovetes (the chase
+// step by step) and kovetesLepes (the step shown)}; all but the first few
+// come later.
 let eredmeny = null;
 const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
 
 function iteletJott(f, v) {
   eredmeny = {
     id: v.id, nev: f.nev, nul: f.nul, osszegzes: v.osszegzes, lf: v.lf, crlf: null, crlfJott: null,
-    attekintes: null, sorok: [], sorOsszes: 0, reszlet: null, valtozat: f.valtozat,
+    attekintes: null, sorok: [], sorOsszes: 0, reszlet: null, valtozat: f.valtozat, eszrevetelek: null,
+    kovetes: null, kovetesLepes: 0, gorget: f.gorget,
   };
   eredmeny.crlf = new Promise((siker) => { eredmeny.crlfJott = siker; });
   kijelolt = -1;
   document.body.dataset.iteletMs = String(Math.round(performance.now() - f.kezdet));
   document.body.dataset.motorMs = String(Math.round(v.ms));
   iteletRajzol();
+  eszrevetelRajzol();
   elavultJelol();
   $('visszhang').textContent = visszhang(eredmeny.lf, eredmeny.osszegzes.encoding);
   fuggosegTabla();
@@ -33,11 +37,22 @@ function iteletJott(f, v) {
 }
 
 // Scrolls the verdicts into view when they are not (on a phone the result
-// lies below the input).
+// lies below the input): the result's heading at the top, or, when the
+// findings above the verdicts leave no room, the verdicts at the bottom.
 function lathatova() {
-  const r = document.querySelector('.iteletek').getBoundingClientRect();
+  const itelet = document.querySelector('.iteletek');
+  const r = itelet.getBoundingClientRect();
   if (r.top >= 0 && r.bottom <= window.innerHeight) return;
   $('eredmeny-cim').scrollIntoView({ block: 'start' });
+  if (itelet.getBoundingClientRect().bottom > window.innerHeight) itelet.scrollIntoView({ block: 'end' });
+}
+
+function eszrevetelekJottek(v) {
+  eredmeny.eszrevetelek = v.eszrevetelek;
+  document.body.dataset.ellenorzesMs = String(Math.round(v.ms));
+  eszrevetelRajzol();
+  iteletRajzol();
+  if (eredmeny.gorget) lathatova();
 }
 
 async function attekintesJott(f, v) {
@@ -49,7 +64,7 @@ async function attekintesJott(f, v) {
   tabla();
   const id = eredmeny.id;
   try {
-    await Promise.all([sorokBetolt(false), reszletekBetolt()]);
+    await Promise.all([sorokBetolt(false), reszletekBetolt(), kovetesBetolt()]);
   } catch (hiba) {
     if (!eredmeny || eredmeny.id !== id || hiba.message === 'elavult') return;
     hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
@@ -71,6 +86,7 @@ async function rajzol() {
     if (eredmeny === e) f();
   };
   iteletRajzol();
+  eszrevetelRajzol();
   await lepes(() => { $('visszhang').textContent = visszhang(e.lf, e.osszegzes.encoding); });
   await lepes(fuggosegTabla);
   await lepes(reszletek);
@@ -90,10 +106,18 @@ function iteletRajzol() {
   orzo.className = 'itelet ' + (o.preserving ? 'igen' : 'nem');
   orzo.textContent = t(o.preserving ? 'orzo' : 'nemorzo');
   const bejelentes = [orzo.textContent];
+  const e = eredmeny.eszrevetelek;
+  if (e && e.length) {
+    // The verdict is about what the program reads: while the input checks
+    // have findings, the box says so.
+    const s = t('itelet_eszrevetelek', { n: e.length });
+    orzo.append(el('small', { class: 'eszrevetel-jel', text: s }));
+    bejelentes.push(s);
+  }
   if (a && a.elveszettDb) {
     const d = fuggSzoveg(a.elsoElveszett);
     const kis = a.elveszettDb === 1 ? t('elveszett', { d }) : t('elveszettek', { n: a.elveszettDb, d });
-    orzo.append(el('small', { text: kis }));
+    orzo.append(el('small', { class: 'elveszett-jel', text: kis }));
     bejelentes.push(kis);
   }
   const vm = $('itelet-vesztesegmentes');

@@ -66,6 +66,13 @@ function dekodol(bajtok, max) {
   return kuld({ tipus: 'dekodol', bajtok, max });
 }
 
+// The input's text (decoded from bajtok) with every suggested rewrite of
+// the input checks applied: {szoveg}.
+function javitast(bajtok) {
+  if (!munkas) munkas = ujMunkas();
+  return kuld({ tipus: 'javit', bajtok });
+}
+
 function kuld(uzenet) {
   const kerdes = kovetkezoKerdes++;
   munkas.postMessage({ ...uzenet, kerdes });
@@ -96,6 +103,8 @@ function valasz(v) {
     iteletJott(futo, v);
   } else if (v.tipus === 'crlf') {
     if (eredmeny && eredmeny.id === v.id) eredmeny.crlfJott(v.crlf);
+  } else if (v.tipus === 'eszrevetelek') {
+    if (eredmeny && eredmeny.id === v.id) eszrevetelekJottek(v);
   } else if (v.tipus === 'attekintes') {
     const f = futo;
     futo = null;

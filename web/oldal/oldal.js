@@ -9,9 +9,11 @@
 // page opened from disk may not load modules), sharing the global scope:
 // szovegek.js (the texts), elemek.js (drawing helpers), kapcsolat.js (the
 // worker), bemenet.js (the input), peldak.js (the examples' menu),
-// megosztas.js (the link to share), eredmeny.js (the result), fuggosegek.js
-// (the dependency table), matrix.js, tablo.js (the tableau and the tabs),
-// and this one, which wires the controls and starts the worked example.
+// megosztas.js (the link to share), eredmeny.js (the result),
+// eszrevetelek.js (the findings of the input checks), fuggosegek.js (the
+// dependency table), matrix.js, tablo.js (the tableau, the chase step by
+// step and the tabs), and this one, which wires the controls and starts the
+// worked example.
 'use strict';
 
 function szovegekKi() {
@@ -78,8 +80,11 @@ $('tobb').addEventListener('click', () => {
   if (eredmeny && eredmeny.attekintes) sorokBetolt(true).catch(kerdesHiba);
 });
 $('lepesek').addEventListener('change', () => {
-  if (eredmeny && eredmeny.attekintes) reszletekBetolt().catch(kerdesHiba);
+  if (eredmeny && eredmeny.attekintes) Promise.all([reszletekBetolt(), kovetesBetolt()]).catch(kerdesHiba);
 });
+$('javitas').addEventListener('click', javitasokat);
+$('kovetes-elozo').addEventListener('click', () => kovetesLep(-1));
+$('kovetes-kovetkezo').addEventListener('click', () => kovetesLep(1));
 $('fuggosegek').addEventListener('click', (e) => {
   const gomb = e.target.closest('button[data-fugg]');
   if (gomb) kijelol(Number(gomb.dataset.fugg));

@@ -362,6 +362,64 @@ describe('the input', () => {
   });
 });
 
+describe('the input checks', () => {
+  // An input that probably does not mean what the program reads, the kinds
+  // of finding it must show, and the text the fix button must make of it.
+  const esetek = [
+    ['A, B\nB,C\n\nA -> C\n', ['blank_around_name'], 'A,B\nB,C\n\nA->C\n'],
+    ['A,B\nB,C\n\nA=>B\nB→C\n', ['arrow_lookalike'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    ['A,B\nB,C\nA->B\nB->C\n', ['arrow_in_decomposition'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+  ];
+
+  it('shows each finding above the verdict with its line, and the fix gives a clean input', async () => {
+    const { oldal } = await ujOldal();
+    for (const [bemenet, fajtak, javitott] of esetek) {
+      assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+      const lathato = await oldal.evaluate(() => {
+        const doboz = document.getElementById('eszrevetelek');
+        return {
+          fajtak: [...new Set([...doboz.querySelectorAll('li[data-fajta]')].map((l) => l.dataset.fajta))].sort(),
+          sorral: [...doboz.querySelectorAll('li[data-fajta] strong')].every((s) => /^\d+\. sor/.test(s.textContent)),
+          elobb: !doboz.hidden && Boolean(doboz.compareDocumentPosition(document.querySelector('.iteletek')) & Node.DOCUMENT_POSITION_FOLLOWING),
+          itelet: document.querySelector('#itelet-megorzes small.eszrevetel-jel') !== null,
+        };
+      });
+      assert.deepEqual(lathato, { fajtak, sorral: true, elobb: true, itelet: true }, bemenet);
+      const elotte = await befejezett(oldal);
+      await oldal.click('#javitas');
+      assert.equal(await vegeVar(oldal, elotte), 'kesz', bemenet);
+      assert.equal(await oldal.$eval('#szoveg', (e) => e.value), javitott, bemenet);
+      assert.equal(await oldal.$eval('#eszrevetelek', (e) => e.hidden), true, bemenet);
+      assert.equal(await oldal.$('#itelet-megorzes small.eszrevetel-jel'), null, bemenet);
+      const ki = nativKimenet(Buffer.from(javitott), 'javitott');
+      assert.equal((await eredmenyek(oldal)).megorzes,
+        ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO) ? 'Függőségőrző' : 'Nem függőségőrző', bemenet);
+    }
+    await oldal.close();
+  });
+
+  it('shows the chase step by step when the derivations are asked for', async () => {
+    const { oldal } = await ujOldal();
+    await oldal.click('#lepesek');
+    await oldal.waitForFunction(() => !document.getElementById('kovetes').hidden);
+    await oldal.click('#ful-tabla');
+    const tabla = () => oldal.$eval('#tabla', (t) => [...t.tBodies[0].rows].map((r) => [...r.cells].slice(1).map((c) => c.textContent)));
+    // The worked example: A->B makes R2's B distinguished, then B->C R1's C.
+    assert.deepEqual(await oldal.$$eval('#kovetes-lepesek li', (l) => l.map((e) => e.textContent)), [
+      'A->B (1. függőség): az R1 és az R2 sora egyezik a bal oldalon, ezért egyesülnek a szimbólumaik ezekben az oszlopokban: B.',
+      'B->C (2. függőség): az R1 és az R2 sora egyezik a bal oldalon, ezért egyesülnek a szimbólumaik ezekben az oszlopokban: C.',
+    ]);
+    assert.deepEqual(await tabla(), [['a', 'a', 'a'], ['a', 'a', 'a']]);
+    await oldal.click('#kovetes-elozo');
+    assert.deepEqual(await tabla(), [['a', 'a', 'b1'], ['a', 'a', 'a']]);
+    await oldal.click('#kovetes-elozo');
+    assert.deepEqual(await tabla(), [['a', 'a', 'b1'], ['a', 'b2', 'a']]);
+    assert.equal(await szoveg(oldal, '#kovetes-hol'), 'A kezdő tábla (0/2).');
+    assert.equal(await oldal.$eval('#kovetes-elozo', (e) => e.disabled), true);
+    await oldal.close();
+  });
+});
+
 describe('errors and access', () => {
   it('says so clearly when a file cannot be read, and keeps working', async () => {
     const { oldal } = await ujOldal();
@@ -433,11 +491,11 @@ describe('errors and access', () => {
     await oldal.keyboard.type(' ');
     await jelentes('the glossary, the link and a result out of date');
     await oldal.click('#lepesek');
-    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\nA->C\n'), 'kesz');
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\nA -> C\n'), 'kesz');
     await kijelol(oldal, 2);
     await oldal.click('#ful-tabla');
     await oldal.click('#nyelv');
-    await jelentes('a derivation, the tableau, in English');
+    await jelentes('a finding, a derivation, the chase step by step, in English');
     await oldal.setViewport({ width: 360, height: 800 });
     const fajl = path.join(munka, 'nem_szoveg.bin');
     fs.writeFileSync(fajl, Buffer.from('A,B\0\nB,C\n\nA->B\0\n', 'latin1'));
@@ -660,7 +718,7 @@ describe('large inputs', () => {
         await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 100);
         const valaszok = await oldal.$$eval('#fuggosegek tbody tr td:nth-child(4)', (l) => l.map((e) => e.textContent));
         assert.deepEqual([...new Set(valaszok)], ['no']);
-        assert.match(await szoveg(oldal, '#itelet-megorzes small'), /^[\d,]+ lost dependencies, the first: /);
+        assert.match(await szoveg(oldal, '#itelet-megorzes small.elveszett-jel'), /^[\d,]+ lost dependencies, the first: /);
         assert.equal(await oldal.$eval('#fuggosegek tr.kijelolt td', (e) => e.textContent),
           String(Number(await oldal.evaluate(() => document.body.dataset.reszlet)) + 1));
       }
