@@ -81,7 +81,7 @@ function futtat({ id, bajtok, lepesek }) {
   bemenet = null;
   let kezdet = performance.now();
   const { osszegzes, lf } = megorzesModul.olvas(bajtok);
-  bemenet = { id };
+  bemenet = { id, bajtok };
   self.postMessage({ tipus: 'itelet', id, osszegzes: JSON.parse(osszegzes), lf, ms: performance.now() - kezdet }, [lf.buffer]);
   const crlf = megorzesModul.kimenet(true);
   self.postMessage({ tipus: 'crlf', id, crlf }, [crlf.buffer]);
@@ -327,6 +327,49 @@ function helyettesKovetes(kezdo) {
 
 const kerdesek = { sorok, reszletek, kovetes };
 
+// ---- Warming up -----------------------------------------------------------
+// The browser runs the module's code unoptimised at first and optimises
+// what has run a while, so a large input's first run would take several
+// times as long as its later ones. Once, after a small input, when the
+// worker has been idle for a moment, a made-up input of a few thousand
+// dependencies goes through the analysis, and the kept input is read again.
+// The page hears {tipus: 'bemelegitve'}.
+let bemelegitve = false;
+let bemelegitoIdozito = 0;
+const BEMELEGITES_UTAN = 500;  // ms of idleness first
+
+function bemelegitesKesobb() {
+  if (bemelegitve) return;
+  clearTimeout(bemelegitoIdozito);
+  bemelegitoIdozito = setTimeout(bemelegites, BEMELEGITES_UTAN);
+}
+
+function bemelegites() {
+  if (bemelegitve || !bemenet || !bemenet.bajtok || bemenet.bajtok.length > 64 * 1024) return;
+  bemelegitve = true;
+  try {
+    const minta = mintaBemenet();
+    megorzesModul.olvas(minta);
+    megorzesModul.attekint(true);
+    megorzesModul.reszletek(0, true);
+    ellenorzo().ellenoriz(minta);
+  } finally {
+    megorzesModul.olvas(bemenet.bajtok);
+  }
+  self.postMessage({ tipus: 'bemelegitve' });
+}
+
+// 20 sub-schemas of 40 names out of 400 and 4,000 random dependencies.
+function mintaBemenet() {
+  let s = 12345;
+  const r = (n) => ((s = (Math.imul(s, 1103515245) + 12345) >>> 0) >>> 8) % n;
+  const sorok = [];
+  for (let k = 0; k < 20; k++) sorok.push(Array.from({ length: 40 }, () => 'A' + r(400)).join(','));
+  sorok.push('');
+  for (let k = 0; k < 4000; k++) sorok.push('A' + r(400) + (r(2) ? ',A' + r(400) : '') + '->A' + r(400));
+  return new TextEncoder().encode(sorok.join('\n') + '\n');
+}
+
 self.onmessage = async (uzenet) => {
   const u = uzenet.data;
   try {
@@ -345,4 +388,5 @@ self.onmessage = async (uzenet) => {
   } catch (hiba) {
     self.postMessage({ tipus: 'hiba', id: u.id, kerdes: u.kerdes, hiba: hibaSzoveg(hiba) });
   }
+  bemelegitesKesobb();
 };

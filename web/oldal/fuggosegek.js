@@ -53,6 +53,12 @@ function kijelol(i) {
 async function reszletekBetolt() {
   const e = eredmeny;
   const d = kijelolt;
+  if (d >= 0) {
+    // Z is a whole fixpoint, which on some inputs takes seconds: say so.
+    const doboz = $('reszletek');
+    doboz.replaceChildren(el('p', { class: 'allapot dolgozik', text: t('reszlet_szamolas', { d: d + 1 }) }));
+    doboz.setAttribute('aria-busy', 'true');
+  }
   const v = await kerdez('reszletek', {
     d, lepesek: $('lepesek').checked, oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR, ellenpeldaMax: KICSI_ELLENPELDA,
   });
@@ -69,6 +75,7 @@ async function reszletekBetolt() {
 function reszletek() {
   const doboz = $('reszletek');
   const r = eredmeny.reszlet;
+  doboz.removeAttribute('aria-busy');
   doboz.replaceChildren();
   if (!r || r.d < 0) return;
   doboz.append(el('h4', { text: (r.d + 1) + '. ' + fuggSzoveg(r) }));

@@ -98,6 +98,10 @@ function valasz(v) {
     else k.siker(v);
     return;
   }
+  if (v.tipus === 'bemelegitve') {
+    document.body.dataset.bemelegitve = '1';
+    return;
+  }
   if (!futo || v.id !== futo.id) return;
   if (v.tipus === 'itelet') {
     iteletJott(futo, v);

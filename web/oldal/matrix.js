@@ -7,8 +7,8 @@
 
 // A cell costs its share of the table's layout, so the matrix is kept to
 // a size that draws at once.
-const MATRIX_OSZLOP = 60;
-const MATRIX_SOR = 40;
+const MATRIX_OSZLOP = 50;
+const MATRIX_SOR = 32;
 
 function matrix() {
   const r = eredmeny.reszlet;

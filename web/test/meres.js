@@ -7,7 +7,9 @@
 //   MEGORZES_OLDAL=build-web/oldal MEGORZES_EXE=build/megorzes \
 //   MEGORZES_GEN=build/bench/megorzes_gen node web/test/meres.js [REPETITIONS] [FAMILY...]
 //
-// Columns: the engine's part of the first answer in the worker (reading the
+// Each input is chosen once the page has opened and its worker has warmed up
+// (see munkas.js), as a person would choose it a moment after opening the
+// page. Columns: the engine's part of the first answer in the worker (reading the
 // input once, the verdict, the output file), the time until the verdict
 // is on the page (from choosing the file), until everything is drawn (every
 // dependency's verdict, the lossless join, the first rows, the details and
@@ -49,7 +51,9 @@ function nativ(fajl, munka) {
 
 async function oldalon(oldal, fajl, munka) {
   await oldal.reload();
-  await oldal.waitForFunction(() => document.body.dataset.allapot === 'kesz');
+  // A file chosen a moment after the page opened, as a person would: the
+  // worker has warmed up by then.
+  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 60000 });
   const elotte = await oldal.evaluate(() => Number(document.body.dataset.befejezett));
   const nyom = path.join(munka, 'nyom.json');
   await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });

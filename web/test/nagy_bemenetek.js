@@ -36,8 +36,10 @@ function leghosszabbFeladat(nyomfajl) {
   const esemenyek = JSON.parse(fs.readFileSync(nyomfajl, 'utf8')).traceEvents;
   const szalak = new Map();
   for (const e of esemenyek) if (e.name === 'thread_name') szalak.set(e.tid, e.args.name);
-  // The page's renderer: the main thread of a renderer that laid out.
-  const fo = new Set(esemenyek.filter((e) => e.name === 'Layout' && szalak.get(e.tid) === 'CrRendererMain').map((e) => e.tid));
+  // The page's renderer: the main thread that ran the page's own scripts
+  // (a browser's own pages, such as its download shelf, have renderers too).
+  const fo = new Set(esemenyek.filter((e) => szalak.get(e.tid) === 'CrRendererMain' && e.args && e.args.data &&
+    String(e.args.data.url || '').startsWith('file:')).map((e) => e.tid));
   let fal = 0;
   let cpu = 0;
   for (const e of esemenyek) {
