@@ -28,10 +28,12 @@
 //     tableau), lepesek: [{d, bal, jobb, sorok: [r1, r2], oszlopok}]}, or
 //     {lepesek: null} when the tableau is not shown.
 // A list of names is an array, or past its limit {l: the first names, db:
-// their number}. A question is answered by {tipus: 'valasz', id, kerdes, ...}. A failure:
-// {tipus: 'hiba', id, kerdes (for a question), hiba}, where hiba is a key the
-// page translates ("memoria", "belso", "elavult" for a question about an
-// input no longer kept, ...) or an error's own message.
+// their number}. A question is answered by {tipus: 'valasz', id, kerdes,
+// ...}. A failure: {tipus: 'hiba', id, kerdes (for a question), hiba}, where
+// hiba is a key the page translates ("memoria", "belso", "elavult" for a
+// question about an input no longer kept, ...) or an error's own message.
+// Once idle, the worker warms up (bemelegites) and says {tipus:
+// 'bemelegitve'}.
 'use strict';
 let megorzesModul = null;
 const megorzesKesz = MegorzesModul().then((m) => { megorzesModul = m; });
