@@ -17,6 +17,7 @@
 #include "model/itelet.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
+#include "report/fugg_elemzo.h"
 #include "report/jelentes.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
@@ -176,6 +177,47 @@ TEST(Elemzes, StepsReplayToTheRightSide) {
         z.insert(uj.begin(), uj.end());
       }
       for (const std::string& a : f.F[d].jobb) EXPECT_EQ(z.count(a), 1u) << f.bajtok() << " dependency " << d;
+    }
+  }
+}
+
+TEST(Elemzes, OneDependencyAtATimeAsInTheWholeReport) {
+  // The verdicts alone, then each dependency's details in an order of its
+  // own, as a page asks for them; every Z against the textbook fixpoint.
+  teszt::veletlen v(5151);
+  for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const beolvasott be = beolvas_bajtokbol(f.bajtok());
+    const bemenet& b = be.b;
+    const bool lepesek = v.esely(50);
+    const elemzes egesz = elemez(b, lepesek);
+    const elemzes iteletek = elemez(b, lepesek, false);
+    EXPECT_EQ(iteletek.megorzo, egesz.megorzo) << f.bajtok();
+    EXPECT_EQ(iteletek.kivul, egesz.kivul) << f.bajtok();
+    EXPECT_EQ(iteletek.veszteseg_mentes, egesz.veszteseg_mentes) << f.bajtok();
+    EXPECT_EQ(iteletek.teljes_sor, egesz.teljes_sor) << f.bajtok();
+    ASSERT_EQ(iteletek.fuggosegek.size(), b.fugg_szam());
+    fugg_elemzo fe(b);
+    for (std::size_t k = 0; k < b.fugg_szam(); ++k) {
+      const std::size_t d = b.fugg_szam() - 1 - k;
+      const fugg_eredmeny& vart = egesz.fuggosegek[d];
+      const fugg_eredmeny& csak = iteletek.fuggosegek[d];
+      EXPECT_EQ(csak.megorzott, vart.megorzott) << f.bajtok();
+      EXPECT_TRUE(csak.z.empty() && csak.lepesek.empty() && csak.tanuk.empty()) << f.bajtok();
+      EXPECT_EQ(fe.megorzi(d), vart.megorzott) << f.bajtok();
+      const fugg_eredmeny r = fe.reszletek(d, vart.megorzott, lepesek);
+      EXPECT_EQ(r.z, vart.z) << f.bajtok() << " dependency " << d;
+      EXPECT_EQ(r.hianyzo, vart.hianyzo) << f.bajtok() << " dependency " << d;
+      ASSERT_EQ(r.lepesek.size(), vart.lepesek.size()) << f.bajtok() << " dependency " << d;
+      for (std::size_t l = 0; l < r.lepesek.size(); ++l) {
+        EXPECT_EQ(r.lepesek[l].resz, vart.lepesek[l].resz);
+        EXPECT_EQ(r.lepesek[l].hozzaadott, vart.lepesek[l].hozzaadott);
+      }
+      ASSERT_EQ(r.tanuk.size(), vart.tanuk.size()) << f.bajtok() << " dependency " << d;
+      for (std::size_t t = 0; t < r.tanuk.size(); ++t) EXPECT_EQ(r.tanuk[t].lezart, vart.tanuk[t].lezart);
+      halmaz z;
+      for (const std::uint32_t a : fe.lezart(d)) z.insert(std::string(b.nevek.nev(a)));
+      EXPECT_EQ(z, tankonyvi_fixpont(f, f.F[d].bal)) << f.bajtok() << " dependency " << d;
     }
   }
 }

@@ -74,8 +74,10 @@ struct elemzes {
 };
 
 // The whole analysis of b; with lepesek the derivation of every preserved
-// dependency too.
-elemzes elemez(const bemenet& b, bool lepesek);
+// dependency too. Without reszletek each dependency gets its verdict only (no
+// Z, witnesses or rounds: fugg_elemzo gives them one dependency at a time),
+// which costs the verdict of every dependency and the lossless-join test.
+elemzes elemez(const bemenet& b, bool lepesek, bool reszletek = true);
 
 // The two rows of the counterexample to lost dependency d (whose closure is
 // z): one value per name id, 0 in both rows on Z, 0 and 1 elsewhere.
