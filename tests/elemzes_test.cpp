@@ -371,6 +371,27 @@ TEST(Elemzes, ChaseStepsWithTheDerivations) {
   EXPECT_FALSE(json::parse(elemzes_json(sok, lepesekkel)).contains("chase_steps"));
 }
 
+// The design facts alone (the page asks for them apart, from the verdicts
+// without the closures of the lost dependencies) are those of the JSON
+// report, on random small inputs and on one beyond the small budgets.
+TEST(Elemzes, DesignFactsAloneAreThoseOfTheJsonReport) {
+  std::vector<std::string> bemenetek = {"A,B\nA,C\n\nA->B\nB->C\n", "A,B\nC,D\n\nA->C\n"};
+  std::string nagy;
+  for (int i = 0; i < 30; ++i) nagy += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  nagy += "\n";
+  for (int i = 0; i < 30; ++i) nagy += "A" + std::to_string(i) + "->A" + std::to_string(i + 2) + "\n";
+  bemenetek.push_back(nagy);
+  teszt::veletlen v(2718);
+  for (int i = 0; i < 300; ++i) bemenetek.push_back(veletlen_feladat(v).bajtok());
+  for (const std::string& bemenet : bemenetek) {
+    const json terv = json::parse(terv_jelentes_json(beolvas_bajtokbol(bemenet)));
+    const json teljes = json::parse(elemzes_json(bemenet, {}));
+    ASSERT_TRUE(terv.contains("cover")) << bemenet;
+    for (const auto& [kulcs, ertek] : terv.items()) EXPECT_EQ(ertek, teljes.at(kulcs)) << bemenet << kulcs;
+    EXPECT_EQ(terv.contains("repair"), teljes.contains("repair")) << bemenet;
+  }
+}
+
 TEST(Elemzes, NamesInWindows1250AreConverted) {
   // "ő" and "ű" in Windows-1250, and the same names in UTF-8.
   const json cp = json::parse(elemzes_json("\xF5,\xFB\n\n\xF5->\xFB,x\n", {}));

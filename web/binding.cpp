@@ -4,7 +4,9 @@
 // first, at the cost of the program itself; then every dependency's verdict
 // and the lossless join (attekint); then, only for what the page shows, the
 // names, the lists of ids and one dependency's details. Names travel as ids;
-// nevek() gives every id's name once.
+// nevek() gives every id's name once. For small inputs, the lossless-join
+// chase step by step (kovetes); the design facts, as the JSON report gives
+// them (terv).
 // Nothing here decides anything: it keeps the input and converts at the
 // boundary. A failure throws an Error whose message is a key the page
 // translates: "memoria" (memory ran out), "belso" (a self-check of the
@@ -24,6 +26,18 @@
 // dekodol(bytes) -> string: JSON {"encoding": "utf-8" | "windows-1250",
 //   "text": "...", "binary": true | false}: the bytes as the report reads
 //   them, all of them as UTF-8 text; binary when they hold a NUL byte.
+//
+// On the kept input:
+// kovetes() -> string: the chase of the lossless-join test step by step, as
+//   JSON: [{"dependency": d, "rows": [r1, r2], "columns": [ids]}] in order
+//   (replayed on the standard tableau they give attekint's "tableau"), or
+//   null when the tableau is too large to show (more than 12 sub-schemas or
+//   16 names). Costs one chase of the small tableau.
+// terv() -> string: the design facts as one JSON object ("preserving",
+//   "lossless", "repair" when needed, "cover", "keys", "prime",
+//   "normal_forms", "synthesis", ...; names as text), within the JSON
+//   report's budgets. Costs what the report's analysis and design facts cost;
+//   worked out once per input.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -40,10 +54,12 @@
 #include "ellenorzes/ellenorzo.h"
 #include "ellenorzes/javitas.h"
 #include "engine/fuggosegorzo.h"
+#include "engine/tabla_kovetes.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
 #include "report/elemzes.h"
 #include "report/fugg_elemzo.h"
+#include "report/jelentes.h"
 #include "report/utf8_nevek.h"
 
 namespace {
@@ -57,6 +73,7 @@ struct munka {
   megorzes::beolvasott be;
   bool megorzo = false;
   std::unique_ptr<megorzes::fugg_elemzo> fe;  // built at the first details asked for
+  std::string terv;                           // the design facts, once asked for
 };
 std::unique_ptr<munka> kurrens;
 
@@ -224,6 +241,30 @@ std::string reszletek(std::uint32_t d, bool lepesek) {
   });
 }
 
+std::string kovetes() {
+  return vedett([&] {
+    const megorzes::bemenet& b = kell().be.b;
+    if (b.dekompok.size() > megorzes::elemzes::kTablaSorok ||
+        b.nevek.size() > megorzes::elemzes::kTablaOszlopok)
+      return std::string("null");
+    megorzes::tabla_kovetes k(b);
+    k.lepeseket_rogzit();
+    k.kovet(true);
+    json ki = json::array();
+    for (const megorzes::tabla_kovetes::lepes& l : k.lepesek())
+      ki.push_back({{"dependency", l.fugg}, {"rows", {l.sor1, l.sor2}}, {"columns", l.oszlopok}});
+    return ki.dump();
+  });
+}
+
+std::string terv() {
+  return vedett([&] {
+    munka& m = kell();
+    if (m.terv.empty()) m.terv = megorzes::terv_jelentes_json(m.be);
+    return m.terv;
+  });
+}
+
 std::string ellenoriz(const std::string& bajtok) {
   return vedett([&] {
     nlohmann::ordered_json ki = nlohmann::ordered_json::array();
@@ -264,6 +305,8 @@ EMSCRIPTEN_BINDINGS(megorzes) {
   emscripten::function("nevek", &nevek);
   emscripten::function("listak", &listak);
   emscripten::function("reszletek", &reszletek);
+  emscripten::function("kovetes", &kovetes);
+  emscripten::function("terv", &terv);
   emscripten::function("ellenoriz", &ellenoriz);
   emscripten::function("javit", &javit);
   emscripten::function("dekodol", &dekodol);

@@ -27,6 +27,20 @@
 //     step by step, when its tableau is small: {kezdo (the standard
 //     tableau), lepesek: [{d, bal, jobb, sorok: [r1, r2], oszlopok}]}, or
 //     {lepesek: null} when the tableau is not shown.
+//   {tipus: 'terv', id, kerdes, oszlopMax, sorMax}: the design facts of the kept input (the
+//     repair when it needs one, the minimal cover, the keys and prime
+//     attributes, the normal form of each sub-schema, the 3NF synthesis),
+//     lists cut to what a page shows, and the attribute x sub-schema matrix
+//     with the repair's sub-schemas as rows of their own (uj): {javitas:
+//     {hozzaadott, helyreallit: [[{d, bal, jobb}]], ismert, kulcs,
+//     kulcsMinimalis, megorzo, vesztesegmentes, kisebb, matrix} or null,
+//     fedes, fedesMinimalis, kulcsok, kulcsokTeljes, elsodleges,
+//     normalformak: [{r, nevek, forma, ok, eldontetlen, szelesseg,
+//     vetulet, vetuletTeljes}], nfOsszes, szintezis, szintezisKulcs,
+//     szintezis3nf, szintezisEllenorizve}.
+//   {tipus: 'javitott', id, kerdes}: the kept input's text (decoded as the
+//     report decodes it) with the repair's sub-schemas appended as lines to
+//     its decomposition: {szoveg}.
 // A list of names is an array, or past its limit {l: the first names, db:
 // their number}. A question is answered by {tipus: 'valasz', id, kerdes,
 // ...}. A failure: {tipus: 'hiba', id, kerdes (for a question), hiba}, where
@@ -90,7 +104,7 @@ function futtat({ id, bajtok, lepesek }) {
   // The input checks read every byte a few times: after the verdict, which
   // must come at the program's own cost.
   kezdet = performance.now();
-  const eszrevetelek = JSON.parse(ellenorzo().ellenoriz(bajtok));
+  const eszrevetelek = JSON.parse(megorzesModul.ellenoriz(bajtok));
   self.postMessage({ tipus: 'eszrevetelek', id, eszrevetelek, ms: performance.now() - kezdet });
 
   kezdet = performance.now();
@@ -204,130 +218,144 @@ function dekodol({ bajtok, max }) {
   return d;
 }
 
-function dekodolt(bajtok) {
-  if (megorzesModul.dekodol) return JSON.parse(megorzesModul.dekodol(bajtok));
-  // Until the module decodes: UTF-8 when the bytes are valid UTF-8, else
-  // Windows-1250; not text when they hold a NUL.
-  let text;
-  let encoding = 'utf-8';
-  try {
-    text = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bajtok);
-  } catch (_) {
-    encoding = 'windows-1250';
-    text = new TextDecoder('windows-1250').decode(bajtok);
-  }
-  return { encoding, text, binary: bajtok.includes(0) };
-}
+const dekodolt = (bajtok) => JSON.parse(megorzesModul.dekodol(bajtok));
 
-// ---- Until the module checks the input itself ---------------------------
-// A stand-in for the module's input checks (ellenoriz, javit), with three of
-// their kinds: blanks around a name, an arrow look-alike ("=>", "→") in a
-// dependency line, and a dependency line among the sub-schemas (the empty
-// line missing). Same shapes as the module's answers.
-const helyettes = {
-  ellenoriz(bajtok) {
-    return JSON.stringify(helyettes.eszrevetelek(dekodolt(bajtok).text));
-  },
-  javit(bajtok) {
-    const szoveg = dekodolt(bajtok).text;
-    const javitott = new Map(helyettes.eszrevetelek(szoveg).map((e) => [e.line, e.suggestion]));
-    return szoveg.split('\n').flatMap((sor, i) => {
-      if (!javitott.has(i + 1)) return [sor];
-      const cr = sor.endsWith('\r') ? '\r' : '';
-      return javitott.get(i + 1).split('\n').map((s) => s + cr);
-    }).join('\n');
-  },
-  eszrevetelek(szoveg) {
-    const ki = [];
-    const sorok = szoveg.split('\n').map((s) => s.replace(/\r$/, ''));
-    const ures = sorok.indexOf('');
-    const vege = ures < 0 ? sorok.length : sorok.indexOf('', ures + 1) < 0 ? sorok.length : sorok.indexOf('', ures + 1);
-    const nyilMegvolt = { db: 0 };
-    for (let i = 0; i < vege; i++) {
-      const sor = sorok[i];
-      if (sor === '') continue;
-      const fugg = i > ures && ures >= 0;
-      let uj = sor;
-      const kiir = (kind, column, hu, en) => ki.push({ line: i + 1, column, kind, severity: 'warning', message_hu: hu, message_en: en });
-      if (!fugg && sor.includes('->') && !nyilMegvolt.db++) {
-        kiir('arrow_in_decomposition', sor.indexOf('->') + 1, 'Függőség a részsémák között: valószínűleg hiányzik előle az üres sor.',
-          'A dependency among the sub-schemas: the empty line before it is probably missing.');
-        uj = '\n' + uj;
-      }
-      const nyil = uj.match(/=>|→/);
-      if (fugg && !uj.includes('->') && nyil) {
-        kiir('arrow_lookalike', nyil.index + 1, `„${nyil[0]}” nyílnak látszik, de a program csak a „->” nyilat ismeri.`,
-          `“${nyil[0]}” looks like an arrow, but the program knows only “->”.`);
-        uj = uj.replace(nyil[0], '->');
-      }
-      if (/(^|,|->)[ \t]|[ \t]($|,|->)/.test(uj.replace(/^\n/, ''))) {
-        kiir('blank_around_name', null, 'Szóköz egy név elején vagy végén: a program a név részének olvassa.',
-          'A blank at the start or end of a name: the program reads it as part of the name.');
-        uj = uj.split('\n').map((s) => s.split('->').map((o) => o.split(',').map((n) => n.trim()).join(',')).join('->')).join('\n');
-      }
-      if (uj !== sor) for (const e of ki) if (e.line === i + 1) e.suggestion = uj;
-    }
-    for (const e of ki) if (e.column === null) delete e.column;
-    return ki;
-  },
-};
-const ellenorzo = () => (megorzesModul.ellenoriz ? megorzesModul : helyettes);
+// The input's text, decoded as the report decodes it, with every rewrite the
+// input checks suggest applied (the module rewrites text, not bytes).
+const javit = (bajtok) => megorzesModul.javit(dekodolt(bajtok).text);
 
-// The chase step by step on the standard tableau (rows by sub-schema,
-// columns by name id), when the tableau is small enough to show.
+// The chase step by step, as the library records it, and the standard
+// tableau it starts from (rows by sub-schema, columns by name id), when the
+// tableau is small enough to show.
 function kovetes() {
+  const nyers = JSON.parse(megorzesModul.kovetes());
+  if (!nyers) return { lepesek: null };
   const n = nevek().length;
   const r = reszek();
   const sorDb = r.kezd.length - 1;
-  if (sorDb > 12 || n > 16) return { lepesek: null };
   const kezdo = [];
   for (let k = 0; k < sorDb; k++) {
     const sajat = new Set(lista(r, k));
     kezdo.push(Array.from({ length: n }, (_, c) => (sajat.has(c) ? 'a' : 'b' + (k + 1))));
   }
-  const nyers = megorzesModul.kovetes ? JSON.parse(megorzesModul.kovetes()) : helyettesKovetes(kezdo);
-  const hely = new Map(nevek().map((nev, c) => [nev, c]));
   return {
     kezdo,
     lepesek: nyers.map((l) => ({
       d: l.dependency, bal: nevsor(lista(fuggek(), 2 * l.dependency)), jobb: nevsor(lista(fuggek(), 2 * l.dependency + 1)),
-      sorok: l.rows, oszlopok: l.columns.map((c) => (typeof c === 'number' ? c : hely.get(c))),
+      sorok: l.rows, oszlopok: l.columns,
     })),
   };
 }
 
-// A stand-in for the module's record of the chase: the textbook chase,
-// each step a dependency whose left side two rows agree on, making their
-// symbols one in its right side's columns where they differ.
-function helyettesKovetes(kezdo) {
-  const jel = kezdo.map((sor, k) => sor.map((s) => (s === 'a' ? -1 : k)));
-  const f = fuggek();
-  const lepesek = [];
-  for (let valtozott = true; valtozott;) {
-    valtozott = false;
-    for (let d = 0; d < (f.kezd.length - 1) / 2; d++) {
-      const bal = kulonbozo(lista(f, 2 * d));
-      const jobb = kulonbozo(lista(f, 2 * d + 1));
-      for (let r1 = 0; r1 < jel.length; r1++) {
-        for (let r2 = r1 + 1; r2 < jel.length; r2++) {
-          if (!bal.every((c) => jel[r1][c] === jel[r2][c])) continue;
-          const oszlopok = jobb.filter((c) => jel[r1][c] !== jel[r2][c]);
-          if (!oszlopok.length) continue;
-          for (const c of oszlopok) {
-            const [x, y] = [jel[r1][c], jel[r2][c]];
-            const uj = x === -1 || y === -1 ? -1 : Math.min(x, y);
-            for (const sor of jel) if (sor[c] === x || sor[c] === y) sor[c] = uj;
-          }
-          lepesek.push({ dependency: d, rows: [r1, r2], columns: oszlopok });
-          valtozott = true;
-        }
-      }
-    }
-  }
-  return lepesek;
+// ---- The design facts ------------------------------------------------------
+// What a page shows of the design facts of a large input: more would be
+// read by nobody, and its layout would stall the page.
+const TERV_FUGG = 50;    // dependencies of a cover, at most
+const TERV_VETULET = 10;  // dependencies of a projection, or restored by a sub-schema, at most
+const TERV_RESZ = 30;    // sub-schemas (normal forms, synthesis, repair) and keys, at most
+
+// The first max items of a list through f: an array, or past max {l: the
+// first ones, db: the list's length}.
+function vag(l, max, f) {
+  const elso = l.slice(0, max).map(f);
+  return l.length > max ? { l: elso, db: l.length } : elso;
+}
+const nevLista = (l) => vag(l, SOR_NEVEK, (n) => rovid(n));
+// The first max dependencies of a list, and the list's length.
+const fuggLista = (l, max) => ({ lista: l.slice(0, max).map((f) => ({ bal: nevLista(f.left), jobb: nevLista(f.right) })), osszes: l.length });
+
+function tervJson() {
+  if (!bemenet.terv) bemenet.terv = JSON.parse(megorzesModul.terv());
+  return bemenet.terv;
 }
 
-const kerdesek = { sorok, reszletek, kovetes };
+function terv({ oszlopMax, sorMax }) {
+  const j = tervJson();
+  const ki = {
+    javitas: null,
+    fedes: fuggLista(j.cover, TERV_FUGG), fedesMinimalis: j.cover_minimal,
+    kulcsok: vag(j.keys, TERV_RESZ, nevLista), kulcsokTeljes: j.keys_complete,
+    elsodleges: nevLista(j.prime),
+    normalformak: j.normal_forms.slice(0, TERV_RESZ).map((nf) => ({
+      r: nf.subschema, nevek: nevsor(kulonbozo(lista(reszek(), nf.subschema)), SOR_NEVEK), forma: nf.form,
+      ok: nf.reason && { bal: nevLista(nf.reason.left), jobb: nevLista(nf.reason.right), serti: nf.reason.breaks, kulcs: nf.reason.key ? nevLista(nf.reason.key) : null },
+      eldontetlen: nf.undecided || null, szelesseg: nf.names_on_left,
+      vetulet: fuggLista(nf.projected, TERV_VETULET), vetuletTeljes: nf.projected_complete,
+    })),
+    nfOsszes: j.normal_forms.length,
+    szintezis: j.synthesis && vag(j.synthesis, TERV_RESZ, nevLista),
+    szintezisDb: j.synthesis ? j.synthesis.length : 0,
+    szintezisKulcs: j.synthesis_key, szintezis3nf: j.synthesis_3nf, szintezisEllenorizve: j.synthesis_checked,
+  };
+  const jv = j.repair;
+  if (jv) {
+    const id = new Map(nevek().map((nev, a) => [nev, a]));
+    const hozzaadottIds = jv.added.map((r) => r.map((n) => id.get(n)));
+    ki.javitas = {
+      hozzaadott: jv.added.slice(0, TERV_RESZ).map(nevLista), hozzaadottDb: jv.added.length,
+      helyreallit: jv.restores.slice(0, TERV_RESZ).map((l) => vag(l, TERV_VETULET, sor)),
+      ismert: jv.restores_known, kulcs: jv.key, kulcsMinimalis: jv.key_minimal,
+      megorzo: jv.preserving, vesztesegmentes: jv.lossless, kisebb: jv.smaller_may_exist,
+      matrix: javitasMatrix(hozzaadottIds, oszlopMax, sorMax),
+    };
+  }
+  return ki;
+}
+
+// The matrix with the repair: every name and sub-schema, or past the limits
+// the names of the added sub-schemas and the sub-schemas that hold them;
+// then the added sub-schemas, each a row marked uj.
+function javitasMatrix(hozzaadott, oszlopMax, sorMax) {
+  const n = nevek().length;
+  let oszlopok;
+  if (n <= oszlopMax) {
+    oszlopok = Array.from({ length: n }, (_, i) => i);
+  } else {
+    const valasztott = new Set();
+    for (const r of hozzaadott) for (const a of r) if (valasztott.size < oszlopMax) valasztott.add(a);
+    oszlopok = [...valasztott].sort((a, b) => a - b);
+  }
+  const hely = new Map(oszlopok.map((a, k) => [a, k]));
+  const tagjai = (ids) => {
+    const tagok = [];
+    for (const a of ids) {
+      const h = hely.get(a);
+      if (h !== undefined && tagok[tagok.length - 1] !== h) tagok.push(h);
+    }
+    return tagok.sort((x, y) => x - y);
+  };
+  const r = reszek();
+  const sub = r.kezd.length - 1;
+  const sorok = [];
+  for (let k = 0; k < sub && sorok.length < sorMax; k++) {
+    const tagok = tagjai(lista(r, k));
+    if (sub > sorMax && !tagok.length) continue;
+    sorok.push({ r: k, tagok });
+  }
+  const meglevo = sorok.length;
+  hozzaadott.slice(0, sorMax).forEach((ids, k) => sorok.push({ r: sub + k, tagok: tagjai(ids), uj: true }));
+  const nv = nevek();
+  return {
+    oszlopok: oszlopok.map((a) => ({ nev: rovid(nv[a], MATRIX_NEV), szin: '' })),
+    sorok, osszesOszlop: n, osszesSor: sub + hozzaadott.length, latottSor: sorok.length, meglevo,
+  };
+}
+
+// The kept input's text with the repair's sub-schemas as lines at the end of
+// its decomposition (before its first empty line), in its own line ends.
+function javitott() {
+  const jv = tervJson().repair;
+  const { text } = dekodolt(bemenet.bajtok);
+  if (!jv) return { szoveg: text };
+  const vege = text.includes('\r\n') ? '\r\n' : '\n';
+  const uj = jv.added.map((r) => r.join(',') + vege).join('');
+  const ures = /(^|\n)\r?(\n|$)/.exec(text);
+  if (!ures) return { szoveg: text + (text === '' || text.endsWith('\n') ? '' : vege) + uj };
+  const hol = ures.index + ures[1].length;
+  return { szoveg: text.slice(0, hol) + uj + text.slice(hol) };
+}
+
+const kerdesek = { sorok, reszletek, kovetes, terv, javitott };
 
 // ---- Warming up -----------------------------------------------------------
 // The browser runs the module's code unoptimised at first and optimises
@@ -354,7 +382,7 @@ function bemelegites() {
     megorzesModul.olvas(minta);
     megorzesModul.attekint(true);
     megorzesModul.reszletek(0, true);
-    ellenorzo().ellenoriz(minta);
+    megorzesModul.ellenoriz(minta);
   } finally {
     megorzesModul.olvas(bemenet.bajtok);
   }
@@ -381,7 +409,7 @@ self.onmessage = async (uzenet) => {
     } else if (u.tipus === 'dekodol') {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...dekodol(u) });
     } else if (u.tipus === 'javit') {
-      self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, szoveg: ellenorzo().javit(u.bajtok) });
+      self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, szoveg: javit(u.bajtok) });
     } else if (bemenet && bemenet.id === u.id && kerdesek[u.tipus]) {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...kerdesek[u.tipus](u) });
     } else {

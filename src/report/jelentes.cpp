@@ -3,6 +3,7 @@
 #include "report/elemzes.h"
 #include "report/json_jelentes.h"
 #include "report/szoveges_jelentes.h"
+#include "report/terv_json.h"
 #include "report/utf8_nevek.h"
 #include "tervezes/terv.h"
 
@@ -13,8 +14,10 @@ namespace {
 // The design facts for the report: in JSON always, in the text for a small
 // input or on request; with the full budgets for a small input (so that its
 // normal forms are decided up to the stated width) or on request, else with
-// the quick ones.
-terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json) {
+// the quick ones. Without the details of every dependency in e (reszletek
+// false) the missing names are left for the engine to find when needed.
+terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json,
+             bool reszletek = true) {
   std::vector<id_halmaz> hianyzo;
   ismert_itelet it;
   it.megorzott.reserve(e.fuggosegek.size());
@@ -23,7 +26,7 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
     it.megorzott.push_back(r.megorzott ? 1 : 0);
     hianyzo.push_back(r.hianyzo);
   }
-  it.hianyzo = &hianyzo;
+  if (reszletek) it.hianyzo = &hianyzo;
   it.veszteseg_mentes = e.veszteseg_mentes;
   const bool kicsi = b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek;
   terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
@@ -43,6 +46,21 @@ std::string jelentes_json(const beolvasott& be, const elemzes_beallitas& beallit
   const elemzes e = elemez(be.b, beallitas.lepesek);
   const terv t = tervezd(be.b, e, beallitas, true);
   return json_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8, beallitas.nyelv, be.eszrevetelek);
+}
+
+std::string terv_jelentes_json(const beolvasott& be) {
+  // The verdicts alone: the closure of every lost dependency (the report's
+  // details) can cost many times the verdict, and the design facts need
+  // the missing names only where the engine finds them anyway.
+  const elemzes e = elemez(be.b, false, false);
+  const terv t = tervezd(be.b, e, elemzes_beallitas(), true, false);
+  std::string ki = "{\"preserving\":";
+  ki += e.megorzo ? "true" : "false";
+  ki += ",\"lossless\":";
+  ki += e.veszteseg_mentes ? "true" : "false";
+  terv_json(ki, be.b, t, utf8_nevek(be.b, be.utf8));
+  ki += "}";
+  return ki;
 }
 
 std::string elemzes_szoveg(std::string_view bajtok, const elemzes_beallitas& beallitas) {

@@ -23,6 +23,14 @@ std::string elemzes_json(std::string_view bajtok, const elemzes_beallitas& beall
 std::string jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas);
 std::string jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas);
 
+// The design facts of an input already read, as the JSON report gives them
+// and within its budgets: one object with "preserving", "lossless" and the
+// design keys ("repair" when needed, "cover", "keys", "normal_forms",
+// "synthesis", ...). Costs the analysis of the JSON report without the
+// derivations and the closures of lost dependencies, plus the design
+// facts.
+std::string terv_jelentes_json(const beolvasott& be);
+
 }  // namespace megorzes
 
 #endif  // MEGORZES_REPORT_JELENTES_H_

@@ -8,8 +8,9 @@
 // The result shown: {id, nev, nul, osszegzes, lf, crlf (a promise),
 // attekintes, sorok, sorOsszes, reszlet, valtozat (the edit of the text it
 // answers), eszrevetelek (the input checks' findings), kovetes (the chase
-// step by step) and kovetesLepes (the step shown)}; all but the first few
-// come later.
+// step by step), kovetesLepes (the step shown), terv (the design facts)
+// and tervKeres (their question, once asked)}; all but the first few come
+// later.
 let eredmeny = null;
 const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
 
@@ -17,7 +18,7 @@ function iteletJott(f, v) {
   eredmeny = {
     id: v.id, nev: f.nev, nul: f.nul, osszegzes: v.osszegzes, lf: v.lf, crlf: null, crlfJott: null,
     attekintes: null, sorok: [], sorOsszes: 0, reszlet: null, valtozat: f.valtozat, eszrevetelek: null,
-    kovetes: null, kovetesLepes: 0, gorget: f.gorget,
+    kovetes: null, kovetesLepes: 0, gorget: f.gorget, terv: null, tervKeres: null,
   };
   eredmeny.crlf = new Promise((siker) => { eredmeny.crlfJott = siker; });
   kijelolt = -1;
@@ -31,6 +32,7 @@ function iteletJott(f, v) {
   reszletek();
   matrix();
   tabla();
+  tervRajzol();
   allapot(t('itelet_kesz'), 'dolgozik');
   document.body.dataset.allapot = 'itelet';
   if (f.gorget) lathatova();
@@ -64,7 +66,7 @@ async function attekintesJott(f, v) {
   tabla();
   const id = eredmeny.id;
   try {
-    await Promise.all([sorokBetolt(false), reszletekBetolt(), kovetesBetolt()]);
+    await Promise.all([sorokBetolt(false), reszletekBetolt(), kovetesBetolt(), tervIndul()]);
   } catch (hiba) {
     if (!eredmeny || eredmeny.id !== id || hiba.message === 'elavult') return;
     hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
@@ -92,6 +94,7 @@ async function rajzol() {
   await lepes(reszletek);
   await lepes(matrix);
   await lepes(tabla);
+  await lepes(tervRajzol);
 }
 
 // The verdicts, the sizes and the warning beside them.

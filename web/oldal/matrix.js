@@ -22,8 +22,13 @@ function matrix() {
   megj.textContent = m.oszlopok.length < m.osszesOszlop || m.sorok.length < m.osszesSor
     ? t('matrix_resz', { a: m.osszesOszlop, k: m.oszlopok.length, r: m.osszesSor, s: m.sorok.length })
     : t('matrix_teljes', { r: m.osszesSor, a: m.osszesOszlop });
+  $('matrix').innerHTML = matrixHtml(m);
+}
 
-  // One string of HTML, parsed once: far cheaper than an element per cell.
+// The matrix m as one string of HTML, parsed once: far cheaper than an
+// element per cell. A row marked uj (a sub-schema the repair adds) is
+// marked in words and colour.
+function matrixHtml(m) {
   const jel = { 'm-bal': ' (X)', 'm-z': ' (Z)', 'm-hiany': ' (Y \\ Z)' };
   const h = ['<thead><tr><th scope="col">', html(t('reszsema')), '</th>'];
   for (const o of m.oszlopok) {
@@ -35,7 +40,8 @@ function matrix() {
   const cella = m.oszlopok.map((o) => (o.szin ? '<td class="' + o.szin + '"></td>' : '<td></td>'));
   const teli = m.oszlopok.map((o) => (o.szin ? '<td class="van ' + o.szin + '">●</td>' : '<td class="van">●</td>'));
   for (const s of m.sorok) {
-    h.push('<tr><th scope="row">R', String(s.r + 1), '</th>');
+    if (s.uj) h.push('<tr class="uj"><th scope="row">R', String(s.r + 1), ' <span class="uj-jel">', html(t('uj_resz')), '</span></th>');
+    else h.push('<tr><th scope="row">R', String(s.r + 1), '</th>');
     let k = 0;
     for (const tag of s.tagok) {
       for (; k < tag; k++) h.push(cella[k]);
@@ -45,5 +51,5 @@ function matrix() {
     h.push('</tr>');
   }
   h.push('</tbody>');
-  $('matrix').innerHTML = h.join('');
+  return h.join('');
 }

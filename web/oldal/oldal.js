@@ -12,8 +12,8 @@
 // megosztas.js (the link to share), eredmeny.js (the result),
 // eszrevetelek.js (the findings of the input checks), fuggosegek.js (the
 // dependency table), matrix.js, tablo.js (the tableau, the chase step by
-// step and the tabs), and this one, which wires the controls and starts the
-// worked example.
+// step and the tabs), tervezes.js (the repair and the design facts), and
+// this one, which wires the controls and starts the worked example.
 'use strict';
 
 function szovegekKi() {
@@ -83,6 +83,10 @@ $('lepesek').addEventListener('change', () => {
   if (eredmeny && eredmeny.attekintes) Promise.all([reszletekBetolt(), kovetesBetolt()]).catch(kerdesHiba);
 });
 $('javitas').addEventListener('click', javitasokat);
+$('terv-doboz').addEventListener('toggle', tervNyitva);
+$('terv-tartalom').addEventListener('click', (e) => {
+  if (e.target.id === 'javitas-bemenetbe') javitottBemenet();
+});
 $('kovetes-elozo').addEventListener('click', () => kovetesLep(-1));
 $('kovetes-kovetkezo').addEventListener('click', () => kovetesLep(1));
 $('fuggosegek').addEventListener('click', (e) => {

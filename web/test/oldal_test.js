@@ -363,59 +363,207 @@ describe('the input', () => {
 });
 
 describe('the input checks', () => {
-  // An input that probably does not mean what the program reads, the kinds
-  // of finding it must show, and the text the fix button must make of it.
+  // Typical mistakes: the input, what the first finding must show (its
+  // place, the start of its message, the line it suggests), every kind
+  // found, and the text the fix button must make of it.
   const esetek = [
-    ['A, B\nB,C\n\nA -> C\n', ['blank_around_name'], 'A,B\nB,C\n\nA->C\n'],
-    ['A,B\nB,C\n\nA=>B\nB→C\n', ['arrow_lookalike'], 'A,B\nB,C\n\nA->B\nB->C\n'],
-    ['A,B\nB,C\nA->B\nB->C\n', ['arrow_in_decomposition'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    ['A,B\nB,C\n\nA, B->C\n', '4. sor, 3. oszlop', 'Szóköz a név szélén', 'A,B->C', ['blank_around_name'], 'A,B\nB,C\n\nA,B->C\n'],
+    ['A, B\nB,C\n\nA -> C\n', '1. sor, 3. oszlop', 'Szóköz a név szélén', 'A,B', ['blank_around_name'], 'A,B\nB,C\n\nA->C\n'],
+    ['A,B\nB,C\n\nA→B\nB=>C\n', '4. sor, 2. oszlop', '„→” nyílnak látszik', 'A->B', ['arrow_lookalike'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    ['A,B\nB,C\nA->B\nB->C\n', '3. sor, 2. oszlop', 'Függőség a részsémák között', '\nA->B', ['arrow_in_decomposition'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    // A file from a Windows editor: the byte order mark, CR LF line ends.
+    [Buffer.from('\uFEFFA,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\n'), '1. sor, 1. oszlop', 'A fájl bájtsorrend-jellel (BOM) kezdődik', 'A,B',
+      ['byte_order_mark'], 'A,B\nB,C\n\nA->B\nB->C\n'],
   ];
 
-  it('shows each finding above the verdict with its line, and the fix gives a clean input', async () => {
-    const { oldal } = await ujOldal();
-    for (const [bemenet, fajtak, javitott] of esetek) {
-      assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+  it('shows each finding above the verdict with its line, message and suggestion; the fix analyses a clean input', async () => {
+    const { oldal, hibak } = await ujOldal();
+    for (const [bemenet, hol, uzenet, javaslat, fajtak, javitott] of esetek) {
+      if (typeof bemenet === 'string') {
+        assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+      } else {
+        const fajl = path.join(munka, 'bom.txt');
+        fs.writeFileSync(fajl, bemenet);
+        assert.equal(await feltolt(oldal, fajl), 'kesz');
+      }
+      const elotteItelet = await eredmenyek(oldal);
       const lathato = await oldal.evaluate(() => {
         const doboz = document.getElementById('eszrevetelek');
+        const elso = doboz.querySelector('li[data-fajta]');
         return {
           fajtak: [...new Set([...doboz.querySelectorAll('li[data-fajta]')].map((l) => l.dataset.fajta))].sort(),
-          sorral: [...doboz.querySelectorAll('li[data-fajta] strong')].every((s) => /^\d+\. sor/.test(s.textContent)),
+          hol: elso.querySelector('strong').textContent,
+          szoveg: elso.textContent,
+          javaslat: elso.querySelector('code.javaslat') ? elso.querySelector('code.javaslat').textContent : null,
           elobb: !doboz.hidden && Boolean(doboz.compareDocumentPosition(document.querySelector('.iteletek')) & Node.DOCUMENT_POSITION_FOLLOWING),
           itelet: document.querySelector('#itelet-megorzes small.eszrevetel-jel') !== null,
+          gomb: !document.getElementById('javitas').hidden,
         };
       });
-      assert.deepEqual(lathato, { fajtak, sorral: true, elobb: true, itelet: true }, bemenet);
+      assert.deepEqual({ ...lathato, szoveg: undefined }, { fajtak, hol: hol + ': ', javaslat, szoveg: undefined, elobb: true, itelet: true, gomb: true }, bemenet);
+      assert.ok(lathato.szoveg.includes(uzenet), lathato.szoveg);
       const elotte = await befejezett(oldal);
       await oldal.click('#javitas');
       assert.equal(await vegeVar(oldal, elotte), 'kesz', bemenet);
       assert.equal(await oldal.$eval('#szoveg', (e) => e.value), javitott, bemenet);
       assert.equal(await oldal.$eval('#eszrevetelek', (e) => e.hidden), true, bemenet);
       assert.equal(await oldal.$('#itelet-megorzes small.eszrevetel-jel'), null, bemenet);
+      // The verdict is now that of the fixed text, as the program gives it.
       const ki = nativKimenet(Buffer.from(javitott), 'javitott');
-      assert.equal((await eredmenyek(oldal)).megorzes,
-        ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO) ? 'Függőségőrző' : 'Nem függőségőrző', bemenet);
+      const utana = await eredmenyek(oldal);
+      assert.equal(utana.megorzes, ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO) ? 'Függőségőrző' : 'Nem függőségőrző', bemenet);
+      // Every fixed input here is A,B / B,C with B->C or A,B->C: the fix
+      // changes what the program reads, so some verdict changes with it.
+      assert.notDeepEqual(utana, elotteItelet, bemenet);
     }
+    assert.deepEqual(hibak, []);
     await oldal.close();
   });
+
+  // The final tableau as the page draws it, R1 first.
+  const tabla = (oldal) => oldal.$eval('#tabla', (t) => [...t.tBodies[0].rows].map((r) => [...r.cells].slice(1).map((c) => c.textContent)));
 
   it('shows the chase step by step when the derivations are asked for', async () => {
     const { oldal } = await ujOldal();
     await oldal.click('#lepesek');
     await oldal.waitForFunction(() => !document.getElementById('kovetes').hidden);
     await oldal.click('#ful-tabla');
-    const tabla = () => oldal.$eval('#tabla', (t) => [...t.tBodies[0].rows].map((r) => [...r.cells].slice(1).map((c) => c.textContent)));
     // The worked example: A->B makes R2's B distinguished, then B->C R1's C.
     assert.deepEqual(await oldal.$$eval('#kovetes-lepesek li', (l) => l.map((e) => e.textContent)), [
       'A->B (1. függőség): az R1 és az R2 sora egyezik a bal oldalon, ezért egyesülnek a szimbólumaik ezekben az oszlopokban: B.',
       'B->C (2. függőség): az R1 és az R2 sora egyezik a bal oldalon, ezért egyesülnek a szimbólumaik ezekben az oszlopokban: C.',
     ]);
-    assert.deepEqual(await tabla(), [['a', 'a', 'a'], ['a', 'a', 'a']]);
+    assert.deepEqual(await tabla(oldal), [['a', 'a', 'a'], ['a', 'a', 'a']]);
     await oldal.click('#kovetes-elozo');
-    assert.deepEqual(await tabla(), [['a', 'a', 'b1'], ['a', 'a', 'a']]);
+    assert.deepEqual(await tabla(oldal), [['a', 'a', 'b1'], ['a', 'a', 'a']]);
     await oldal.click('#kovetes-elozo');
-    assert.deepEqual(await tabla(), [['a', 'a', 'b1'], ['a', 'b2', 'a']]);
+    assert.deepEqual(await tabla(oldal), [['a', 'a', 'b1'], ['a', 'b2', 'a']]);
     assert.equal(await szoveg(oldal, '#kovetes-hol'), 'A kezdő tábla (0/2).');
     assert.equal(await oldal.$eval('#kovetes-elozo', (e) => e.disabled), true);
+    await oldal.close();
+  });
+
+  it('replays the library\'s chase steps into the final tableau it reports', async () => {
+    const { oldal } = await ujOldal();
+    await oldal.click('#ful-tabla');
+    const esetek = [
+      'A,B\nB,C\n\nA->B\nB->C\n',
+      'A,B,C\nC,D\nB,E\n\nA->B\nB->E\nC->D\nE,D->A\n',
+      'A,D\nB,D\nC,D,E\n\nA->B\nB->C\nC->A\nD->E\n',
+      'A,B\nC,D\n\nA->C\n',
+      'A\nB\nC\nD\nA,B,C,D\n\nA->B\nB->C\nC->D\nD->A\n',
+    ];
+    for (const bemenet of esetek) {
+      if (await oldal.$eval('#lepesek', (e) => e.checked)) await oldal.click('#lepesek');
+      assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+      const vegso = await tabla(oldal);
+      await oldal.click('#lepesek');
+      await oldal.waitForFunction(() => !document.getElementById('kovetes').hidden);
+      const n = Number((await szoveg(oldal, '#kovetes-hol')).match(/\/(\d+)\)/)[1]);
+      assert.deepEqual(await tabla(oldal), vegso, bemenet);
+      for (let k = 0; k < n; k++) await oldal.click('#kovetes-elozo');
+      // Back at the standard tableau: a where the sub-schema holds the name.
+      const kezdo = await tabla(oldal);
+      const reszek = bemenet.split('\n\n')[0].split('\n').map((s) => s.split(','));
+      const nevek = await oldal.$$eval('#tabla thead th', (l) => l.slice(1).map((e) => e.textContent));
+      assert.deepEqual(kezdo, reszek.map((r, i) => nevek.map((a) => (r.includes(a) ? 'a' : 'b' + (i + 1)))), bemenet);
+      // Each step changes some cell, and the last one gives the final tableau.
+      for (let k = 0; k < n; k++) {
+        await oldal.click('#kovetes-kovetkezo');
+        assert.ok(await oldal.$$eval('#tabla td.valtozott', (l) => l.length) > 0, bemenet);
+      }
+      assert.deepEqual(await tabla(oldal), vegso, bemenet);
+    }
+    await oldal.close();
+  });
+});
+
+describe('the design facts', () => {
+  // The repair section as shown: the added sub-schemas with what each does,
+  // and the rows the matrix marks as new.
+  const javitas = (oldal) => oldal.evaluate(() => ({
+    hozzaadott: [...document.querySelectorAll('.javitas-lista li')].map((l) => l.textContent),
+    ujSorok: [...document.querySelectorAll('.javitas-matrix tr.uj')].map((tr) =>
+      [...tr.cells].map((c) => c.textContent)),
+    kisebb: document.querySelector('#javitas-cim').parentElement.textContent.includes('Lehet kisebb javítás is'),
+  }));
+
+  // Textbook decompositions: the input, what the repair adds, and the
+  // decomposition section the button must make of it.
+  const esetek = [
+    // The worked example: B->C is lost; {B,C} restores it.
+    ['A,B\nA,C\n\nA->B\nB->C\n', ['R3 = {B,C}: visszaállítja: 2. B->C'], [['R3 (új)', '', '●', '●']], 'A,B\nA,C\nB,C\n\nA->B\nB->C\n'],
+    // Street, city, zip: the only preserving repair holds all three.
+    ['Utca,Irsz\nVaros,Irsz\n\nVaros,Utca->Irsz\nIrsz->Varos\n', ['R3 = {Irsz,Utca,Varos}: visszaállítja: 1. Varos,Utca->Irsz'],
+      [['R3 (új)', '●', '●', '●']], 'Utca,Irsz\nVaros,Irsz\nIrsz,Utca,Varos\n\nVaros,Utca->Irsz\nIrsz->Varos\n'],
+    // A lossy pair that loses nothing: a key makes the join lossless.
+    ['A,B\nC,D\n\nA->B\n', ['R3 = {A,C,D}: kulcsot tartalmaz, ezért a felbontás veszteségmentes lesz'], [['R3 (új)', '●', '', '●', '●']],
+      'A,B\nC,D\nA,C,D\n\nA->B\n'],
+  ];
+
+  it('repairs the textbook decompositions, and the repaired input is preserving and lossless', async () => {
+    const { oldal, hibak } = await ujOldal();
+    for (const [bemenet, hozzaadott, ujSorok, javitott] of esetek) {
+      assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+      assert.equal(await oldal.$eval('#terv-doboz', (e) => e.open), true, bemenet);
+      assert.deepEqual(await javitas(oldal), { hozzaadott, ujSorok, kisebb: false }, bemenet);
+      const elotte = await befejezett(oldal);
+      await oldal.click('#javitas-bemenetbe');
+      assert.equal(await vegeVar(oldal, elotte), 'kesz', bemenet);
+      assert.equal(await oldal.$eval('#szoveg', (e) => e.value), javitott, bemenet);
+      const { megorzes, vesztesegmentes } = await eredmenyek(oldal);
+      assert.deepEqual([megorzes, vesztesegmentes], ['Függőségőrző', 'Veszteségmentes'], bemenet);
+      assert.equal(await szoveg(oldal, '#javitas-cim + p'), 'A felbontás függőségőrző és veszteségmentes: nincs mit javítani.');
+      // The program agrees, and the output file can be saved.
+      const ki = nativKimenet(Buffer.from(javitott), 'javitott');
+      assert.ok(ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO), bemenet);
+      assert.deepEqual(await letolt(oldal, false), ki, bemenet);
+    }
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('puts the repair of a chosen file after its last sub-schema', async () => {
+    const { oldal } = await ujOldal();
+    const fajl = path.join(munka, 'javitando.txt');
+    fs.writeFileSync(fajl, 'A,B\r\nA,C\r\n\r\nA->B\r\nB->C\r\n');
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    const elotte = await befejezett(oldal);
+    await oldal.click('#javitas-bemenetbe');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value), 'A,B\nA,C\nB,C\n\nA->B\nB->C\n');
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(Buffer.from('A,B\nA,C\nB,C\n\nA->B\nB->C\n'), 'fajlbol'));
+    await oldal.close();
+  });
+
+  it('lists every candidate key, the prime attributes, the cover, the normal forms with their reasons, the synthesis', async () => {
+    const { oldal } = await ujOldal();
+    const terv = () => oldal.evaluate(() => ({
+      fedes: [...document.querySelectorAll('#fedes-cim ~ .fugg-lista li')].map((l) => l.textContent),
+      kulcsok: [...document.querySelectorAll('.kulcs-lista li')].map((l) => l.textContent),
+      elsodleges: document.getElementById('elsodleges').textContent,
+      normalformak: [...document.querySelectorAll('#normalformak tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)),
+      szintezis: [...document.querySelectorAll('.szintezis-lista li')].map((l) => l.textContent),
+    }));
+    // Two keys, both dependencies keep BCNF away, all names prime: 3NF.
+    assert.equal(await szovegbol(oldal, 'A,B,C,D\n\nA,B->C\nC->A\n'), 'kesz');
+    assert.deepEqual(await terv(), {
+      fedes: ['A,B->C', 'C->A'],
+      kulcsok: ['{A,B,D}', '{B,C,D}'],
+      elsodleges: 'Elsődleges attribútumok: A,B,C,D',
+      normalformak: [['R1 = {A,B,C,D}', '3NF', 'C->A: a bal oldal nem szuperkulcs, ezért nem BCNF; a jobb oldal elsődleges attribútum, ezért 3NF.', 'C->AA,B->C']],
+      szintezis: ['S1 = {A,B,C}', 'S2 = {A,B,D}'],
+    });
+    // A proper part of the key determines a non-prime name: 1NF; a chain
+    // through a non-key: 2NF; in English.
+    await oldal.click('#nyelv');
+    assert.equal(await szovegbol(oldal, 'A,B,C,D\nB,C,E\n\nA,B->C\nA->D\nB->C\nC->E\n'), 'kesz');
+    const nf = (await terv()).normalformak.map((r) => r.slice(0, 3));
+    assert.deepEqual(nf, [
+      ['R1 = {A,B,C,D}', '1NF', 'B->C: the left side is a proper part of the key {A,B} and the right side is not prime, so not 2NF.'],
+      ['R2 = {B,C,E}', '2NF', 'C->E: the left side is no superkey and the right side is not prime, so not 3NF.'],
+    ]);
+    await oldal.click('#nyelv');
     await oldal.close();
   });
 });
@@ -729,6 +877,23 @@ describe('large inputs', () => {
       // A loose guard against drawing or parsing the whole report at once,
       // which takes seconds.
       assert.ok(cpu < 500, `the main thread was busy for ${cpu} ms in one task`);
+      // The design facts only when their section is opened, and drawn in
+      // pieces a page can lay out.
+      assert.deepEqual(await oldal.$eval('#terv-doboz', (e) => [e.open, e.querySelector('#terv-tartalom').textContent]),
+        [false, 'A large input: the design facts are worked out when this is opened.']);
+      const tervNyom = path.join(munka, nev + '.terv.json');
+      await oldal.tracing.start({ path: tervNyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+      const tervKezdet = Date.now();
+      await oldal.click('#terv-doboz summary');
+      await oldal.waitForSelector('#szintezis-cim', { timeout: 600000 });
+      const tervIdo = Date.now() - tervKezdet;
+      await oldal.tracing.stop();
+      const [tervFal, tervCpu] = leghosszabbFeladat(tervNyom);
+      console.log(`# ${nev}: design facts drawn ${tervIdo} ms after opening, longest main-thread task ` +
+        `${tervFal.toFixed(0)} ms (${tervCpu.toFixed(0)} ms CPU)`);
+      assert.ok(tervCpu < 500, `the main thread was busy for ${tervCpu} ms in one task`);
+      const { megorzes, vesztesegmentes } = await eredmenyek(oldal);
+      assert.equal(await oldal.$('#javitas-cim + p + ul') !== null, megorzes !== 'Dependency-preserving' || vesztesegmentes !== 'Lossless join');
       assert.deepEqual(await letolt(oldal, false), vart);
       assert.deepEqual(hibak, []);
       await oldal.close();

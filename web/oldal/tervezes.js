@@ -1,0 +1,205 @@
+// The design facts of the input, from the worker: the repair when the
+// decomposition loses a dependency or its join is lossy (the sub-schemas to
+// add, what each restores, the repaired decomposition in the matrix, and a
+// button that puts it into the input), the minimal cover, the candidate
+// keys and prime attributes, each sub-schema's normal form and a 3NF
+// synthesis. A small input gets them with its result; a large one when the
+// section is opened, since they may take a few times the verdict's time.
+'use strict';
+
+// Up to this many names and sub-schemas an input is small: a textbook
+// exercise, whose design facts come at once.
+const TERV_NEVEK = 20;
+const TERV_RESZEK = 12;
+
+const tervKicsi = (o) => o.sizes.attributes <= TERV_NEVEK && o.sizes.subschemas <= TERV_RESZEK;
+
+// After the overview: a small input's design facts at once, the section
+// open; a large input's section closed until it is opened.
+function tervIndul() {
+  const e = eredmeny;
+  const kicsi = tervKicsi(e.osszegzes);
+  $('terv-doboz').open = kicsi;
+  tervRajzol();
+  return kicsi ? tervBetolt() : Promise.resolve();
+}
+
+function tervBetolt() {
+  const e = eredmeny;
+  if (!e || !e.attekintes) return Promise.resolve();
+  if (!e.tervKeres) {
+    e.tervKeres = kerdez('terv', { oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR }).then((v) => {
+      if (eredmeny !== e) return;
+      e.terv = v;
+      return tervRajzol();
+    });
+    tervRajzol();
+  }
+  return e.tervKeres;
+}
+
+function tervNyitva() {
+  if ($('terv-doboz').open) tervBetolt().catch(kerdesHiba);
+}
+
+const halmaz = (l) => '{' + nevek(l) + '}';
+const tovabbiSor = (l, kulcs) => (Array.isArray(l) ? [] : [el('li', { class: 'tovabbi', text: t(kulcs, { n: l.db - l.l.length }) })]);
+const elemei = (l) => (Array.isArray(l) ? l : l.l);
+
+async function tervRajzol() {
+  const doboz = $('terv-tartalom');
+  const e = eredmeny;
+  $('terv').hidden = !e || !e.attekintes;
+  if (!e || !e.attekintes) return;
+  const d = e.terv;
+  if (!d) {
+    doboz.replaceChildren(el('p', { class: 'megjegyzes', text: t(e.tervKeres ? 'terv_szamolas' : 'terv_kesobb') }));
+    doboz.setAttribute('aria-busy', String(Boolean(e.tervKeres)));
+    return;
+  }
+  // A part per task: on a large input each is as large as a page shows.
+  doboz.setAttribute('aria-busy', 'true');
+  doboz.replaceChildren();
+  for (const resz of [javitasResz, fedesResz, kulcsResz, nfResz, szintezisResz]) {
+    if (eredmeny !== e || e.terv !== d) return;
+    doboz.append(resz(d));
+    await new Promise((siker) => setTimeout(siker, 0));
+  }
+  if (eredmeny === e && e.terv === d) doboz.removeAttribute('aria-busy');
+}
+
+function javitasResz(d) {
+  const o = eredmeny.osszegzes;
+  const a = eredmeny.attekintes;
+  const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'javitas-cim', text: t('javitas_cim') }));
+  const j = d.javitas;
+  if (!j) {
+    resz.append(el('p', { text: t('javitas_nem_kell') }));
+    return resz;
+  }
+  const mi = [];
+  if (!o.preserving) mi.push(t('j_nemorzo'));
+  if (!a.lossless) mi.push(t('j_nemvm'));
+  const jo = j.megorzo && j.vesztesegmentes;
+  resz.append(el('p', {
+    text: jo ? t('javitas_bevezeto', { mi: mi.join(t('es')) })
+      : t('javitas_bevezeto_hibas', { mi: mi.join(t('es')), uj: [t(j.megorzo ? 'j_orzo' : 'j_nemorzo'), t(j.vesztesegmentes ? 'j_vm' : 'j_nemvm')].join(t('es')) }),
+  }));
+  const ul = el('ul', { class: 'javitas-lista' });
+  const utolso = j.hozzaadottDb - 1;
+  j.hozzaadott.forEach((r, k) => {
+    const miert = [];
+    const vissza = j.helyreallit[k] || [];
+    if (elemei(vissza).length) {
+      const l = elemei(vissza).map((f) => (f.i + 1) + '. ' + fuggSzoveg(f)).join('; ');
+      miert.push(t('javitas_helyreallit', { l: Array.isArray(vissza) ? l : l + '; … ' + t('tovabbi_fugg', { n: vissza.db - vissza.l.length }) }));
+    } else if (!j.ismert) {
+      miert.push(t('javitas_nem_ismert'));
+    }
+    if (k === utolso && j.kulcs) miert.push(t(j.kulcsMinimalis ? 'javitas_kulcs' : 'javitas_szuperkulcs'));
+    ul.append(el('li', null, el('strong', { text: 'R' + (o.sizes.subschemas + k + 1) + ' = ' + halmaz(r) }),
+      miert.length ? ': ' + miert.join('; ') : ''));
+  });
+  if (j.hozzaadottDb > j.hozzaadott.length) ul.append(el('li', { class: 'tovabbi', text: t('javitas_tovabbi', { n: j.hozzaadottDb - j.hozzaadott.length }) }));
+  resz.append(ul);
+  if (j.kisebb) resz.append(el('p', { class: 'megjegyzes', text: t('javitas_kisebb') }));
+  const m = j.matrix;
+  const matrixEl = el('table', { class: 'matrix javitas-matrix' });
+  matrixEl.innerHTML = matrixHtml(m);
+  resz.append(
+    el('h5', { id: 'javitas-matrix-cim', text: t('javitas_matrix') }),
+    el('p', {
+      class: 'megjegyzes',
+      text: m.oszlopok.length < m.osszesOszlop || m.latottSor < m.osszesSor
+        ? t('matrix_resz_javitas', { a: m.osszesOszlop, k: m.oszlopok.length, r: m.osszesSor, s: m.latottSor })
+        : t('matrix_teljes', { r: m.osszesSor, a: m.osszesOszlop }),
+    }),
+    el('div', { class: 'gorgeto matrix-doboz', tabindex: '0', role: 'region', 'aria-labelledby': 'javitas-matrix-cim' }, matrixEl),
+    el('div', { class: 'gombsor' }, el('button', { type: 'button', id: 'javitas-bemenetbe', class: 'fo', text: t('javitas_bemenetbe') })));
+  return resz;
+}
+
+// The repaired decomposition into the input, which then runs again.
+async function javitottBemenet() {
+  const gomb = $('javitas-bemenetbe');
+  if (gomb) gomb.disabled = true;
+  try {
+    const v = await kerdez('javitott', {});
+    javitottSzoveg(v.szoveg);
+  } catch (hiba) {
+    kerdesHiba(hiba);
+    if (gomb) gomb.disabled = false;
+  }
+}
+
+// {lista: the first dependencies, osszes: their number} as a list.
+function fuggLista({ lista, osszes }) {
+  const ul = el('ul', { class: 'fugg-lista' }, ...lista.map((f) => el('li', { text: fuggSzoveg(f) })));
+  if (osszes > lista.length) ul.append(el('li', { class: 'tovabbi', text: t('tovabbi_fugg', { n: osszes - lista.length }) }));
+  return ul;
+}
+
+function fedesResz(d) {
+  const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'fedes-cim', text: t('fedes_cim') }));
+  resz.append(el('p', { class: 'megjegyzes', text: t('fedes_magyarazat') }));
+  if (!d.fedesMinimalis) resz.append(el('p', { class: 'figyelem', text: t('fedes_nem_minimalis') }));
+  resz.append(d.fedes.osszes ? fuggLista(d.fedes) : el('p', { text: t('fedes_ures') }));
+  return resz;
+}
+
+function kulcsResz(d) {
+  const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'kulcsok-cim', text: t('kulcsok_cim') }));
+  resz.append(el('p', { class: 'megjegyzes', text: t('kulcsok_magyarazat') }));
+  const ul = el('ul', { class: 'kulcs-lista' }, ...elemei(d.kulcsok).map((k) => el('li', { text: halmaz(k) })), ...tovabbiSor(d.kulcsok, 'tovabbi_nevek'));
+  resz.append(ul);
+  if (!d.kulcsokTeljes) resz.append(el('p', { class: 'figyelem', text: t('kulcsok_tobb') }));
+  const p = elemei(d.elsodleges);
+  resz.append(el('p', { id: 'elsodleges', text: p.length ? t('elsodleges', { n: nevek(d.elsodleges) }) : t('elsodleges_nincs') }));
+  return resz;
+}
+
+function nfOk(nf) {
+  if (nf.forma === 'BCNF') return t('nf_bcnf');
+  if (!nf.forma) return t('nf_' + nf.eldontetlen, { n: nf.szelesseg });
+  const f = fuggSzoveg(nf.ok);
+  if (nf.forma === '3NF') return t('nf_3nf', { f });
+  if (nf.forma === '2NF') return t('nf_2nf', { f });
+  return t('nf_1nf', { f, k: nevek(nf.ok.kulcs) });
+}
+
+function nfResz(d) {
+  const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'nf-cim', text: t('nf_cim') }));
+  const tbody = el('tbody');
+  for (const nf of d.normalformak) {
+    const vetulet = nf.vetulet.osszes ? fuggLista(nf.vetulet) : el('span', { text: t('nf_vetulet_nincs') });
+    const cella = el('td', { class: 'nevek' }, vetulet);
+    if (!nf.vetuletTeljes) cella.append(' ', el('em', { text: t('nf_vetulet_resz') }));
+    tbody.append(el('tr', { 'data-forma': nf.forma || '' },
+      el('th', { scope: 'row', class: 'nevek', text: 'R' + (nf.r + 1) + ' = ' + halmaz(nf.nevek) }),
+      el('td', { class: 'forma', text: nf.forma || t('nf_nincs_eldontve') }),
+      el('td', { class: 'nevek', text: nfOk(nf) }),
+      cella));
+  }
+  const fej = el('tr', null, ...['nf_resz', 'nf_forma', 'nf_ok', 'nf_vetulet'].map((k) => el('th', { scope: 'col', text: t(k) })));
+  resz.append(el('div', { class: 'gorgeto tabla-doboz', tabindex: '0', role: 'region', 'aria-labelledby': 'nf-cim' }, el('table', { id: 'normalformak', class: 'normalformak' }, el('thead', null, fej), tbody)));
+  if (d.nfOsszes > d.normalformak.length) resz.append(el('p', { class: 'megjegyzes', text: t('nf_tovabbi', { k: d.normalformak.length, n: d.nfOsszes }) }));
+  return resz;
+}
+
+function szintezisResz(d) {
+  const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'szintezis-cim', text: t('szintezis_cim') }));
+  if (!d.szintezis) {
+    resz.append(el('p', { text: t('szintezis_nincs') }));
+    return resz;
+  }
+  resz.append(el('p', { class: 'megjegyzes', text: t('szintezis_magyarazat') }));
+  resz.append(el('ul', { class: 'szintezis-lista' },
+    ...elemei(d.szintezis).map((r, k) => el('li', { text: 'S' + (k + 1) + ' = ' + halmaz(r) })),
+    ...tovabbiSor(d.szintezis, 'javitas_tovabbi')));
+  const megj = [];
+  if (d.szintezisKulcs) megj.push(t('szintezis_kulcs'));
+  if (!d.szintezis3nf) megj.push(t('szintezis_nem_3nf'));
+  megj.push(t(d.szintezisEllenorizve ? 'szintezis_ellenorizve' : 'szintezis_nem_ellenorizve'));
+  resz.append(el('p', { text: megj.join(' ') }));
+  return resz;
+}
