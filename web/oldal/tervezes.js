@@ -177,7 +177,7 @@ function nfResz(d) {
     tbody.append(el('tr', { 'data-forma': nf.forma || '' },
       el('th', { scope: 'row', class: 'nevek', text: 'R' + (nf.r + 1) + ' = ' + halmaz(nf.nevek) }),
       el('td', { class: 'forma', text: nf.forma || t('nf_nincs_eldontve') }),
-      el('td', { class: 'nevek', text: nfOk(nf) }),
+      el('td', { text: nfOk(nf) }),
       cella));
   }
   const fej = el('tr', null, ...['nf_resz', 'nf_forma', 'nf_ok', 'nf_vetulet'].map((k) => el('th', { scope: 'col', text: t(k) })));
