@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Static checks of the project's own code: clang-format (the repo's
 # .clang-format), clang-tidy (the repo's .clang-tidy, with the main build's
-# compile_commands.json) and cppcheck. Any finding fails. A tool that is not
-# installed fails the stage under CI (CI=true) and is skipped elsewhere.
+# compile_commands.json; the page's binding, web/binding.cpp, compiles only
+# with Emscripten and is left to the other two) and cppcheck. Any finding
+# fails. A tool that is not installed fails the stage under CI (CI=true) and
+# is skipped elsewhere.
 set -euo pipefail
 trap 'echo "static: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
@@ -10,7 +12,7 @@ cd "$(dirname "$0")/../.."
 fail=0
 ran=()
 skipped=()
-mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'web/*.cpp')
 mapfile -t units < <(git ls-files 'src/*.cpp' 'tests/*.cpp')
 
 if command -v clang-format >/dev/null; then
@@ -52,7 +54,7 @@ if command -v cppcheck >/dev/null; then
     --suppress=knownConditionTrueFalse:src/engine/lezaro.cpp \
     --suppress=knownConditionTrueFalse:src/engine/fuggosegorzo.cpp \
     --suppress='unusedStructMember:tests/*' \
-    -I src -I tests src tests fuzz; then
+    -I src -I tests src tests fuzz web/binding.cpp; then
     ran+=(cppcheck)
   else
     fail=1
