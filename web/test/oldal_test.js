@@ -880,7 +880,7 @@ describe('large inputs', () => {
       // The design facts only when their section is opened, and drawn in
       // pieces a page can lay out.
       assert.deepEqual(await oldal.$eval('#terv-doboz', (e) => [e.open, e.querySelector('#terv-tartalom').textContent]),
-        [false, 'A large input: the design facts are worked out when this is opened.']);
+        [false, 'A large input: the design facts are worked out when this section is opened.']);
       const tervNyom = path.join(munka, nev + '.terv.json');
       await oldal.tracing.start({ path: tervNyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
       const tervKezdet = Date.now();
