@@ -304,7 +304,8 @@ function terv({ oszlopMax, sorMax }) {
 
 // The matrix with the repair: every name and sub-schema, or past the limits
 // the names of the added sub-schemas and the sub-schemas that hold them;
-// then the added sub-schemas, each a row marked uj.
+// then the added sub-schemas, each a row marked uj: at most sorMax rows in
+// all, up to half of them added ones.
 function javitasMatrix(hozzaadott, oszlopMax, sorMax) {
   const n = nevek().length;
   let oszlopok;
@@ -326,14 +327,15 @@ function javitasMatrix(hozzaadott, oszlopMax, sorMax) {
   };
   const r = reszek();
   const sub = r.kezd.length - 1;
+  const ujDb = Math.min(hozzaadott.length, Math.max(1, Math.floor(sorMax / 2)));
   const sorok = [];
-  for (let k = 0; k < sub && sorok.length < sorMax; k++) {
+  for (let k = 0; k < sub && sorok.length < sorMax - ujDb; k++) {
     const tagok = tagjai(lista(r, k));
-    if (sub > sorMax && !tagok.length) continue;
+    if (sub + hozzaadott.length > sorMax && !tagok.length) continue;
     sorok.push({ r: k, tagok });
   }
   const meglevo = sorok.length;
-  hozzaadott.slice(0, sorMax).forEach((ids, k) => sorok.push({ r: sub + k, tagok: tagjai(ids), uj: true }));
+  hozzaadott.slice(0, ujDb).forEach((ids, k) => sorok.push({ r: sub + k, tagok: tagjai(ids), uj: true }));
   const nv = nevek();
   return {
     oszlopok: oszlopok.map((a) => ({ nev: rovid(nv[a], MATRIX_NEV), szin: '' })),
