@@ -36,8 +36,8 @@
 // terv() -> string: the design facts as one JSON object ("preserving",
 //   "lossless", "repair" when needed, "cover", "keys", "prime",
 //   "normal_forms", "synthesis", ...; names as text), within the JSON
-//   report's budgets. Costs what the report's analysis and design facts cost;
-//   worked out once per input.
+//   report's budgets. Costs every dependency's verdict, the lossless-join
+//   test and the design facts; worked out once per input.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

@@ -150,7 +150,7 @@ function fedesResz(d) {
 function kulcsResz(d) {
   const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'kulcsok-cim', text: t('kulcsok_cim') }));
   resz.append(el('p', { class: 'megjegyzes', text: t('kulcsok_magyarazat') }));
-  const ul = el('ul', { class: 'kulcs-lista' }, ...elemei(d.kulcsok).map((k) => el('li', { text: halmaz(k) })), ...tovabbiSor(d.kulcsok, 'tovabbi_nevek'));
+  const ul = el('ul', { class: 'kulcs-lista' }, ...elemei(d.kulcsok).map((k) => el('li', { text: halmaz(k) })), ...tovabbiSor(d.kulcsok, 'kulcsok_tovabbi'));
   resz.append(ul);
   if (!d.kulcsokTeljes) resz.append(el('p', { class: 'figyelem', text: t('kulcsok_tobb') }));
   const p = elemei(d.elsodleges);
