@@ -144,6 +144,7 @@ std::vector<kezi_lepes> nevekkel(const bemenet& b, const std::vector<lepes>& lep
     return h;
   };
   std::vector<kezi_lepes> ki;
+  ki.reserve(lepesek.size());
   for (const lepes& l : lepesek) ki.push_back({l.kor, l.resz, nevek(l.metszet), nevek(l.hozzaadott)});
   return ki;
 }
