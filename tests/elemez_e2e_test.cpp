@@ -374,6 +374,50 @@ TEST_F(ElemezE2e, AFailedWriteKeepsTheOldReport) {
   EXPECT_EQ(nevek(), elotte) << "a temporary file was left behind";
 }
 
+TEST_F(ElemezE2e, LongDerivationsAreWrittenAsTheyAreMade) {
+  // Every derivation takes a step in each {a,bK}: a report of about 0.5 MB,
+  // many times the output buffer, written one dependency at a time.
+  const int n = 100;
+  std::string bemenet;
+  for (int k = 1; k <= n; ++k) bemenet += "a,b" + std::to_string(k) + "\n";
+  bemenet += "\na->b1";
+  for (int k = 2; k <= n; ++k) bemenet += ",b" + std::to_string(k);
+  bemenet += "\n";
+  for (int k = 1; k <= n; ++k) bemenet += "a,s" + std::to_string(k) + "->b" + std::to_string(n) + "\n";
+  const fs::path be = mappa_ / "be.txt";
+  ir(be, bemenet);
+
+  const futas szoveg = futtat("--lepesek --lang en '" + be.string() + "'");
+  EXPECT_EQ(szoveg.kod, 0);
+  EXPECT_GT(szoveg.ki.size(), 400000u);
+  std::size_t levezetesek = 0;
+  for (std::size_t p = szoveg.ki.find("   Y ⊆ Z\n"); p != std::string::npos;
+       p = szoveg.ki.find("   Y ⊆ Z\n", p + 1))
+    ++levezetesek;
+  EXPECT_EQ(levezetesek, static_cast<std::size_t>(n + 1));
+  const fs::path ki = mappa_ / "jelentes.txt";
+  EXPECT_EQ(futtat("--lepesek --lang en -o '" + ki.string() + "' '" + be.string() + "'").kod, 0);
+  EXPECT_EQ(beolvas(ki), szoveg.ki);
+
+  const json j = json::parse(futtat("--steps --json '" + be.string() + "'").ki);
+  ASSERT_EQ(j.at("dependencies").size(), static_cast<std::size_t>(n + 1));
+  for (const json& d : j.at("dependencies")) EXPECT_EQ(d.at("steps").size(), static_cast<std::size_t>(n));
+
+  // A write that fails half-way leaves the old file and no temporary file.
+  ir(ki, "keep me");
+  const futas hibas =
+      futtat("--lepesek -o '" + ki.string() + "' '" + be.string() + "'", "/dev/null", "", "ulimit -f 64;");
+  EXPECT_EQ(hibas.kod, 1);
+  EXPECT_EQ(hibas.hiba, "Nem tudtam irni az output fajlba!\n");
+  EXPECT_EQ(beolvas(ki), "keep me");
+  std::size_t fajlok = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(mappa_)) {
+    const std::string nev = e.path().filename().string();
+    fajlok += nev != "stdout" && nev != "stderr" ? 1 : 0;
+  }
+  EXPECT_EQ(fajlok, 2u) << "a temporary file was left behind";
+}
+
 TEST_F(ElemezE2e, MemoryExhausted) {
 #ifdef MEGORZES_SANITIZED
   GTEST_SKIP() << "a sanitized build cannot run under an address-space limit";

@@ -1,7 +1,8 @@
 // The report's content against plainly written judges on random inputs: the
 // verdict against the program's output, every closure and missing list
-// against the textbook fixpoint, the derivation steps replayed, and the
-// counterexample checked against every projected dependency.
+// against the textbook fixpoint, the derivations against the textbook rounds
+// (in the report and one dependency at a time), and the counterexample
+// checked against every projected dependency.
 #include "report/elemzes.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "report/beolvasas.h"
 #include "report/fugg_elemzo.h"
 #include "report/jelentes.h"
+#include "report/levezetes.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
 
@@ -87,6 +90,65 @@ nevsor nevei(const json& t) { return t.get<nevsor>(); }
 
 nevsor bajtsorrendben(const halmaz& h) { return nevsor(h.begin(), h.end()); }  // std::string orders by byte
 
+// One step of the textbook rounds, as names.
+struct kezi_lepes {
+  std::size_t kor;
+  std::size_t resz;
+  halmaz metszet;
+  halmaz hozzaadott;
+  bool operator==(const kezi_lepes& m) const {
+    return kor == m.kor && resz == m.resz && metszet == m.metszet && hozzaadott == m.hozzaadott;
+  }
+};
+
+void PrintTo(const kezi_lepes& l, std::ostream* os) {
+  *os << "round " << l.kor << " R" << l.resz + 1 << ": {" << teszt::osszefuz(bajtsorrendben(l.metszet))
+      << "} adds {" << teszt::osszefuz(bajtsorrendben(l.hozzaadott)) << "}";
+}
+
+// The textbook rounds, written plainly: each round takes every sub-schema in
+// order and adds (Z ∩ Ri)+ ∩ Ri to Z at once, until Z holds Y; a step is a
+// sub-schema that added something.
+std::vector<kezi_lepes> tankonyvi_levezetes(const feladat& f, const fuggoseg& d) {
+  halmaz z(d.bal.begin(), d.bal.end());
+  const halmaz y(d.jobb.begin(), d.jobb.end());
+  const auto megvan = [&] { return std::includes(z.begin(), z.end(), y.begin(), y.end()); };
+  std::vector<kezi_lepes> lepesek;
+  for (std::size_t kor = 1; !megvan(); ++kor) {
+    bool valtozott = false;
+    for (std::size_t i = 0; i < f.reszek.size() && !megvan(); ++i) {
+      const halmaz R(f.reszek[i].begin(), f.reszek[i].end());
+      kezi_lepes l{kor, i, {}, {}};
+      for (const std::string& a : R) {
+        if (z.count(a) != 0) l.metszet.insert(a);
+      }
+      for (const std::string& a : teszt::lezaras(l.metszet, f.F)) {
+        if (R.count(a) != 0 && z.count(a) == 0) l.hozzaadott.insert(a);
+      }
+      if (l.hozzaadott.empty()) continue;
+      z.insert(l.hozzaadott.begin(), l.hozzaadott.end());
+      lepesek.push_back(std::move(l));
+      valtozott = true;
+    }
+    if (!valtozott) break;
+  }
+  return lepesek;
+}
+
+// The steps of a derivation as names; the ids must ascend.
+std::vector<kezi_lepes> nevekkel(const bemenet& b, const std::vector<lepes>& lepesek) {
+  const auto nevek = [&](const std::vector<std::uint32_t>& ids) {
+    halmaz h;
+    for (const std::uint32_t a : ids) h.insert(std::string(b.nevek.nev(a)));
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    return h;
+  };
+  std::vector<kezi_lepes> ki;
+  ki.reserve(lepesek.size());
+  for (const lepes& l : lepesek) ki.push_back({l.kor, l.resz, nevek(l.metszet), nevek(l.hozzaadott)});
+  return ki;
+}
+
 TEST(Elemzes, ReportAgreesWithTheTextbookFixpointAndTheProgram) {
   teszt::veletlen v(4242);
   for (int i = 0; i < 2000 && !::testing::Test::HasFailure(); ++i) {
@@ -132,6 +194,16 @@ TEST(Elemzes, ReportAgreesWithTheTextbookFixpointAndTheProgram) {
       mind = mind && hiany.empty();
       if (hiany.empty()) {
         EXPECT_FALSE(o.contains("closure"));
+        std::vector<kezi_lepes> lepesek;
+        for (const json& l : o.value("steps", json::array())) {
+          const nevsor m = nevei(l.at("intersection"));
+          const nevsor h = nevei(l.at("added"));
+          EXPECT_TRUE(std::is_sorted(m.begin(), m.end()) && std::is_sorted(h.begin(), h.end())) << be;
+          lepesek.push_back({l.at("round").get<std::size_t>(), l.at("subschema").get<std::size_t>(),
+                             halmaz(m.begin(), m.end()), halmaz(h.begin(), h.end())});
+        }
+        EXPECT_EQ(lepesek, beall.lepesek ? tankonyvi_levezetes(f, f.F[d]) : std::vector<kezi_lepes>{})
+            << be << " dependency " << d;
         continue;
       }
       EXPECT_EQ(nevei(o.at("closure")), bajtsorrendben(z)) << be << " dependency " << d;
@@ -141,44 +213,50 @@ TEST(Elemzes, ReportAgreesWithTheTextbookFixpointAndTheProgram) {
   }
 }
 
-TEST(Elemzes, StepsReplayToTheRightSide) {
+// Inputs with longer derivations than veletlen_feladat's: more sub-schemas
+// and dependencies over a few names, so that rounds repeat, sub-schemas meet
+// Z in the same names for many dependencies, and a left side may be empty.
+feladat hosszu_feladat(teszt::veletlen& v) {
+  const std::uint32_t n = 3 + v.alatt(static_cast<std::uint32_t>(kNevek.size()) - 2);
+  const nevsor nevek = v.valaszt(kNevek, n);
+  feladat f;
+  const std::uint32_t r = 1 + v.alatt(12);
+  for (std::uint32_t i = 0; i < r; ++i) f.reszek.push_back(v.valaszt(nevek, 1 + v.alatt(std::min(n, 4u))));
+  const std::uint32_t m = 1 + v.alatt(16);
+  for (std::uint32_t i = 0; i < m; ++i) {
+    fuggoseg d;
+    d.bal = v.valaszt(nevek, v.esely(5) ? 0 : 1 + v.alatt(2));
+    d.jobb = v.valaszt(nevek, 1 + v.alatt(3));
+    f.F.push_back(d);
+  }
+  return f;
+}
+
+// The derivation of every preserved dependency is exactly the textbook
+// rounds: the same steps in the same order, whatever the deriver skipped or
+// remembered from the dependencies before.
+TEST(Elemzes, DerivationsAreTheTextbookRounds) {
   teszt::veletlen v(99);
-  for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
-    const feladat f = veletlen_feladat(v);
-    const beolvasott be = beolvas_bajtokbol(f.bajtok());
-    const bemenet& b = be.b;
-    const elemzes e = elemez(b, true);
-    const auto nevek = [&](const std::vector<std::uint32_t>& ids) {
-      halmaz h;
-      for (const std::uint32_t a : ids) h.insert(std::string(b.nevek.nev(a)));
-      return h;
-    };
+  std::size_t levezetett = 0;
+  for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = i % 2 == 0 ? veletlen_feladat(v) : hosszu_feladat(v);
+    // Built from name lists: an empty left side stays empty (no line of the
+    // input syntax gives one with a right side).
+    bemenet_epito epito;
+    for (const nevsor& r : f.reszek) epito.dekomp_lista(r);
+    for (const fuggoseg& d : f.F) epito.fugg_lista(d.bal, d.jobb);
+    const bemenet b = epito.kesz();
+    const elemzes e = elemez(b, false);
+    levezeto lv(b);
     for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-      const fugg_eredmeny& r = e.fuggosegek[d];
-      if (!r.megorzott) continue;
-      halmaz z(f.F[d].bal.begin(), f.F[d].bal.end());
-      std::size_t kor = 1;
-      for (const lepes& l : r.lepesek) {
-        ASSERT_LT(l.resz, f.reszek.size());
-        EXPECT_GE(l.kor, kor);
-        kor = l.kor;
-        const halmaz R(f.reszek[l.resz].begin(), f.reszek[l.resz].end());
-        halmaz zr;
-        for (const std::string& a : R) {
-          if (z.count(a) != 0) zr.insert(a);
-        }
-        EXPECT_EQ(nevek(l.metszet), zr) << f.bajtok();
-        halmaz uj;
-        for (const std::string& a : teszt::lezaras(zr, f.F)) {
-          if (R.count(a) != 0 && z.count(a) == 0) uj.insert(a);
-        }
-        EXPECT_EQ(nevek(l.hozzaadott), uj) << f.bajtok();
-        EXPECT_FALSE(uj.empty());
-        z.insert(uj.begin(), uj.end());
-      }
-      for (const std::string& a : f.F[d].jobb) EXPECT_EQ(z.count(a), 1u) << f.bajtok() << " dependency " << d;
+      if (!e.fuggosegek[d].megorzott) continue;
+      EXPECT_EQ(nevekkel(b, lv.levezet(d)), tankonyvi_levezetes(f, f.F[d]))
+          << f.bajtok() << " dependency " << d;
+      ++levezetett;
     }
   }
+  // Most inputs preserve something: the comparison ran on thousands.
+  EXPECT_GT(levezetett, 3000u);
 }
 
 TEST(Elemzes, OneDependencyAtATimeAsInTheWholeReport) {
@@ -208,11 +286,9 @@ TEST(Elemzes, OneDependencyAtATimeAsInTheWholeReport) {
       const fugg_eredmeny r = fe.reszletek(d, vart.megorzott, lepesek);
       EXPECT_EQ(r.z, vart.z) << f.bajtok() << " dependency " << d;
       EXPECT_EQ(r.hianyzo, vart.hianyzo) << f.bajtok() << " dependency " << d;
-      ASSERT_EQ(r.lepesek.size(), vart.lepesek.size()) << f.bajtok() << " dependency " << d;
-      for (std::size_t l = 0; l < r.lepesek.size(); ++l) {
-        EXPECT_EQ(r.lepesek[l].resz, vart.lepesek[l].resz);
-        EXPECT_EQ(r.lepesek[l].hozzaadott, vart.lepesek[l].hozzaadott);
-      }
+      EXPECT_EQ(nevekkel(b, r.lepesek),
+                lepesek && vart.megorzott ? tankonyvi_levezetes(f, f.F[d]) : std::vector<kezi_lepes>{})
+          << f.bajtok() << " dependency " << d;
       ASSERT_EQ(r.tanuk.size(), vart.tanuk.size()) << f.bajtok() << " dependency " << d;
       for (std::size_t t = 0; t < r.tanuk.size(); ++t) EXPECT_EQ(r.tanuk[t].lezart, vart.tanuk[t].lezart);
       halmaz z;

@@ -20,6 +20,9 @@ class kimenet {
   explicit kimenet(std::string& cel);
 
   void ir(std::string_view s);
+  // True once a write failed: whatever comes next is lost, so a long output
+  // may stop early (lezar() still says false).
+  bool hibas() const { return hiba_; }
   // Flushes and closes the file; true when every write, the flush, the close
   // and the replacing of the target succeeded.
   bool lezar();

@@ -31,14 +31,20 @@ allapot beolvas(const std::string& utvonal, megorzes::beolvasott& be) {
   return megorzes::beolvas_fajlbol(f.get(), be) ? allapot::rendben : allapot::input_hiba;
 }
 
-// Standard output without a file name or for "-"; a named file is replaced
-// only once the whole report is in it.
-allapot kiir(const std::string& utvonal, const std::string& jelentes) {
+// Writes the report as it is made: to standard output without a file name
+// or for "-"; a named file is replaced only once the whole report is in it
+// (a failure on the way, memory included, leaves the target as it was).
+allapot kiir(const std::string& utvonal, const megorzes::beolvasott& be,
+             const megorzes::elemzes_beallitas& beallitas, bool json) {
   megorzes::kimeneti_fajl f = utvonal.empty() || utvonal == "-" ? megorzes::kimeneti_fajl(stdout)
                                                                 : megorzes::kimeneti_fajl(utvonal.c_str());
   if (!f.nyitva()) return allapot::output_megnyitas;
   megorzes::kimenet k(std::move(f));
-  k.ir(jelentes);
+  if (json) {
+    megorzes::jelentes_json(be, beallitas, k);
+  } else {
+    megorzes::jelentes_szoveg(be, beallitas, k);
+  }
   return k.lezar() ? allapot::rendben : allapot::output_iras;
 }
 
@@ -83,9 +89,7 @@ int futtat(int argc, char** argv) {
       beallitas.nyelv = nyelv == "en" ? megorzes::jelentes_nyelv::angol : megorzes::jelentes_nyelv::magyar;
       beallitas.lepesek = lepesek;
       beallitas.terv = terv;
-      const std::string jelentes =
-          json ? megorzes::jelentes_json(be, beallitas) : megorzes::jelentes_szoveg(be, beallitas);
-      a = kiir(kimenet, jelentes);
+      a = kiir(kimenet, be, beallitas, json);
     }
   } catch (const std::bad_alloc&) {
     a = allapot::memoria_elfogyott;

@@ -42,7 +42,7 @@ elemzes elemez(const bemenet& b, bool lepesek, bool reszletek) {
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
     const bool megorzott = e.fuggosegek[d].megorzott;
     if (!megorzott) e.megorzo = false;
-    if (reszletek) e.fuggosegek[d] = fe.reszletek(d, megorzott, lepesek);
+    if (reszletek) e.fuggosegek[d] = fe.reszletek(d, megorzott, false);
   }
 
   const bool kicsi = reszek.size() <= elemzes::kTablaSorok && n <= elemzes::kTablaOszlopok;

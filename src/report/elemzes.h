@@ -1,9 +1,10 @@
 // What the report says about an input, computed once for both forms (text
 // and JSON): sizes, the names in no sub-schema, every dependency's verdict
 // with, for a lost one, the closure Z of its left side and the missing names,
-// optionally the textbook rounds that derive a preserved one, and the chase
-// of the lossless-join test with its final tableau when it is small (and
-// then, with the derivations, its steps).
+// and the chase of the lossless-join test with its final tableau when it is
+// small (and then, with the steps asked for, the chase's steps). The
+// derivations of preserved dependencies are made one at a time as the report
+// is written (levezetes.h) or as a page asks (fugg_elemzo.h).
 #ifndef MEGORZES_REPORT_ELEMZES_H_
 #define MEGORZES_REPORT_ELEMZES_H_
 
@@ -13,18 +14,9 @@
 
 #include "compact/bemenet.h"
 #include "engine/tabla_kovetes.h"
+#include "report/levezetes.h"
 
 namespace megorzes {
-
-// One step of a derivation: in round kor, sub-schema resz (0-based) met Z in
-// metszet, and the closure of that, kept inside the sub-schema, added
-// hozzaadott to Z. Ids ascend.
-struct lepes {
-  std::size_t kor;
-  std::uint32_t resz;
-  std::vector<std::uint32_t> metszet;
-  std::vector<std::uint32_t> hozzaadott;
-};
 
 // A sub-schema's part in the proof that Z is closed: Z ∩ Ri and
 // (Z ∩ Ri)+ ∩ Ri, which lies inside Z.
@@ -41,7 +33,7 @@ struct fugg_eredmeny {
   std::vector<std::uint32_t> z;
   std::vector<std::uint32_t> hianyzo;
   std::vector<zart_tanu> tanuk;
-  // For a preserved dependency, when asked for: the rounds up to Y.
+  // For a preserved dependency, when asked of fugg_elemzo: the rounds up to Y.
   std::vector<lepes> lepesek;
 };
 
@@ -73,10 +65,11 @@ struct elemzes {
   std::vector<tabla_kovetes::lepes> kovetes_lepesek;
 };
 
-// The whole analysis of b; with lepesek the derivation of every preserved
-// dependency too. Without reszletek each dependency gets its verdict only (no
-// Z, witnesses or rounds: fugg_elemzo gives them one dependency at a time),
-// which costs the verdict of every dependency and the lossless-join test.
+// The whole analysis of b; with lepesek the steps of the chase too (when the
+// tableau is shown). Without reszletek each dependency gets its verdict only
+// (no Z or witnesses: fugg_elemzo gives them one dependency at a time), which
+// costs the verdict of every dependency and the lossless-join test. No
+// derivation is made here: a preserved dependency's lepesek stay empty.
 elemzes elemez(const bemenet& b, bool lepesek, bool reszletek = true);
 
 // The two rows of the counterexample to lost dependency d (whose closure is

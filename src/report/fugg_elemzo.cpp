@@ -60,35 +60,18 @@ fugg_elemzo::resz_lezaro& fugg_elemzo::lezaro_kell() {
   return *rl_;
 }
 
+levezeto& fugg_elemzo::levezeto_kell() {
+  if (!lv_) lv_ = std::make_unique<levezeto>(b_);
+  return *lv_;
+}
+
 fugg_eredmeny fugg_elemzo::reszletek(std::size_t d, bool megorzott, bool lepesek) {
   fugg_eredmeny r;
   r.megorzott = megorzott;
   const std::size_t n = b_.nevek.size();
   if (megorzott) {
     if (!lepesek) return r;
-    // The textbook rounds: each round takes the sub-schemas in order and
-    // adds (Z ∩ Ri)+ ∩ Ri to Z, until Z holds the right side.
-    std::vector<char> z(n, 0);
-    for (const std::uint32_t a : b_.bal(d)) z[a] = 1;
-    const std::vector<std::uint32_t> y = kulonbozo(b_.jobb(d));
-    const auto hiany = [&] {
-      return std::count_if(y.begin(), y.end(), [&](std::uint32_t a) { return z[a] == 0; });
-    };
-    for (std::size_t kor = 1; hiany() > 0; ++kor) {
-      bool valtozott = false;
-      for (std::uint32_t i = 0; i < reszek_.size(); ++i) {
-        lepes l{kor, i, metszet(reszek_[i], z), {}};
-        for (const std::uint32_t a : lezaro_kell().lezar(l.metszet, reszek_[i])) {
-          if (z[a] == 0) l.hozzaadott.push_back(a);
-        }
-        if (l.hozzaadott.empty()) continue;
-        for (const std::uint32_t a : l.hozzaadott) z[a] = 1;
-        r.lepesek.push_back(std::move(l));
-        valtozott = true;
-        if (hiany() == 0) break;
-      }
-      if (!valtozott) break;  // cannot happen for a preserved dependency
-    }
+    r.lepesek = levezeto_kell().levezet(d);
     return r;
   }
   r.z = v_.fixpont(d);

@@ -4,7 +4,8 @@
 // ask for a dependency's details only when they are shown. Building costs
 // the engine's index and a sorted copy of the sub-schemas, O(size of the
 // input); a question costs the engine's answer or one fixpoint, plus one
-// closure per sub-schema for the witnesses and per step for the rounds.
+// closure per sub-schema for the witnesses, or the derivation's own cost
+// (levezetes.h) for the rounds.
 #ifndef MEGORZES_REPORT_FUGG_ELEMZO_H_
 #define MEGORZES_REPORT_FUGG_ELEMZO_H_
 
@@ -16,6 +17,7 @@
 #include "compact/bemenet.h"
 #include "engine/megorzes_vizsgalo.h"
 #include "report/elemzes.h"
+#include "report/levezetes.h"
 
 namespace megorzes {
 
@@ -44,11 +46,13 @@ class fugg_elemzo {
  private:
   class resz_lezaro;
   resz_lezaro& lezaro_kell();
+  levezeto& levezeto_kell();
 
   const bemenet& b_;
   std::vector<std::vector<std::uint32_t>> reszek_;
   megorzes_vizsgalo v_;
   std::unique_ptr<resz_lezaro> rl_;  // built at the first closure inside a sub-schema
+  std::unique_ptr<levezeto> lv_;     // built at the first derivation
 };
 
 }  // namespace megorzes

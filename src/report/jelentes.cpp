@@ -36,16 +36,30 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
 
 }  // namespace
 
-std::string jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas) {
+void jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas, kimenet& k) {
   const elemzes e = elemez(be.b, beallitas.lepesek);
   const terv t = tervezd(be.b, e, beallitas, false);
-  return szoveges_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8, beallitas, be.eszrevetelek);
+  szoveges_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8, beallitas, be.eszrevetelek, k);
+}
+
+void jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas, kimenet& k) {
+  const elemzes e = elemez(be.b, beallitas.lepesek);
+  const terv t = tervezd(be.b, e, beallitas, true);
+  json_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8, beallitas, be.eszrevetelek, k);
+}
+
+std::string jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas) {
+  std::string ki;
+  kimenet k(ki);
+  jelentes_szoveg(be, beallitas, k);
+  return ki;
 }
 
 std::string jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas) {
-  const elemzes e = elemez(be.b, beallitas.lepesek);
-  const terv t = tervezd(be.b, e, beallitas, true);
-  return json_jelentes(be.b, e, t, utf8_nevek(be.b, be.utf8), be.utf8, beallitas.nyelv, be.eszrevetelek);
+  std::string ki;
+  kimenet k(ki);
+  jelentes_json(be, beallitas, k);
+  return ki;
 }
 
 std::string terv_jelentes_json(const beolvasott& be) {

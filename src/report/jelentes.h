@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/kimenet.h"
 #include "report/beallitas.h"
 #include "report/beolvasas.h"
 
@@ -22,6 +23,15 @@ std::string elemzes_json(std::string_view bajtok, const elemzes_beallitas& beall
 // The same on an input already read.
 std::string jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas);
 std::string jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas);
+
+// The same written into k as it is made: the analysis and the design facts
+// first (memory for the lost dependencies' closures), then the text one
+// dependency at a time, each derivation made as it is written, in time about
+// proportional to its length (levezetes.h); memory beyond that holds one
+// dependency's text. After a failed write it stops early (k.lezar() is then
+// false).
+void jelentes_szoveg(const beolvasott& be, const elemzes_beallitas& beallitas, kimenet& k);
+void jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas, kimenet& k);
 
 // The design facts of an input already read, as the JSON report gives them
 // and within its budgets: one object with "preserving", "lossless" and the

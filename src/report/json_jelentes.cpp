@@ -1,7 +1,9 @@
 #include "report/json_jelentes.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "report/levezetes.h"
 #include "report/terv_json.h"
 
 namespace megorzes {
@@ -16,7 +18,8 @@ std::string cella_jel(const tabla_cella& c) {
 
 // Writes the object piece by piece: the long lists (every dependency, every
 // sub-schema) go straight into the text, each name escaped once by the JSON
-// library and reused, instead of building the whole document as a tree.
+// library and reused, instead of building the whole document as a tree; the
+// text goes into the output one dependency at a time.
 class iro {
  public:
   iro(const bemenet& b, const utf8_nevek& nevek) : b_(b) {
@@ -42,7 +45,8 @@ class iro {
     ki += "\":";
   }
 
-  void fuggoseg(std::string& ki, std::size_t d, const fugg_eredmeny& r) const {
+  // Dependency d; with lv, a preserved one with its derivation's steps.
+  void fuggoseg(std::string& ki, std::size_t d, const fugg_eredmeny& r, levezeto* lv) const {
     ki += "{\"left\":";
     nevsor(ki, b_.bal(d));
     kulcs(ki, "right");
@@ -54,24 +58,29 @@ class iro {
       nevsor(ki, r.z);
       kulcs(ki, "missing");
       nevsor(ki, r.hianyzo);
-    } else if (!r.lepesek.empty()) {
-      kulcs(ki, "steps");
-      ki += '[';
-      for (std::size_t i = 0; i < r.lepesek.size(); ++i) {
-        const lepes& l = r.lepesek[i];
-        if (i > 0) ki += ',';
-        ki += "{\"round\":" + std::to_string(l.kor);
-        kulcs(ki, "subschema");
-        ki += std::to_string(l.resz);
-        kulcs(ki, "intersection");
-        nevsor(ki, l.metszet);
-        kulcs(ki, "added");
-        nevsor(ki, l.hozzaadott);
-        ki += '}';
-      }
-      ki += ']';
+    } else if (lv != nullptr) {
+      lepesek(ki, lv->levezet(d));
     }
     ki += '}';
+  }
+
+  void lepesek(std::string& ki, const std::vector<lepes>& lepesek) const {
+    if (lepesek.empty()) return;
+    kulcs(ki, "steps");
+    ki += '[';
+    for (std::size_t i = 0; i < lepesek.size(); ++i) {
+      const lepes& l = lepesek[i];
+      if (i > 0) ki += ',';
+      ki += "{\"round\":" + std::to_string(l.kor);
+      kulcs(ki, "subschema");
+      ki += std::to_string(l.resz);
+      kulcs(ki, "intersection");
+      nevsor(ki, l.metszet);
+      kulcs(ki, "added");
+      nevsor(ki, l.hozzaadott);
+      ki += '}';
+    }
+    ki += ']';
   }
 
  private:
@@ -81,9 +90,13 @@ class iro {
 
 }  // namespace
 
-std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
-                          bool utf8, jelentes_nyelv nyelv, const std::vector<eszrevetel>& eszrevetelek) {
+void json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek, bool utf8,
+                   const elemzes_beallitas& beallitas, const std::vector<eszrevetel>& eszrevetelek,
+                   kimenet& k) {
+  const jelentes_nyelv nyelv = beallitas.nyelv;
   const iro w(b, nevek);
+  std::unique_ptr<levezeto> lv;
+  if (beallitas.lepesek) lv = std::make_unique<levezeto>(b);
   std::string ki = "{\"encoding\":";
   ki += utf8 ? "\"utf-8\"" : "\"windows-1250\"";
   nlohmann::ordered_json figyelmeztetesek = nlohmann::ordered_json::array();
@@ -115,10 +128,14 @@ std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, con
   ki += e.megorzo ? "true" : "false";
   iro::kulcs(ki, "dependencies");
   ki += '[';
-  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+  for (std::size_t d = 0; d < b.fugg_szam() && !k.hibas(); ++d) {
     if (d > 0) ki += ',';
-    w.fuggoseg(ki, d, e.fuggosegek[d]);
+    w.fuggoseg(ki, d, e.fuggosegek[d], lv.get());
+    k.ir(ki);
+    ki.clear();
   }
+  lv.reset();
+  if (k.hibas()) return;
   ki += ']';
   iro::kulcs(ki, "lossless");
   ki += e.veszteseg_mentes ? "true" : "false";
@@ -154,7 +171,7 @@ std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, con
   }
   terv_json(ki, b, t, nevek);
   ki += "}\n";
-  return ki;
+  k.ir(ki);
 }
 
 }  // namespace megorzes

@@ -1,7 +1,9 @@
 #include "report/szoveges_jelentes.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "report/levezetes.h"
 #include "report/terv_szoveg.h"
 
 namespace megorzes {
@@ -283,7 +285,10 @@ class iro {
     ki += "\n";
   }
 
-  void megorzes(std::string& ki, bool lepesek) const {
+  // The verdict and the dependencies, each dependency's text written into k
+  // once made; with lv the preserved ones too, each with its derivation,
+  // made as it is written.
+  void megorzes(std::string& ki, kimenet& k, levezeto* lv) const {
     std::size_t elveszett = 0;
     for (const fugg_eredmeny& r : e_.fuggosegek) elveszett += r.megorzott ? 0 : 1;
     ki += "\n";
@@ -296,29 +301,31 @@ class iro {
       ki += m_.elveszett(elveszett, b_.fugg_szam());
     }
     ki += ")\n";
-    for (std::size_t d = 0; d < b_.fugg_szam(); ++d) {
+    for (std::size_t d = 0; d < b_.fugg_szam() && !k.hibas(); ++d) {
       const fugg_eredmeny& r = e_.fuggosegek[d];
-      if (r.megorzott && !lepesek) continue;
+      if (r.megorzott && lv == nullptr) continue;
       ki += "\n" + std::to_string(d + 1) + ". " + fugg(d) + ": ";
       ki += r.megorzott ? m_.megorzott : m_.nem_megorzott;
       ki += "\n";
       if (r.megorzott) {
-        levezetes(ki, d, r);
+        levezetes(ki, d, lv->levezet(d));
       } else {
         elveszett_fugg(ki, d, r);
       }
+      k.ir(ki);
+      ki.clear();
     }
   }
 
-  void levezetes(std::string& ki, std::size_t d, const fugg_eredmeny& r) const {
+  void levezetes(std::string& ki, std::size_t d, const std::vector<lepes>& lepesek) const {
     ki += "   X = " + halmaz(b_.bal(d)) + ", Y = " + halmaz(b_.jobb(d)) + "\n";
-    if (r.lepesek.empty()) {
+    if (lepesek.empty()) {
       ki += "   ";
       ki += b_.dekompok.size() == 0 ? m_.ures_dekomp : m_.mar_benne;
       ki += "\n";
       return;
     }
-    for (const lepes& l : r.lepesek) {
+    for (const lepes& l : lepesek) {
       ki += "   " + std::string(m_.kor_elott) + std::to_string(l.kor) + m_.kor + resz_nev(l.resz) + ": Z ∩ " +
             resz_nev(l.resz) + " = " + halmaz(l.metszet) + ", " + m_.hozzaadva + halmaz(l.hozzaadott) + "\n";
     }
@@ -454,19 +461,23 @@ class iro {
 
 }  // namespace
 
-std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
-                              bool utf8, const elemzes_beallitas& beallitas,
-                              const std::vector<eszrevetel>& eszrevetelek) {
+void szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek, bool utf8,
+                       const elemzes_beallitas& beallitas, const std::vector<eszrevetel>& eszrevetelek,
+                       kimenet& k) {
   const bool magyar = beallitas.nyelv != jelentes_nyelv::angol;
   const iro w(b, e, nevek, magyar ? kMagyar : kAngol);
+  std::unique_ptr<levezeto> lv;
+  if (beallitas.lepesek) lv = std::make_unique<levezeto>(b);
   std::string ki = std::string(magyar ? kMagyar.cim : kAngol.cim) + "\n";
   w.eszrevetelek(ki, eszrevetelek, magyar);
   if (!eszrevetelek.empty()) ki += "\n";
   w.fejlec(ki, utf8);
-  w.megorzes(ki, beallitas.lepesek);
+  w.megorzes(ki, k, lv.get());
+  lv.reset();
+  if (k.hibas()) return;
   w.veszteseg(ki);
   terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
-  return ki;
+  k.ir(ki);
 }
 
 }  // namespace megorzes

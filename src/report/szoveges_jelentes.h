@@ -3,15 +3,17 @@
 // dependency with its closure, the missing names, the proof and a
 // counterexample, the derivations when asked for, and the lossless-join test
 // with its final tableau when it is small; then the repair and the design
-// facts (terv_szoveg.h).
+// facts (terv_szoveg.h). Written into k one dependency at a time, each
+// derivation made as it is written (levezetes.h): beyond the analysis and
+// the design facts, memory holds one dependency's text.
 #ifndef MEGORZES_REPORT_SZOVEGES_JELENTES_H_
 #define MEGORZES_REPORT_SZOVEGES_JELENTES_H_
 
-#include <string>
 #include <vector>
 
 #include "compact/bemenet.h"
 #include "ellenorzes/eszrevetel.h"
+#include "io/kimenet.h"
 #include "report/beallitas.h"
 #include "report/elemzes.h"
 #include "report/utf8_nevek.h"
@@ -19,9 +21,9 @@
 
 namespace megorzes {
 
-std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
-                              bool utf8, const elemzes_beallitas& beallitas,
-                              const std::vector<eszrevetel>& eszrevetelek);
+void szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek, bool utf8,
+                       const elemzes_beallitas& beallitas, const std::vector<eszrevetel>& eszrevetelek,
+                       kimenet& k);
 
 }  // namespace megorzes
 
