@@ -31,19 +31,20 @@ constexpr std::size_t kKorlatlan = static_cast<std::size_t>(-1);
 
 fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                                const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
-                               tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                               std::size_t tarolasi_kuszob, std::size_t szunet_szorzo,
-                               std::size_t ritka_hatar, std::size_t hosszu_ebresztes)
+                               tanult_lezartak& tanult, const hangolas& h, std::size_t tar_keret)
     : b_(b),
       ix_(ix),
       belso_fuggosegek_(belso_fuggosegek),
       tanult_(tanult),
-      lezarasok_x_elott_(lezarasok_x_elott),
+      lezarasok_x_elott_(h.lezarasok_x_elott),
       van_ures_bal_(van_ures_bal),
-      tarolasi_kuszob_(tarolasi_kuszob),
-      szunet_szorzo_(szunet_szorzo),
-      ritka_hatar_(ritka_hatar),
-      hosszu_ebresztes_(hosszu_ebresztes),
+      tanulas_(h.tanulasi_kuszob != 0 && h.tanult_keret != 0),
+      tarolas_(tar_keret != 0 && h.tarolasi_kuszob != 0),
+      tarolasi_kuszob_(h.tarolasi_kuszob),
+      szunet_szorzo_(h.szunet_szorzo),
+      figyelesi_hatar_(h.figyelesi_hatar),
+      figyeles_koltseg_(h.figyeles_koltseg != 0),
+      hosszu_ebresztes_(h.hosszu_ebresztes),
       tar_(tar_keret),
       teljes_tar_(tar_keret) {
   const std::size_t n = b.nevek.size();
@@ -64,7 +65,7 @@ void fixpont_kereso::mind_lezaro_kell() {
   komp_elso_.assign(mind_komp_.szam(), kNincs);
   komp_lezart_.assign(mind_komp_.szam(), kNincs);
   if (!van_ures_bal_) {
-    ebreszto_ = reszsema_ebreszto(b_, ix_, ritka_hatar_);
+    ebreszto_ = reszsema_ebreszto(b_, ix_, figyelesi_hatar_, figyeles_koltseg_);
     if (ebreszto_.van_gyakori()) {
       // The lists of closed sub-schemas serve only attributes that many
       // sub-schemas hold: without one they cost no memory.
@@ -110,7 +111,7 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
   z_tagok_.push_back(a);
   if (y_halmaz_.van(a) && y_hianyzik_ > 0) --y_hianyzik_;
   const std::size_t keret = kTanultBejarasAlap + kTanultBejarasZonkent * z_tagok_.size();
-  if (tanult_bejaras_ < keret) {
+  if (tanulas_ && tanult_bejaras_ < keret) {
     tanult_bejaras_ +=
         tanult_.belep(a, keret - tanult_bejaras_, [this](std::uint32_t e) { tanultat_nez(e); });
   }
@@ -178,7 +179,7 @@ void fixpont_kereso::sorba_allit(std::uint32_t a) {
       a, [this](std::uint32_t x) { return z_halmaz_.van(x); },
       [this](std::uint32_t s) {
         const id_szelet jeloltek = ebreszto_.jeloltek(s);
-        if (jeloltek.size() > hosszu_ebresztes_) {
+        if (hosszu_ebresztes_ != 0 && jeloltek.size() >= hosszu_ebresztes_) {
           halasztott_.push_back(s);  // between two closings, maybe through X+
           return;
         }
@@ -213,9 +214,9 @@ bool fixpont_kereso::halasztottat_ebreszt(const std::vector<std::uint32_t>& x) {
         return false;
       }
     }
-    // (With hosszu_ebresztes 0, as tests set it, X+ serves whenever known.)
+    // (With hosszu_ebresztes 1, as tests set it, X+ serves whenever known.)
     if (x_lezart_kesz_ &&
-        (hosszu_ebresztes_ == 0 || x_lezart_tagok_.size() + x_lezart_tartalmazok_ < jeloltek.size())) {
+        (hosszu_ebresztes_ == 1 || x_lezart_tagok_.size() + x_lezart_tartalmazok_ < jeloltek.size())) {
       for (const std::uint32_t b : x_lezart_tagok_) {
         if (z_halmaz_.van(b)) continue;
         for (const std::uint32_t r : ix_.tartalmazo(b)) {
@@ -311,7 +312,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     }
   }
   if (resz_hianyzik_ == 0) return false;
-  const std::uint32_t e = tar_.keres(r, kezdo_);
+  const std::uint32_t e = tarolas_ ? tar_.keres(r, kezdo_) : kNincs;
   if (e != kNincs) {
     const id_szelet lezart = tar_.lezart(e);
     for (std::uint32_t a : lezart) {
@@ -329,9 +330,9 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // from it before, or when the walks from it have cost more than one whole
   // closure would have (tried with doubling budgets, so the tries cost at
   // most about what the walks did).
-  const std::uint64_t l = lezart_tar::lenyomat(kezdo_);
-  std::uint32_t te = teljes_tar_.keres(l, kezdo_);
-  if (te == kNincs) {
+  const std::uint64_t l = tarolas_ ? lezart_tar::lenyomat(kezdo_) : 0;
+  std::uint32_t te = tarolas_ ? teljes_tar_.keres(l, kezdo_) : kNincs;
+  if (tarolas_ && te == kNincs) {
     const std::size_t probakeret = teljes_tar_.probakeret(l);
     if (probakeret != 0) {
       te = teljes_lezaras(l, probakeret);
@@ -361,8 +362,10 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   // learned set). Budgets double, so the walks of a sub-schema in one
   // fixpoint cost at most about twice its longest one.
   if (probalt_.betesz(r)) probak_[r] = 0;
-  const std::size_t keret = std::max<std::size_t>(1, szunet_szorzo_ * (ri.size() + 8))
-                            << std::min<std::size_t>(probak_[r], kLegtobbDuplazas);
+  const std::size_t keret = szunet_szorzo_ == 0
+                                ? kKorlatlan
+                                : std::max<std::size_t>(1, (szunet_szorzo_ - 1) * (ri.size() + 8))
+                                      << std::min<std::size_t>(probak_[r], kLegtobbDuplazas);
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
     const std::uint32_t a = ri.begin()[i];
     reszben_.betesz(a);
@@ -429,13 +432,14 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     komp_elso_[mind_komp_.komp(a)] = kNincs;
   }
   // Short walks are cheaper to repeat than a whole closure: not counted.
-  if (bejart >= tarolasi_kuszob_ * (ri.size() + 8)) teljes_tar_.koltott(l, bejart);
+  const bool hosszu = tarolas_ && bejart >= (tarolasi_kuszob_ - 1) * (ri.size() + 8);
+  if (hosszu) teljes_tar_.koltott(l, bejart);
   if (y_hianyzik_ == 0) return true;
   if (szunetel_) {
     ++probak_[r];
     return false;
   }
-  if (bejart < tarolasi_kuszob_ * (ri.size() + 8)) return false;  // cheaper to walk again than to keep
+  if (!hosszu) return false;  // cheaper to walk again than to keep
   // Not stopped by Y: the closing ended when the closure could add nothing
   // more, or when every attribute of Ri that may join Z had joined (all of
   // Ri, or all of Ri inside the closure of X, which holds the closure of any

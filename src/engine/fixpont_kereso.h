@@ -13,6 +13,7 @@
 #include "compact/bemenet.h"
 #include "engine/belyegzett_halmaz.h"
 #include "engine/bitkeszlet.h"
+#include "engine/hangolas.h"
 #include "engine/komponensek.h"
 #include "engine/lezaro.h"
 #include "engine/lezart_tar.h"
@@ -26,20 +27,16 @@ namespace megorzes {
 class fixpont_kereso {
  public:
   // belso_fuggosegek: the dependencies that lie inside one sub-schema. Sets
-  // in tanult are used to decide early, only read here. After
-  // lezarasok_x_elott closings of sub-schemas a fixpoint computes the closure
-  // of X under every dependency, which bounds Z. Closings of a sub-schema Ri
-  // whose closure reached at least tarolasi_kuszob (|Ri| + 8) nodes are
-  // remembered, in at most tar_keret bytes. A closing pauses after
-  // szunet_szorzo (|Ri| + 8) nodes (1 when 0), twice as many the next time.
-  // An attribute held by at most ritka_hatar sub-schemas queues them all
-  // when it joins Z on a left side (reszsema_ebreszto); a left side with more
-  // than hosszu_ebresztes candidate sub-schemas wakes them between closings.
+  // in tanult are used to decide early, only read here. The shortcuts follow
+  // h (engine/hangolas.h): after h.lezarasok_x_elott closings of sub-schemas
+  // a fixpoint computes the closure of X under every dependency, which bounds
+  // Z; closings are remembered in at most tar_keret bytes; closings pause;
+  // attributes held by many sub-schemas wake them through watched left sides
+  // (reszsema_ebreszto), and a left side with many candidate sub-schemas
+  // wakes them between closings.
   fixpont_kereso(const bemenet& b, const reszsema_index& ix,
                  const std::vector<std::uint32_t>& belso_fuggosegek, bool van_ures_bal,
-                 tanult_lezartak& tanult, std::size_t lezarasok_x_elott, std::size_t tar_keret,
-                 std::size_t tarolasi_kuszob, std::size_t szunet_szorzo, std::size_t ritka_hatar,
-                 std::size_t hosszu_ebresztes);
+                 tanult_lezartak& tanult, const hangolas& h, std::size_t tar_keret);
   fixpont_kereso(const fixpont_kereso&) = delete;
   fixpont_kereso& operator=(const fixpont_kereso&) = delete;
 
@@ -78,9 +75,12 @@ class fixpont_kereso {
   tanult_lezartak& tanult_;
   const std::size_t lezarasok_x_elott_;
   const bool van_ures_bal_;
+  const bool tanulas_;  // learned sets are looked at
+  const bool tarolas_;  // closings are remembered and looked up
   const std::size_t tarolasi_kuszob_;
-  const std::size_t szunet_szorzo_;
-  const std::size_t ritka_hatar_;
+  const std::size_t szunet_szorzo_;  // 0: closings never pause
+  const std::size_t figyelesi_hatar_;
+  const bool figyeles_koltseg_;
   const std::size_t hosszu_ebresztes_;
 
   // Closures under every dependency, over the components of the whole list:

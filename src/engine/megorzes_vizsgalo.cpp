@@ -14,7 +14,7 @@ constexpr std::size_t kTanultKeretAlap = std::size_t{1} << 20;
 constexpr std::size_t kTanultBajtIdnkent = 4;
 
 std::size_t keret(const bemenet& b, std::size_t megadott) {
-  if (megadott != 0) return megadott;
+  if (megadott != hangolas::kBemenethez) return megadott;
   return kTanultKeretAlap + kTanultBajtIdnkent * (b.dekompok.osszes() + b.fuggosegek.osszes());
 }
 
@@ -23,11 +23,10 @@ std::size_t keret(const bemenet& b, std::size_t megadott) {
 megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
     : b_(b),
       ix_(b),
-      elozetes_(b, ix_),
-      tanulasi_kuszob_(h.tanulasi_kuszob),
-      tanult_(b.nevek.size(), keret(b, h.tanult_keret)),
-      kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott,
-              keret(b, h.tar_keret), h.tarolasi_kuszob, h.szunet_szorzo, h.ritka_hatar, h.hosszu_ebresztes),
+      elozetes_(b, ix_, h.elozetes),
+      tanulasi_kuszob_(keret(b, h.tanult_keret) == 0 ? 0 : h.tanulasi_kuszob),
+      tanult_(b.nevek.size(), tanulasi_kuszob_ == 0 ? 0 : keret(b, h.tanult_keret)),
+      kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h, keret(b, h.tar_keret)),
       fixpont_hatra_(elozetes_.fixpont_kell),
       x_jel_(b.nevek.size()),
       y_jel_(b.nevek.size()) {}
@@ -95,7 +94,7 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   if (elozetes_.itelet[d] != elozetes::fixpont_kell) return elozetes_.itelet[d] == elozetes::megorzott;
   x_beallit(d);
   // A fixpoint of the same left side that ran to the end answers at once.
-  const std::uint32_t e = tanult_.keres(x_);
+  const std::uint32_t e = tanulasi_kuszob_ == 0 ? kNincs : tanult_.keres(x_);
   if (e != kNincs && tanult_.teljes(e)) {
     return std::all_of(y_.begin(), y_.end(), [this, e](std::uint32_t a) { return tanult_.tartalmaz(e, a); });
   }
@@ -110,7 +109,7 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     return megorzott;
   }
   // Recorded only when it is large, and when a later fixpoint may use it.
-  if (kereso_.z().size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
+  if (tanulasi_kuszob_ == 0 || kereso_.z().size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
   // A fixpoint stopped on the way is recorded as it stands: finishing its
   // closure under the one-sub-schema dependencies first cost more than the
   // larger set saved later.

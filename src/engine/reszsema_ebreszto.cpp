@@ -10,12 +10,14 @@
 
 namespace megorzes {
 
-reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar)
+reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t figyelesi_hatar,
+                                     bool koltseg_szerint)
     : ix_(&ix) {
   const std::size_t n = b.nevek.size();
   ritka_.assign(n, 0);
   for (std::size_t a = 0; a < n; ++a) {
-    ritka_[a] = ix.tartalmazo(static_cast<std::uint32_t>(a)).size() <= ritka_hatar ? 1 : 0;
+    ritka_[a] =
+        figyelesi_hatar == 0 || ix.tartalmazo(static_cast<std::uint32_t>(a)).size() < figyelesi_hatar ? 1 : 0;
     van_gyakori_ = van_gyakori_ || ritka_[a] == 0;
   }
   // The attributes on the left of dependencies that yield an attribute
@@ -84,7 +86,7 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   }
   hasznos_ = id_listak::forditva(szolgalt, n);
 
-  if (ritka_hatar > 0) {
+  if (koltseg_szerint) {
     // An attribute whose joining Z would cost more through the watched left
     // sides than by queueing its own sub-schemas is treated as ritka: a left
     // side of k names falls into place at the join of one of them, about

@@ -24,10 +24,12 @@ namespace megorzes {
 class reszsema_ebreszto {
  public:
   reszsema_ebreszto() = default;
-  // An attribute is ritka when at most ritka_hatar sub-schemas hold it, or
-  // (ritka_hatar not 0) when the watched left sides that name it would cost
-  // more at its joining Z than queueing the sub-schemas that hold it.
-  reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar);
+  // An attribute is ritka when fewer than figyelesi_hatar sub-schemas hold
+  // it (every attribute when figyelesi_hatar is 0), or (koltseg_szerint) when
+  // the watched left sides that name it would cost more at its joining Z
+  // than queueing the sub-schemas that hold it.
+  reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t figyelesi_hatar,
+                    bool koltseg_szerint);
 
   // True when a lies on the left of a dependency that adds something: only
   // then can a change a closure beyond adding a itself.
