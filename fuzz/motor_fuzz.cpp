@@ -1,47 +1,68 @@
 // Fuzzes the preservation engine: the bytes pick a tuning (each shortcut off,
 // at an extreme, or as the program has it), the order of the questions, and
-// an input of up to 40 names, 10 sub-schemas and 48 dependencies (left sides
-// drawn from one sub-schema or from anywhere, empty sides included). Every
+// an input drawn as the engine's random tests draw theirs
+// (tests/support/motor_bemenet.h: up to 60 names, 10 sub-schemas, 60
+// dependencies of many shapes), each draw from the next bytes, and from a
+// generator seeded by all the bytes once they are used up. Every
 // dependency's answer must equal the textbook test's
 // (tests/support/tankonyvi.h), and so must every complete fixpoint when the
 // bytes ask for them; the verdict of the program's engine must be "every
-// dependency preserved" exactly when the textbook says so.
+// dependency preserved" exactly when the textbook says so. The same
+// questions are asked under both extreme tunings of the tests too.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compact/bemenet.h"
 #include "engine/fuggosegorzo.h"
 #include "engine/hangolas.h"
+#include "support/motor_bemenet.h"
 #include "support/motor_osszevetes.h"
 #include "support/tankonyvi.h"
+#include "support/veletlen.h"
 
 using namespace megorzes;
 
 namespace {
 
-// The fuzzer's bytes one at a time; past the end, zeros.
+// The fuzzer's bytes as draws: a draw below 256 takes one byte, a larger one
+// two; past the end, a generator seeded by a hash of all the bytes.
 class bajtok {
  public:
-  bajtok(const std::uint8_t* adat, std::size_t meret) : p_(adat), maradt_(meret) {}
-  std::uint8_t kovetkezo() {
-    if (maradt_ == 0) return 0;
-    --maradt_;
-    return *p_++;
+  bajtok(const std::uint8_t* adat, std::size_t meret)
+      : p_(adat), maradt_(meret), tartalek_(hasit(adat, meret)) {}
+  std::uint32_t alatt(std::uint32_t n) {
+    const std::size_t kell = n <= 256 ? 1 : 2;
+    if (maradt_ < kell) return tartalek_.alatt(n);
+    std::uint32_t x = *p_++;
+    if (kell == 2) x = (x << 8) | *p_++;
+    maradt_ -= kell;
+    return x % n;
   }
-  // A value below n (n > 0).
-  std::uint32_t alatt(std::uint32_t n) { return kovetkezo() % n; }
+  bool esely(std::uint32_t szazalek) { return alatt(100) < szazalek; }
+  std::uint8_t kovetkezo() { return static_cast<std::uint8_t>(alatt(256)); }
 
  private:
+  static std::uint32_t hasit(const std::uint8_t* adat, std::size_t meret) {
+    std::uint32_t h = 2166136261U;
+    for (std::size_t i = 0; i < meret; ++i) h = (h ^ adat[i]) * 16777619U;
+    return h;
+  }
   const std::uint8_t* p_;
   std::size_t maradt_;
+  teszt::veletlen tartalek_;
 };
 
-constexpr std::size_t kNevek = 40;
+constexpr std::size_t kNevek = 64;  // the random inputs name at most 60
+// Fewer dependencies than the tests draw: small inputs run many times faster
+// under the sanitizers, and the faults of the shortcuts show on them too.
+constexpr std::uint32_t kLegtobbFugg = 60;
 
 // A field's value: off, the most eager, small, or as the program has it.
 std::size_t mezo(bajtok& b, std::size_t program) {
@@ -73,42 +94,13 @@ hangolas hangolast_valaszt(bajtok& b) {
   return h;
 }
 
-std::string nev(std::uint32_t i) { return "N" + std::to_string(i); }
-
-teszt::nyers_bemenet bemenetet_epit(bajtok& b) {
-  teszt::nyers_bemenet be;
-  const std::uint32_t n = 2 + b.alatt(kNevek - 1);
-  const std::uint32_t k = b.alatt(11);
-  for (std::uint32_t i = 0; i < k; ++i) {
-    teszt::nevsor r;
-    for (std::uint32_t j = 1 + b.alatt(8); j > 0; --j) r.push_back(nev(b.alatt(n)));
-    be.reszek.push_back(r);
-  }
-  const std::uint32_t m = b.alatt(49);
-  for (std::uint32_t i = 0; i < m; ++i) {
-    // Bits of the header: left side 0 to 3 names, right side 0 to 3, and
-    // whether the names come from one sub-schema.
-    const std::uint8_t fej = b.kovetkezo();
-    const teszt::nevsor* honnan = (fej & 0x80) != 0 && k > 0 ? &be.reszek[b.alatt(k)] : nullptr;
-    auto huz = [&]() {
-      return honnan != nullptr ? (*honnan)[b.alatt(static_cast<std::uint32_t>(honnan->size()))]
-                               : nev(b.alatt(n));
-    };
-    teszt::nyers_fugg f;
-    for (std::uint32_t j = fej & 3; j > 0; --j) f.bal.push_back(huz());
-    for (std::uint32_t j = (fej >> 2) & 3; j > 0; --j) f.jobb.push_back(huz());
-    be.fk.push_back(f);
-  }
-  return be;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
   bajtok b(adat, meret);
   const hangolas h = hangolast_valaszt(b);
   const std::uint8_t rend = b.kovetkezo();
-  const teszt::nyers_bemenet be = bemenetet_epit(b);
+  const teszt::nyers_bemenet be = teszt::veletlen_motor_bemenet(b, kLegtobbFugg);
 
   teszt::tankonyvi<kNevek> tk(be);
   const bemenet bm = teszt::epit(be);
@@ -120,19 +112,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     mind = mind && vart[d];
   }
   // The order of the questions: input order, backwards, or every other one
-  // first; with or without the complete fixpoints.
+  // first; the answers alone, or each with its complete fixpoint, before or
+  // after it.
   std::vector<std::size_t> sorrend(m);
   std::iota(sorrend.begin(), sorrend.end(), std::size_t{0});
   if ((rend & 1) != 0) {
-    sorrend.assign(sorrend.rbegin(), sorrend.rend());
+    std::reverse(sorrend.begin(), sorrend.end());
   } else if ((rend & 2) != 0) {
     std::vector<std::size_t> paros, paratlan;
     for (const std::size_t d : sorrend) (d % 2 == 0 ? paros : paratlan).push_back(d);
     paratlan.insert(paratlan.end(), paros.begin(), paros.end());
     sorrend = paratlan;
   }
-  const std::vector<std::string> hibak =
-      teszt::elteresek(bm, tk, vart, h, sorrend, (rend & 4) != 0, "engine");
+  const teszt::kerdesek k = (rend & 4) == 0   ? teszt::kerdesek::valasz
+                            : (rend & 8) == 0 ? teszt::kerdesek::valasz_es_fixpont
+                                              : teszt::kerdesek::fixpont_es_valasz;
+  // The tuning the bytes picked, and both extremes, on the same questions.
+  std::vector<std::string> hibak = teszt::elteresek(bm, tk, vart, h, sorrend, k, "picked tuning");
+  for (const auto& [nev, mas] :
+       {std::pair{"eager", teszt::moho_hangolas()}, std::pair{"small budgets", teszt::szuk_hangolas()}}) {
+    const std::vector<std::string> e = teszt::elteresek(bm, tk, vart, mas, sorrend, k, nev);
+    hibak.insert(hibak.end(), e.begin(), e.end());
+  }
   if (!hibak.empty() || fuggosegorzo(bm) != mind) {
     std::fprintf(stderr, "PROPERTY BROKEN: the engine differs from the textbook test\n");
     for (const std::string& s : hibak) std::fprintf(stderr, "%s\n", s.c_str());

@@ -14,6 +14,7 @@
 #include "compact/bemenet.h"
 #include "engine/fuggosegorzo.h"
 #include "engine/hangolas.h"
+#include "support/motor_bemenet.h"
 #include "support/motor_osszevetes.h"
 #include "support/nevlista.h"
 #include "support/tankonyvi.h"
@@ -29,12 +30,14 @@ using teszt::tankonyvi;
 using teszt::veletlen;
 
 // Compares every dependency's answer, not only the verdict (which stops at
-// the first dependency that is not preserved): asked in input order of an
-// engine as the program builds it; in reverse order of one whose budgets run
-// out at once; and, interleaved with the complete fixpoint of each left
-// side, in input order of one with every shortcut at its most eager and of
-// one with every shortcut off (the plain incremental fixpoint). Returns the
-// number of preserved dependencies.
+// the first dependency that is not preserved), five times: in input order of
+// an engine as the program builds it; in reverse order, each answer followed
+// by its complete fixpoint, of one whose budgets run out at once; in input
+// order with the fixpoints, and in reverse order with each complete fixpoint
+// first (so that closings run to the end and are remembered before the same
+// start sets come again), of one with every shortcut at its most eager; in
+// input order, with the fixpoints, of one with every shortcut off (the plain
+// incremental fixpoint). Returns the number of preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);
@@ -51,83 +54,26 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   std::vector<std::size_t> elore(m);
   std::iota(elore.begin(), elore.end(), std::size_t{0});
   const std::vector<std::size_t> hatra(elore.rbegin(), elore.rend());
+  using teszt::kerdesek;
   struct futas {
     const char* nev;
     hangolas h;
     const std::vector<std::size_t>& sorrend;
-    bool fixpontokkal;
+    kerdesek k;
   };
   const futas futasok[] = {
-      {"default", hangolas(), elore, false},
-      {"small budgets, backwards", teszt::szuk_hangolas(), hatra, false},
-      {"eager, with fixpoints", teszt::moho_hangolas(), elore, true},
-      {"every shortcut off, with fixpoints", hangolas::kikapcsolt(), elore, true},
+      {"default", hangolas(), elore, kerdesek::valasz},
+      {"small budgets, backwards", teszt::szuk_hangolas(), hatra, kerdesek::valasz_es_fixpont},
+      {"eager", teszt::moho_hangolas(), elore, kerdesek::valasz_es_fixpont},
+      {"eager, backwards, fixpoints first", teszt::moho_hangolas(), hatra, kerdesek::fixpont_es_valasz},
+      {"every shortcut off", hangolas::kikapcsolt(), elore, kerdesek::valasz_es_fixpont},
   };
   for (const futas& f : futasok) {
-    for (const std::string& e :
-         teszt::elteresek(b, tk, vart, f.h, f.sorrend, f.fixpontokkal, eset + ", " + f.nev))
+    for (const std::string& e : teszt::elteresek(b, tk, vart, f.h, f.sorrend, f.k, eset + ", " + f.nev))
       ADD_FAILURE() << e;
   }
   EXPECT_EQ(fuggosegorzo(b), mind) << eset;
   return megorzott;
-}
-
-std::string nev(std::uint32_t i) {
-  // A few names that are easy to get wrong: the empty one, a prefix of
-  // another, bytes above 127.
-  switch (i) {
-    case 0:
-      return "";
-    case 1:
-      return "A";
-    case 2:
-      return "AA";
-    case 3:
-      return "\xE9";
-    default:
-      return "N" + std::to_string(i);
-  }
-}
-
-// A random input: up to 60 names, of which the last few lie in no
-// sub-schema; sub-schemas with repeated names; dependencies of many shapes:
-// inside one sub-schema, chains of single attributes (cycles among them),
-// empty sides, repeated names, names outside the decomposition, and fully
-// random ones.
-nyers_bemenet veletlen_bemenet(veletlen& v) {
-  nyers_bemenet be;
-  const std::uint32_t n = 2 + v.alatt(57);
-  const std::uint32_t rejtett = v.alatt(n / 3 + 1);  // names only dependencies use
-  const std::uint32_t lathato = n > rejtett + 1 ? n - rejtett : n;
-  const std::uint32_t k = v.alatt(11);
-  for (std::uint32_t i = 0; i < k; ++i) {
-    nevsor r;
-    const std::uint32_t meret = 1 + v.alatt(std::min<std::uint32_t>(lathato, 3 + v.alatt(12)));
-    for (std::uint32_t j = 0; j < meret; ++j) r.push_back(nev(v.alatt(lathato)));
-    if (v.esely(10)) r.push_back(r.front());
-    be.reszek.push_back(r);
-  }
-  const std::uint32_t m = v.alatt(v.esely(80) ? 300 : 30);
-  const std::uint32_t egyes = v.alatt(60), belso = v.alatt(80);
-  auto nevek = [&](std::uint32_t db, const nevsor* honnan) {
-    nevsor l;
-    for (std::uint32_t j = 0; j < db; ++j) {
-      l.push_back(honnan != nullptr && !honnan->empty()
-                      ? (*honnan)[v.alatt(static_cast<std::uint32_t>(honnan->size()))]
-                      : nev(v.alatt(n)));
-    }
-    return l;
-  };
-  for (std::uint32_t i = 0; i < m; ++i) {
-    nyers_fugg f;
-    const nevsor* honnan = nullptr;
-    if (!be.reszek.empty() && v.esely(belso)) honnan = &be.reszek[v.alatt(k)];
-    const std::uint32_t bal = v.esely(egyes) ? 1 : v.esely(3) ? 0 : 2 + v.alatt(3);
-    f.bal = nevek(bal, honnan);
-    f.jobb = nevek(v.esely(3) ? 0 : 1 + v.alatt(3), v.esely(70) ? honnan : nullptr);
-    be.fk.push_back(f);
-  }
-  return be;
 }
 
 TEST(MegorzesNaiv, VeletlenBemenetekenEgyezik) {
@@ -135,7 +81,7 @@ TEST(MegorzesNaiv, VeletlenBemenetekenEgyezik) {
   std::size_t megorzott = 0, osszes = 0, igen = 0;
   constexpr int kBemenetek = 3000;
   for (int i = 0; i < kBemenetek; ++i) {
-    const nyers_bemenet be = veletlen_bemenet(v);
+    const nyers_bemenet be = teszt::veletlen_motor_bemenet(v);
     const std::size_t db =
         osszevet<64>(be, "random input " + std::to_string(i) + " of " + teszt::kiirt_mag());
     megorzott += db;

@@ -69,24 +69,32 @@ inline hangolas moho_hangolas() {
   return h;
 }
 
-// The engine under h asks megorzi(d) for each d of sorrend (and, with
-// fixpontokkal, fixpont(d) right after); each answer is compared with vart[d]
+// What is asked of each dependency: its answer alone, or its answer and its
+// complete fixpoint, in either order (a fixpoint asked first runs every
+// closing to the end before the answer's fixpoint stops at Y).
+enum class kerdesek { valasz, valasz_es_fixpont, fixpont_es_valasz };
+
+// The engine under h asks, for each d of sorrend, megorzi(d) (and, as k
+// says, fixpont(d) before or after it); each answer is compared with vart[d]
 // (the textbook's) and each fixpoint with the textbook's. Returns one line
 // per difference, each starting with leiras.
 template <std::size_t N>
 std::vector<std::string> elteresek(const bemenet& b, tankonyvi<N>& tk, const std::vector<bool>& vart,
-                                   const hangolas& h, const std::vector<std::size_t>& sorrend,
-                                   bool fixpontokkal, const std::string& leiras) {
+                                   const hangolas& h, const std::vector<std::size_t>& sorrend, kerdesek k,
+                                   const std::string& leiras) {
   std::vector<std::string> ki;
   megorzes_vizsgalo v(b, h);
+  auto fixpontot = [&](std::size_t d) {
+    if (nevei(b, v.fixpont(d)) != tk.fixpont_nevei(d))
+      ki.push_back(leiras + ": the fixpoint of dependency " + std::to_string(d) + " differs");
+  };
   for (const std::size_t d : sorrend) {
+    if (k == kerdesek::fixpont_es_valasz) fixpontot(d);
     if (v.megorzi(d) != vart[d]) {
       ki.push_back(leiras + ": dependency " + std::to_string(d) + " should be " +
                    (vart[d] ? "preserved" : "not preserved"));
     }
-    if (fixpontokkal && nevei(b, v.fixpont(d)) != tk.fixpont_nevei(d)) {
-      ki.push_back(leiras + ": the fixpoint of dependency " + std::to_string(d) + " differs");
-    }
+    if (k == kerdesek::valasz_es_fixpont) fixpontot(d);
   }
   return ki;
 }
