@@ -9,11 +9,14 @@
 #   of the generator's textbook fixpoint);
 # - every family the generator knows has a row in the driver's table and a
 #   verdict here.
+# Then the search for slow inputs (bench/lassu_kereso.cpp) runs for about a
+# minute from a seed that changes with every run (LASSU_MAG sets it) and
+# prints the worst input it found, which stays in build/lassu/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 konfigural build -DMEGORZES_BUILD_BENCH=ON >/dev/null
-cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench
+cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench megorzes_lassu
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -65,3 +68,8 @@ for csalad in $(build/bench/megorzes_gen --families); do
   db=$((db + 1))
 done
 echo "bench smoke: the verdicts of $db families checked"
+
+mag=${LASSU_MAG:-$(( $(date +%s) % 100000 + 1 ))}
+mkdir -p build/lassu
+echo "== search for slow inputs, seed $mag (LASSU_MAG=$mag starts the same search)"
+build/bench/megorzes_lassu --mag="$mag" --lepesek=1000000 --masodperc=60 --ki=build/lassu

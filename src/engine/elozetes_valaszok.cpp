@@ -17,7 +17,7 @@ elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix,
   }
   // The membership tests left for looking into candidate sub-schemas.
   const std::size_t idk = b.dekompok.osszes() + b.fuggosegek.osszes();
-  std::size_t tesztek = idk > std::numeric_limits<std::size_t>::max() / teszt_idnkent
+  std::size_t maradt = idk > std::numeric_limits<std::size_t>::max() / teszt_idnkent
                             ? std::numeric_limits<std::size_t>::max()
                             : teszt_idnkent * idk;
   belyegzett_halmaz balban(b.nevek.size());
@@ -56,8 +56,9 @@ elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix,
     auto tartja = [&](const id_szelet resz) {
       for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
         for (const std::uint32_t a : oldal) {
-          if (tesztek == 0) return false;  // the budget is spent: left to the fixpoint
-          --tesztek;
+          if (maradt == 0) return false;  // the budget is spent: left to the fixpoint
+          --maradt;
+          ++tesztek;
           if (a != legritkabb && !std::binary_search(resz.begin(), resz.end(), a)) return false;
         }
       }
@@ -66,7 +67,7 @@ elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix,
     bool benne = false;
     if (legkevesebb > 0) {
       for (const std::uint32_t r : ix.tartalmazo(legritkabb)) {
-        if (tesztek == 0) break;
+        if (maradt == 0) break;
         if (tartja(ix.resz(r))) {
           benne = true;
           break;

@@ -109,6 +109,7 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
   if (x_lezart_kesz_ && !x_lezart_.van(a)) throw std::logic_error("fixpont_kereso: Z left the closure of X");
   z_halmaz_.betesz(a);
   z_tagok_.push_back(a);
+  ++lepesek_.z_tagok;
   if (y_halmaz_.van(a) && y_hianyzik_ > 0) --y_hianyzik_;
   const std::size_t keret = kTanultBejarasAlap + kTanultBejarasZonkent * z_tagok_.size();
   if (tanulas_ && tanult_bejaras_ < keret) {
@@ -142,6 +143,7 @@ void fixpont_kereso::z_bovit(std::uint32_t a) {
 
 // Queues sub-schema r unless it is queued (or being closed).
 void fixpont_kereso::sorba(std::uint32_t r) {
+  ++lepesek_.sorba;
   if (sorban_.betesz(r)) munka_.push_back(r);
 }
 
@@ -193,6 +195,7 @@ void fixpont_kereso::sorba_allit(std::uint32_t a) {
 // closed before in this fixpoint, is left alone without a look: a closed
 // one is on the list of s's last name to join, which queues it again.
 void fixpont_kereso::ebreszt(std::uint32_t r, std::uint32_t s) {
+  ++lepesek_.sorba;
   if (sorban_.van(r) || zart_.van(r) || !ebreszto_.tartja(r, s)) return;
   sorba(r);
 }
@@ -239,6 +242,7 @@ bool fixpont_kereso::halasztottat_ebreszt(const std::vector<std::uint32_t>& x) {
 // (One that joins while r is closed is fed into that closing.)
 void fixpont_kereso::zartkent_jegyez(std::uint32_t r) {
   if (van_ures_bal_ || !ebreszto_.van_gyakori() || !zart_.betesz(r)) return;
+  lepesek_.resz_nevek += ix_.resz(r).size();
   for (std::uint32_t b : ix_.resz(r)) {
     if (ebreszto_.ritka(b) || !ebreszto_.bal_oldalon(b) || z_halmaz_.van(b)) continue;
     if (zart_fej_jo_.betesz(b)) zart_fej_[b] = kNincs;
@@ -259,6 +263,7 @@ void fixpont_kereso::tanultat_nez(std::uint32_t e) {
   if (y_hianyzik_ == 0 || meret <= legnagyobb_nezett_ || nezes_munka_ + y > 2 * (z_tagok_.size() + y)) return;
   legnagyobb_nezett_ = meret;
   nezes_munka_ += y;
+  lepesek_.emlek += y;
   for (std::uint32_t a : y_tagok_) {
     if (!z_halmaz_.van(a) && !tanult_.tartalmaz(e, a)) return;
   }
@@ -291,6 +296,7 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
     if (!ujra) break;
     std::size_t z_ri = 0;
     for (std::uint32_t a : ix_.resz(r)) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    lepesek_.resz_nevek += ix_.resz(r).size();
     if (z_ri <= elozo) throw std::logic_error("fixpont_kereso: a remembered closing did not grow Z");
     elozo = z_ri;
   }
@@ -300,6 +306,8 @@ bool fixpont_kereso::reszt_lezar(std::uint32_t r) {
 bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   szunetel_ = false;
   const id_szelet ri = ix_.resz(r);
+  ++lepesek_.lezarasok;
+  lepesek_.resz_nevek += ri.size();
   // Only attributes that follow from X under the whole list can join Z:
   // once that closure is known, the others are not waited for.
   resz_hianyzik_ = 0;
@@ -323,6 +331,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     // Z ∩ Ri is the remembered set unless more joined meanwhile.
     std::size_t z_ri = 0;
     for (std::uint32_t a : ri) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    lepesek_.resz_nevek += ri.size();
     ujra = z_ri > lezart.size();
     return false;
   }
@@ -351,6 +360,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
     if (belso_terjeszt()) return true;
     std::size_t z_ri = 0;
     for (std::uint32_t a : ri) z_ri += z_halmaz_.van(a) ? 1 : 0;
+    lepesek_.resz_nevek += ri.size();
     ujra = z_ri > ri_lezart;
     return false;
   }
@@ -366,6 +376,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
                                 ? kKorlatlan
                                 : std::max<std::size_t>(1, (szunet_szorzo_ - 1) * (ri.size() + 8))
                                       << std::min<std::size_t>(probak_[r], kLegtobbDuplazas);
+  lepesek_.resz_nevek += 2 * ri.size();  // marked here, unmarked at the end
   for (std::uint32_t i = 0; i < ri.size(); ++i) {
     const std::uint32_t a = ri.begin()[i];
     reszben_.betesz(a);
@@ -449,6 +460,7 @@ bool fixpont_kereso::reszt_lezar_egyszer(std::uint32_t r, bool& ujra) {
   for (std::uint32_t a : ri) {
     if (z_halmaz_.van(a)) lezart_.push_back(a);
   }
+  lepesek_.resz_nevek += ri.size();
   if (!etetett_.empty()) {
     kezdo_.insert(kezdo_.end(), etetett_.begin(), etetett_.end());
     std::sort(kezdo_.begin(), kezdo_.end());
@@ -613,6 +625,19 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   }
   teljes = true;
   return !y_nelkul_ && y_hianyzik_ == 0;
+}
+
+munka fixpont_kereso::munkaja() const {
+  munka m = lepesek_;
+  for (const lezaro* l : {&mind_lezaro_, &belso_lezaro_}) {
+    m.csucsok += l->csucsok();
+    m.tuzelesek += l->tuzelesek();
+    m.figyelesek += l->figyelesek();
+  }
+  m.figyelesek += ebreszto_.figyelesek();
+  m.resz_nevek += ebreszto_.tesztek();
+  m.emlek += tar_.probak() + teljes_tar_.probak();
+  return m;
 }
 
 }  // namespace megorzes

@@ -17,6 +17,7 @@
 #include "engine/komponensek.h"
 #include "engine/lezaro.h"
 #include "engine/lezart_tar.h"
+#include "engine/munka.h"
 #include "engine/reszlezart_tar.h"
 #include "engine/reszsema_ebreszto.h"
 #include "engine/reszsema_index.h"
@@ -45,6 +46,9 @@ class fixpont_kereso {
   // true; without y, runs to the end and returns false. teljes tells whether
   // the fixpoint ran to the end.
   bool futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y, bool& teljes);
+
+  // The work of every fixpoint so far (the learned sets count their own).
+  munka munkaja() const;
 
   // Z's attributes, in the order they joined.
   const std::vector<std::uint32_t>& z() const { return z_tagok_; }
@@ -155,6 +159,7 @@ class fixpont_kereso {
   lezart_tar teljes_tar_;              // whole closures of start sets remembered
   std::vector<std::uint32_t> teljes_tagok_;
   std::vector<std::uint32_t> komp_lezart_;  // component: the entry of its whole closure, or kNincs
+  munka lepesek_;  // the steps counted here; the parts count their own
 };
 
 }  // namespace megorzes

@@ -5,11 +5,13 @@
 #define MEGORZES_ENGINE_FUGGOSEGORZO_H_
 
 #include "compact/bemenet.h"
+#include "engine/munka.h"
 
 namespace megorzes {
 
-// True when the decomposition of b preserves every dependency of b.
-bool fuggosegorzo(const bemenet& b);
+// True when the decomposition of b preserves every dependency of b. With
+// munkaja, the engine's work (engine/munka.h) is stored there.
+bool fuggosegorzo(const bemenet& b, munka* munkaja = nullptr);
 
 }  // namespace megorzes
 

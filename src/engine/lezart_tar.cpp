@@ -16,6 +16,7 @@ constexpr std::size_t kBejegyzesBajt = 48;
 std::uint64_t lezart_tar::lenyomat(const std::vector<std::uint32_t>& t) { return lista_kever(t); }
 
 std::uint32_t lezart_tar::keres(std::uint64_t l, const std::vector<std::uint32_t>& t) const {
+  ++probak_;
   const auto it = index_.find(l);
   if (it == index_.end()) return kNincs;
   for (std::uint32_t e : it->second) {

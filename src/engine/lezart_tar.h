@@ -36,6 +36,8 @@ class lezart_tar {
   // what the walks from it have cost, once that is more than twice the last
   // try; else 0.
   std::size_t probakeret(std::uint64_t l);
+  // Look-ups since the store was built (the work counter).
+  std::uint64_t probak() const { return probak_; }
 
  private:
   struct koltseg {
@@ -52,6 +54,7 @@ class lezart_tar {
   id_listak lezartak_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;
   std::unordered_map<std::uint64_t, koltseg> koltsegek_;
+  mutable std::uint64_t probak_ = 0;
 };
 
 }  // namespace megorzes

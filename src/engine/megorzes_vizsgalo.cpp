@@ -127,4 +127,11 @@ std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
   return z;
 }
 
+munka megorzes_vizsgalo::munkaja() const {
+  munka m = kereso_.munkaja();
+  m.elozetes += elozetes_.tesztek;
+  m.emlek += tanult_.munka();
+  return m;
+}
+
 }  // namespace megorzes

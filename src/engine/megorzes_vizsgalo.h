@@ -14,6 +14,7 @@
 #include "engine/elozetes_valaszok.h"
 #include "engine/fixpont_kereso.h"
 #include "engine/hangolas.h"
+#include "engine/munka.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
 
@@ -39,6 +40,9 @@ class megorzes_vizsgalo {
   // The complete fixpoint of d's left side X: the least Z ⊇ X with
   // (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri, as ascending ids.
   std::vector<std::uint32_t> fixpont(std::size_t d);
+
+  // The work done so far, in elementary steps (engine/munka.h).
+  munka munkaja() const;
 
  private:
   void x_beallit(std::size_t d);

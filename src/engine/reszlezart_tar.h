@@ -28,6 +28,8 @@ class reszlezart_tar {
   // spent (nothing is recorded then).
   bool felvesz(std::uint32_t r, const std::vector<std::uint32_t>& t,
                const std::vector<std::uint32_t>& lezart);
+  // Look-ups since the store was built (the work counter).
+  std::uint64_t probak() const { return probak_; }
 
  private:
   static std::uint64_t lenyomat(std::uint32_t r, const std::vector<std::uint32_t>& t);
@@ -38,6 +40,7 @@ class reszlezart_tar {
   id_listak kezdok_;                                                     // per entry: its start set
   id_listak lezartak_;                                                   // per entry: (T)+ ∩ R
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;  // fingerprint -> entries
+  mutable std::uint64_t probak_ = 0;
 };
 
 }  // namespace megorzes

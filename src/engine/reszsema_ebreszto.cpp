@@ -130,6 +130,7 @@ id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const { return hasznos_[l
 bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
   const id_szelet l = bal_.halmaz(s);
   const id_szelet ri = ix_->resz(r);
+  tesztek_ += l.size();
   return std::all_of(l.begin(), l.end(),
                      [ri](std::uint32_t x) { return std::binary_search(ri.begin(), ri.end(), x); });
 }

@@ -55,6 +55,11 @@ class reszsema_ebreszto {
   id_szelet jeloltek(std::uint32_t s) const;
   bool tartja(std::uint32_t r, std::uint32_t s) const;
 
+  // Left sides looked at as names joined, and names of left sides tested
+  // against candidates (the work counter).
+  std::uint64_t figyelesek() const { return bal_.nezett(); }
+  std::uint64_t tesztek() const { return tesztek_; }
+
  private:
   // The name of left side l with the fewest candidate sub-schemas.
   std::uint32_t legritkabb(id_szelet l) const;
@@ -69,6 +74,7 @@ class reszsema_ebreszto {
   // attribute other than a that some dependency yields (on its right, not
   // on its left).
   id_listak hasznos_;
+  mutable std::uint64_t tesztek_ = 0;
 };
 
 }  // namespace megorzes

@@ -41,6 +41,10 @@ class tanult_lezartak {
   template <class Kesz>
   std::size_t belep(std::uint32_t a, std::size_t keret, Kesz&& kesz);
 
+  // Index nodes walked and left sides looked up since the sets were built
+  // (the work counter).
+  std::uint64_t munka() const { return munka_; }
+
   std::size_t meret(std::uint32_t e) const { return halmazok_[bejegyzes_halmaz_[e]].meret; }
   bool teljes(std::uint32_t e) const { return teljes_[e]; }
   bool tartalmaz(std::uint32_t e, std::uint32_t a) const;
@@ -73,6 +77,7 @@ class tanult_lezartak {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> csomo_;                  // (entry, next)
 
   lusta_szamlalok hianyzo_;  // per entry: left attributes not yet in the fixpoint
+  mutable std::uint64_t munka_ = 0;
 };
 
 template <class Kesz>
@@ -83,6 +88,7 @@ std::size_t tanult_lezartak::belep(std::uint32_t a, std::size_t keret, Kesz&& ke
     const std::uint32_t e = csomo_[i].first;
     if (hianyzo_.csokkent(e, static_cast<std::uint32_t>(balok_[e].size())) == 0) kesz(e);
   }
+  munka_ += jart;
   return jart;
 }
 
