@@ -90,7 +90,6 @@ hangolas hangolast_valaszt(bajtok& b) {
   h.szunet_szorzo = mezo(b, alap.szunet_szorzo);
   h.figyelesi_hatar = mezo(b, alap.figyelesi_hatar);
   h.figyeles_koltseg = b.alatt(2);
-  h.hosszu_ebresztes = mezo(b, alap.hosszu_ebresztes);
   return h;
 }
 

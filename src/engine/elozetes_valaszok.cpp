@@ -18,8 +18,8 @@ elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix,
   // The membership tests left for looking into candidate sub-schemas.
   const std::size_t idk = b.dekompok.osszes() + b.fuggosegek.osszes();
   std::size_t maradt = idk > std::numeric_limits<std::size_t>::max() / teszt_idnkent
-                            ? std::numeric_limits<std::size_t>::max()
-                            : teszt_idnkent * idk;
+                           ? std::numeric_limits<std::size_t>::max()
+                           : teszt_idnkent * idk;
   belyegzett_halmaz balban(b.nevek.size());
   for (std::size_t d = 0; d < m; ++d) {
     balban.uj_kor();

@@ -57,10 +57,6 @@ struct hangolas {
   // when it joins than queueing its own sub-schemas queues them instead
   // (1: on; 0: off, every attribute at the threshold is watched).
   std::size_t figyeles_koltseg = 1;
-  // A left side that falls into place with at least this many candidate
-  // sub-schemas wakes them between two closings, where the closure of X
-  // may narrow them down (0: every left side wakes them at once).
-  std::size_t hosszu_ebresztes = 33;
 
   // Every shortcut off: the plain incremental fixpoint.
   static hangolas kikapcsolt() {
@@ -74,7 +70,6 @@ struct hangolas {
     h.szunet_szorzo = 0;
     h.figyelesi_hatar = 0;
     h.figyeles_koltseg = 0;
-    h.hosszu_ebresztes = 0;
     return h;
   }
 };

@@ -37,8 +37,7 @@ inline nevsor nevei(const bemenet& b, const std::vector<std::uint32_t>& idk) {
 // Small budgets that run out at once: a handful of learned sets and
 // remembered closings, every closing remembered and paused after one node,
 // the closure of X after two closings, attributes of two sub-schemas or more
-// watched, and nearly every left side waking its sub-schemas between
-// closings.
+// watched.
 inline hangolas szuk_hangolas() {
   hangolas h;
   h.elozetes = 1;
@@ -49,14 +48,12 @@ inline hangolas szuk_hangolas() {
   h.tarolasi_kuszob = 1;
   h.szunet_szorzo = 1;
   h.figyelesi_hatar = 2;
-  h.hosszu_ebresztes = 2;
   return h;
 }
 
 // Every shortcut as eager as it goes: every fixpoint learned and every
 // closing remembered without a budget, the closure of X from the first
-// closing on, every attribute watched whatever the cost, every left side
-// waking its sub-schemas between closings.
+// closing on, every attribute watched whatever the cost.
 inline hangolas moho_hangolas() {
   hangolas h;
   h.elozetes = 1000;
@@ -65,7 +62,6 @@ inline hangolas moho_hangolas() {
   h.tarolasi_kuszob = 1;
   h.figyelesi_hatar = 1;
   h.figyeles_koltseg = 0;
-  h.hosszu_ebresztes = 1;
   return h;
 }
 
