@@ -43,6 +43,11 @@ declare -A vart=(
   [kozpont]=$pozitiv
   [kullo]=$pozitiv
   [suru]=$pozitiv
+  [egyenlo]=$pozitiv
+  [szeles_ujra]=$pozitiv
+  [kozpont_ures]=$pozitiv
+  [kozos_farok]=$pozitiv
+  [veletlen]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
