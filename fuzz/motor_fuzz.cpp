@@ -84,6 +84,7 @@ hangolas hangolast_valaszt(bajtok& b) {
   h.elozetes = mezo(b, alap.elozetes);
   h.tanulasi_kuszob = mezo(b, alap.tanulasi_kuszob);
   h.tanult_keret = keret(b);
+  h.egyezo_sorok = b.alatt(2);
   h.lezarasok_x_elott = mezo(b, alap.lezarasok_x_elott);
   h.tar_keret = keret(b);
   h.tarolasi_kuszob = mezo(b, alap.tarolasi_kuszob);

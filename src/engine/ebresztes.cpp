@@ -2,11 +2,8 @@
 
 namespace megorzes {
 
-ebresztes::ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, bool van_ures_bal,
-                     const hangolas& h)
-    : ix_(&ix), l_(&l), van_ures_bal_(van_ures_bal) {
-  if (van_ures_bal_) return;
-  ebreszto_ = reszsema_ebreszto(b, ix, h.figyelesi_hatar, h.figyeles_koltseg != 0);
+ebresztes::ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, const hangolas& h)
+    : ix_(&ix), ebreszto_(b, ix, h.figyelesi_hatar, h.figyeles_koltseg != 0, l.semmibol) {
   if (!ebreszto_.van_gyakori()) return;
   // The lists of closed sub-schemas serve only names that many sub-schemas
   // hold: without one they cost no memory.
@@ -23,16 +20,8 @@ void ebresztes::uj_kor() {
 }
 
 void ebresztes::belep(std::uint32_t a, const z_halmaz& z, munkasor& sor) {
-  if (van_ures_bal_ || ebreszto_.ritka(a)) {
-    bool bal_oldalon = false;
-    if (van_ures_bal_) {
-      const std::uint32_t c = l_->mind_komp.komp(a);
-      const tag_szelet tarsak = l_->mind_komp.tagok(c);
-      bal_oldalon = l_->mind.bal_oldalon(c) || tarsak.end() - tarsak.begin() > 1;
-    } else {
-      bal_oldalon = ebreszto_.bal_oldalon(a);
-    }
-    if (bal_oldalon) {
+  if (ebreszto_.ritka(a)) {
+    if (ebreszto_.bal_oldalon(a)) {
       for (const std::uint32_t r : ix_->tartalmazo(a)) sor.sorba(r);
     }
     return;
@@ -62,7 +51,7 @@ void ebresztes::ebreszt(std::uint32_t r, std::uint32_t s, munkasor& sor) {
 }
 
 void ebresztes::lezarando(std::uint32_t r, const z_halmaz& z) {
-  if (van_ures_bal_ || !ebreszto_.van_gyakori() || !zart_.betesz(r)) return;
+  if (!ebreszto_.van_gyakori() || !zart_.betesz(r)) return;
   resz_nevek_ += ix_->resz(r).size();
   for (std::uint32_t b : ix_->resz(r)) {
     if (ebreszto_.ritka(b) || !ebreszto_.bal_oldalon(b) || z.van(b)) continue;

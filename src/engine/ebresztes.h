@@ -7,11 +7,8 @@
 // list and are queued again, and the others wake when a left side falls into
 // place in them (reszsema_ebreszto): such a left side is put off and wakes
 // its candidates between two closings, so that a fixpoint that reaches Y
-// meanwhile never looks at them. With a dependency whose left side is
-// empty, every name queues its sub-schemas when a dependency names it (or
-// its component) on the left or its component has others: the closure of
-// the empty set, which starts every Z, may complete a left side with names
-// outside every sub-schema.
+// meanwhile never looks at them. What follows from nothing is in every
+// closure: it counts as part of no left side.
 // Cost per fixpoint: for each name that joins Z, its own sub-schemas when few
 // hold it, else the left sides it watches, the candidates of those that fall
 // into place, and the list of its closed sub-schemas; for each sub-schema
@@ -38,9 +35,8 @@ namespace megorzes {
 class ebresztes {
  public:
   ebresztes() = default;
-  // l must be built and outlive this.
-  ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, bool van_ures_bal,
-            const hangolas& h);
+  // l must be built.
+  ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, const hangolas& h);
 
   // A new fixpoint.
   void uj_kor();
@@ -63,8 +59,6 @@ class ebresztes {
   void ebreszt(std::uint32_t r, std::uint32_t s, munkasor& sor);
 
   const reszsema_index* ix_ = nullptr;
-  const lezarok* l_ = nullptr;
-  bool van_ures_bal_ = false;
   reszsema_ebreszto ebreszto_;
   // Sub-schemas closed in this fixpoint, and for each name on a left side
   // not yet in Z that many sub-schemas hold, the closed ones that hold it (a

@@ -10,7 +10,7 @@ namespace megorzes {
 elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix, std::size_t teszt_idnkent) {
   const std::size_t m = b.fugg_szam();
   itelet.assign(m, elozetes::fixpont_kell);
-  for (std::size_t d = 0; d < m && !van_ures_bal; ++d) van_ures_bal = b.bal(d).empty();
+  for (std::size_t d = 0; d < m && !van_ures_bal; ++d) van_ures_bal = b.bal(d).empty() && !b.jobb(d).empty();
   if (teszt_idnkent == 0) {
     fixpont_kell = m;
     return;

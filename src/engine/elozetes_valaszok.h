@@ -25,7 +25,7 @@ struct elozetes_valaszok {
   std::vector<elozetes> itelet;                 // per dependency
   std::vector<std::uint32_t> belso_fuggosegek;  // those found inside one sub-schema, ascending
   std::size_t fixpont_kell = 0;                 // dependencies left to a fixpoint
-  bool van_ures_bal = false;                    // some dependency has an empty left side
+  bool van_ures_bal = false;                    // something follows from nothing (an empty left side)
   std::uint64_t tesztek = 0;                    // membership tests made (the work counter)
 
   // teszt_idnkent: membership tests allowed per id of the input (0: no quick

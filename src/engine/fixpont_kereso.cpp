@@ -28,7 +28,7 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
 void fixpont_kereso::elokeszit() {
   if (lezarok_.kesz) return;
   lezarok_.epit(b_, ix_, belso_fuggosegek_, van_ures_bal_);
-  ebresztes_ = ebresztes(b_, ix_, lezarok_, van_ures_bal_, h_);
+  ebresztes_ = ebresztes(b_, ix_, lezarok_, h_);
 }
 
 void fixpont_kereso::bovit(std::uint32_t a, bool lezartbol) {

@@ -32,6 +32,10 @@ struct hangolas {
   std::size_t tanulasi_kuszob = 64;
   // Bytes of learned sets at most (0: nothing is learned).
   std::size_t tanult_keret = kBemenethez;
+  // Equal dependencies (the same left side in sub-schemas, the same right
+  // side outside it) are decided once: the answers of those tested with a
+  // fixpoint are kept, in as many bytes as kBemenethez gives (0: off).
+  std::size_t egyezo_sorok = 1;
   // The closure of X: a fixpoint that has closed this many sub-schemas
   // computes the closure of X under the whole list, which bounds Z: few
   // fixpoints get so far, and for those the pruning pays. 0: never.
@@ -64,6 +68,7 @@ struct hangolas {
     h.elozetes = 0;
     h.tanulasi_kuszob = 0;
     h.tanult_keret = 0;
+    h.egyezo_sorok = 0;
     h.lezarasok_x_elott = 0;
     h.tar_keret = 0;
     h.tarolasi_kuszob = 0;

@@ -28,7 +28,8 @@ class lezaro {
   explicit lezaro(const bemenet& b);
   // The dependencies listed in fuggosegek (all of b's when null) over the
   // components k. A dependency that could add nothing (every right node on
-  // its left) is left out, and so is every dependency inside one component.
+  // its left) is left out, and so is every dependency inside one component;
+  // dependencies with equal left sides are one (their right sides joined).
   lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek);
 
   // Starts a new closure with nothing in it (dependencies with an empty left

@@ -19,9 +19,12 @@ void lezarok::epit(const bemenet& b, const reszsema_index& ix,
   mind.uj_lezaras();
   auto semmi = [](std::uint32_t) { return false; };
   mind.terjeszt(semmi);
+  semmibol.assign(b.nevek.size(), 0);
   for (std::size_t i = 0; i < b.nevek.size(); ++i) {
     const auto a = static_cast<std::uint32_t>(i);
-    if (mind.benne(mind_komp.komp(a)) && ix.reszsemaban(a)) ures_lezart.push_back(a);
+    if (!mind.benne(mind_komp.komp(a))) continue;
+    semmibol[a] = 1;
+    if (ix.reszsemaban(a)) ures_lezart.push_back(a);
   }
 }
 

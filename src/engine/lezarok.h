@@ -26,6 +26,7 @@ struct lezarok {
   komponensek belso_komp;
   lezaro belso;
   std::vector<std::uint32_t> ures_lezart;  // the closure of the empty set, where sub-schemas hold it
+  std::vector<std::uint8_t> semmibol;      // per attribute: in the closure of the empty set (empty: none is)
 
   // Builds them unless built.
   void epit(const bemenet& b, const reszsema_index& ix, const std::vector<std::uint32_t>& belso_fuggosegek,

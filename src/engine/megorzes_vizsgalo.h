@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "compact/bemenet.h"
@@ -46,6 +47,12 @@ class megorzes_vizsgalo {
 
  private:
   void x_beallit(std::size_t d);
+  // X of dependency d split into its names in some sub-schema and the
+  // others, and Y outside X, each distinct and ascending.
+  void normalizal(std::size_t d, std::vector<std::uint32_t>& x, std::vector<std::uint32_t>& x_kivul,
+                  std::vector<std::uint32_t>& y);
+  // The answer for X and Y as x_beallit left them.
+  bool fixponttal();
 
   const bemenet& b_;
   reszsema_index ix_;
@@ -55,6 +62,15 @@ class megorzes_vizsgalo {
   fixpont_kereso kereso_;
   std::size_t fixpont_hatra_;  // dependencies that need a fixpoint, not yet tested
 
+  // The answers of dependencies tested with a fixpoint, found by a hash of
+  // their X (in sub-schemas) and Y (outside X), so that equal lines are
+  // decided once; in at most valaszok_keret_ bytes more.
+  static constexpr std::size_t kValaszBajt = 48;  // an entry of the hash with its share of the arrays
+  std::size_t valaszok_keret_;
+  std::unordered_map<std::uint64_t, std::uint32_t> valaszolt_;  // hash -> last dependency with it
+  std::vector<std::uint32_t> kovetkezo_;                        // dependency -> the one before with its hash
+  std::vector<std::uint8_t> valasz_;                            // dependency -> its answer, once given
+  std::vector<std::uint32_t> x2_, x2_kivul_, y2_;               // an earlier dependency, split as X and Y
   // The left side X under test, split: its attributes in some sub-schema
   // (distinct, ascending), from which the fixpoint grows, and the others,
   // which no closure of a part of a sub-schema uses: the fixpoint of X is

@@ -11,7 +11,7 @@
 namespace megorzes {
 
 reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t figyelesi_hatar,
-                                     bool koltseg_szerint)
+                                     bool koltseg_szerint, const std::vector<std::uint8_t>& semmibol)
     : ix_(&ix) {
   const std::size_t n = b.nevek.size();
   ritka_.assign(n, 0);
@@ -23,7 +23,10 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   // The attributes on the left of dependencies that yield an attribute
   // outside their left side, the attributes they yield, and those of their
   // left sides that name no ritka attribute, each once (equal ones found
-  // through a hash of the sorted list).
+  // through a hash of the sorted list). What follows from nothing is in every
+  // closure: it is left out of the left sides, and a dependency that yields
+  // only that yields nothing.
+  auto semmibol_van = [&semmibol](std::uint32_t a) { return !semmibol.empty() && semmibol[a] != 0; };
   id_listak balok;
   std::vector<std::uint8_t> hozott(n, 0);
   bal_oldalon_.assign(n, 0);
@@ -36,11 +39,11 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
       balban.uj_kor();
       l.clear();
       for (std::uint32_t a : b.bal(d)) {
-        if (balban.betesz(a)) l.push_back(a);
+        if (balban.betesz(a) && !semmibol_van(a)) l.push_back(a);
       }
       bool hoz = false;
       for (std::uint32_t a : b.jobb(d)) {
-        if (balban.van(a)) continue;
+        if (balban.van(a) || semmibol_van(a)) continue;
         hozott[a] = 1;
         hoz = true;
       }

@@ -1,8 +1,9 @@
 // Tells the preservation fixpoint which sub-schemas may add to Z as Z grows,
 // without walking every sub-schema that holds an attribute held by many.
-// The closure of Z ∩ Ri holds more than Z ∩ Ri only when Z ∩ Ri holds a
-// whole left side L of a dependency that adds something, and it can add to Z
-// only attributes of Ri that such a dependency yields. An attribute held by
+// The closure of Z ∩ Ri holds more than Z ∩ Ri (and what follows from
+// nothing, which every Z holds) only when Z ∩ Ri holds a whole left side L
+// of a dependency that adds something, L without what follows from nothing,
+// and it can add to Z only attributes of Ri that such a dependency yields. An attribute held by
 // few sub-schemas (ritka) simply wakes them all when it joins Z. A left side
 // of attributes each held by many is watched instead: when Z comes to hold
 // it, the sub-schemas to wake are those that hold it and an attribute outside
@@ -28,8 +29,10 @@ class reszsema_ebreszto {
   // it (every attribute when figyelesi_hatar is 0), or (koltseg_szerint) when
   // the watched left sides that name it would cost more at its joining Z
   // than queueing the sub-schemas that hold it.
+  // semmibol: per attribute, whether it follows from nothing (empty when
+  // nothing does).
   reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t figyelesi_hatar,
-                    bool koltseg_szerint);
+                    bool koltseg_szerint, const std::vector<std::uint8_t>& semmibol);
 
   // True when a lies on the left of a dependency that adds something: only
   // then can a change a closure beyond adding a itself.
