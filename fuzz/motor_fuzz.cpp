@@ -89,6 +89,7 @@ hangolas hangolast_valaszt(bajtok& b) {
   h.tar_keret = keret(b);
   h.tarolasi_kuszob = mezo(b, alap.tarolasi_kuszob);
   h.szunet_szorzo = mezo(b, alap.szunet_szorzo);
+  h.kicsik_elott = b.alatt(2);
   h.figyelesi_hatar = mezo(b, alap.figyelesi_hatar);
   h.figyeles_koltseg = b.alatt(2);
   return h;

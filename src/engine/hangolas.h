@@ -52,6 +52,9 @@ struct hangolas {
   // with twice the budget: a few times the sub-schema's size lets most
   // closings finish in one go. 0: closings never pause.
   std::size_t szunet_szorzo = 5;
+  // Sub-schemas wait to be closed in classes of size, the small ones first
+  // (1), or all in one line, first in first out (0).
+  std::size_t kicsik_elott = 1;
   // Watched left sides: an attribute held by at least this many
   // sub-schemas does not queue them all when it joins Z on a left side;
   // only those where a whole left side has fallen into place are closed.
@@ -73,6 +76,7 @@ struct hangolas {
     h.tar_keret = 0;
     h.tarolasi_kuszob = 0;
     h.szunet_szorzo = 0;
+    h.kicsik_elott = 0;
     h.figyelesi_hatar = 0;
     h.figyeles_koltseg = 0;
     return h;
