@@ -37,28 +37,26 @@ munkasor::munkasor(const reszsema_index& ix, bool kicsik_elott)
 void munkasor::uj_kor() {
   sorban_.uj_kor();
   probalt_.uj_kor();
-  for (osztaly& o : osztalyok_) {
-    o.sor.clear();
-    o.fej = 0;
-  }
+  for (std::vector<std::uint32_t>& s : sorok_) s.clear();
+  fejek_.fill(0);
   nem_ures_ = 0;
   varo_ = 0;
 }
 
 void munkasor::betesz(std::uint32_t r) {
   const std::uint8_t k = osztalya_[r];
-  osztalyok_[k].sor.push_back(r);
+  sorok_[k].push_back(r);
   nem_ures_ |= std::uint64_t{1} << k;
   ++varo_;
 }
 
 std::uint32_t munkasor::kivesz() {
-  const int k = also_bit(nem_ures_);
-  osztaly& o = osztalyok_[static_cast<std::size_t>(k)];
-  const std::uint32_t r = o.sor[o.fej++];
-  if (o.fej == o.sor.size()) {
-    o.sor.clear();
-    o.fej = 0;
+  const auto k = static_cast<std::size_t>(also_bit(nem_ures_));
+  std::vector<std::uint32_t>& s = sorok_[k];
+  const std::uint32_t r = s[fejek_[k]++];
+  if (fejek_[k] == s.size()) {
+    s.clear();
+    fejek_[k] = 0;
     nem_ures_ &= ~(std::uint64_t{1} << k);
   }
   --varo_;

@@ -61,15 +61,12 @@ class munkasor {
 
  private:
   static constexpr std::size_t kOsztalyok = 33;  // the bits of a 32-bit size, and size 0
-  struct osztaly {
-    std::vector<std::uint32_t> sor;
-    std::size_t fej = 0;
-  };
   void betesz(std::uint32_t r);
 
   belyegzett_halmaz sorban_;
   std::vector<std::uint8_t> osztalya_;  // per sub-schema: its size class
-  std::array<osztaly, kOsztalyok> osztalyok_{};
+  std::array<std::vector<std::uint32_t>, kOsztalyok> sorok_{};  // per class: the waiting line
+  std::array<std::size_t, kOsztalyok> fejek_{};                 // per class: the first one waiting
   std::uint64_t nem_ures_ = 0;  // bit k: class k has a sub-schema waiting
   std::size_t varo_ = 0;        // sub-schemas waiting (not the one being closed)
   belyegzett_halmaz probalt_;   // closed (or paused) in this fixpoint: szunetek_ is valid
