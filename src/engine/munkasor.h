@@ -64,12 +64,12 @@ class munkasor {
   void betesz(std::uint32_t r);
 
   belyegzett_halmaz sorban_;
-  std::vector<std::uint8_t> osztalya_;  // per sub-schema: its size class
+  std::vector<std::uint8_t> osztalya_;                          // per sub-schema: its size class
   std::array<std::vector<std::uint32_t>, kOsztalyok> sorok_{};  // per class: the waiting line
   std::array<std::size_t, kOsztalyok> fejek_{};                 // per class: the first one waiting
-  std::uint64_t nem_ures_ = 0;  // bit k: class k has a sub-schema waiting
-  std::size_t varo_ = 0;        // sub-schemas waiting (not the one being closed)
-  belyegzett_halmaz probalt_;   // closed (or paused) in this fixpoint: szunetek_ is valid
+  std::uint64_t nem_ures_ = 0;                                  // bit k: class k has a sub-schema waiting
+  std::size_t varo_ = 0;       // sub-schemas waiting (not the one being closed)
+  belyegzett_halmaz probalt_;  // closed (or paused) in this fixpoint: szunetek_ is valid
   std::vector<std::uint8_t> szunetek_;
   std::uint64_t sorba_allitva_ = 0;
 };
