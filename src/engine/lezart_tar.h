@@ -30,11 +30,12 @@ class lezart_tar {
   // Records that (t)+ is entry e's closure, stored once for both.
   std::uint32_t felvesz_mint(std::uint64_t l, const std::vector<std::uint32_t>& t, std::uint32_t e);
 
-  // Counts n nodes walked (or tried in vain) from start sets with lenyomat l.
-  void koltott(std::uint64_t l, std::size_t n) { koltsegek_[l].elkoltott += n; }
+  // Counts n nodes walked (or tried in vain) from start sets with lenyomat l
+  // (a new start set only while the budget lasts).
+  void koltott(std::uint64_t l, std::size_t n);
   // The budget of a try at a whole closure from a start set with lenyomat l:
-  // what the walks from it have cost, once that is more than twice the last
-  // try; else 0.
+  // what the walks from it have cost, once it was walked more than once and
+  // that is more than twice the last try; else 0.
   std::size_t probakeret(std::uint64_t l);
   // Look-ups since the store was built (the work counter).
   std::uint64_t probak() const { return probak_; }
@@ -43,6 +44,7 @@ class lezart_tar {
   struct koltseg {
     std::size_t elkoltott = 0;
     std::size_t utolso_proba = 0;
+    std::size_t jarasok = 0;  // walks and tries counted
   };
 
   std::size_t keret_;

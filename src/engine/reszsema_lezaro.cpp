@@ -22,13 +22,23 @@ constexpr std::size_t kKorlatlan = static_cast<std::size_t>(-1);
 reszsema_lezaro::reszsema_lezaro(const bemenet& b, const reszsema_index& ix, const hangolas& h,
                                  std::size_t tar_keret)
     : ix_(ix),
+      hozhato_(b.nevek.size(), 0),
       tarolas_(tar_keret != 0 && h.tarolasi_kuszob != 0),
       tarolasi_kuszob_(h.tarolasi_kuszob),
       szunet_szorzo_(h.szunet_szorzo),
       reszben_(b.nevek.size()),
       resz_kov_(ix.leghosszabb(), 0),
       tar_(tar_keret),
-      teljes_tar_(tar_keret) {}
+      teljes_tar_(tar_keret) {
+  std::vector<std::uint32_t> bal;
+  for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
+    bal.assign(b.bal(d).begin(), b.bal(d).end());
+    std::sort(bal.begin(), bal.end());
+    for (std::uint32_t a : b.jobb(d)) {
+      if (!std::binary_search(bal.begin(), bal.end(), a)) hozhato_[a] = 1;
+    }
+  }
+}
 
 std::size_t reszsema_lezaro::z_ben(id_szelet ri, const z_halmaz& z) {
   resz_nevek_ += ri.size();
@@ -64,14 +74,15 @@ reszsema_lezaro::eredmeny reszsema_lezaro::egyszer(std::uint32_t r, const z_halm
   const id_szelet ri = ix_.resz(r);
   ++lezarasok_;
   resz_nevek_ += ri.size();
-  // Only names that follow from X under the whole list can join Z: once that
-  // closure is known, the others are not waited for.
+  // Only names that some dependency yields, and that follow from X under the
+  // whole list, can join Z: once that closure is known, the others are not
+  // waited for.
   resz_hianyzik_ = 0;
   kezdo_.clear();
   for (std::uint32_t a : ri) {
     if (z.van(a)) {
       kezdo_.push_back(a);
-    } else if (!xl.kesz() || xl.van(a)) {
+    } else if (hozhato_[a] != 0 && (!xl.kesz() || xl.van(a))) {
       ++resz_hianyzik_;
     }
   }
@@ -194,9 +205,10 @@ reszsema_lezaro::eredmeny reszsema_lezaro::bejar(std::uint32_t r, std::uint64_t 
     reszben_.kivesz(a);
     komp_elso_[l.mind_komp.komp(a)] = kNincs;
   }
-  // Short walks are cheaper to repeat than a whole closure: not counted.
+  // Every walk counts towards a whole closure of its start set: many short
+  // walks from one start set cost as much as a long one.
+  if (tarolas_) teljes_tar_.koltott(lenyomat, bejart);
   const bool hosszu = tarolas_ && bejart >= (tarolasi_kuszob_ - 1) * (ri.size() + 8);
-  if (hosszu) teljes_tar_.koltott(lenyomat, bejart);
   if (z.elert()) return eredmeny::y_elerve;
   if (szunetel) return eredmeny::szunet;
   if (!hosszu) return eredmeny::kesz;  // cheaper to walk again than to keep

@@ -82,6 +82,10 @@ class reszsema_lezaro {
   std::size_t z_ben(id_szelet ri, const z_halmaz& z);
 
   const reszsema_index& ix_;
+  // Per name: some dependency yields it (on its right side, not on its
+  // left). No other name joins Z by a closing, so a closing whose missing
+  // names are all others is not begun.
+  std::vector<std::uint8_t> hozhato_;
   const bool tarolas_;  // closings are remembered and looked up
   const std::size_t tarolasi_kuszob_;
   const std::size_t szunet_szorzo_;  // 0: walks never pause
