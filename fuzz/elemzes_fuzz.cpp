@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "io/kodolas.h"
 #include "model/itelet.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
 #include "report/jelentes.h"
-#include "report/kodolas.h"
 
 using namespace megorzes;
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   const nlohmann::json j =
       nlohmann::json::parse(elemzes_json(bajtok, beallitas));  // throws (aborts) if invalid
   kell(j.at("encoding") == "utf-8" || j.at("encoding") == "windows-1250");
-  kell(j.at("lossless").is_boolean() && j.at("outside").is_array());
+  kell(j.at("lossless").is_boolean() && j.at("outside").is_array() && j.at("warnings").is_array());
   const beolvasott be = beolvas_bajtokbol(bajtok);
   const nlohmann::json& f = j.at("dependencies");
   kell(f.size() == be.b.fugg_szam());

@@ -19,25 +19,43 @@ konfigural() {
   cmake -S . -B "$dir" "$@"
 }
 
-# kihagy STAGE REASON: a stage that cannot run. Under CI (CI=true) that is a
-# failure, so a missing tool can never pass as a green run; elsewhere the
-# stage is skipped and says so.
-kihagy() {
-  if [ "${CI:-}" = true ]; then
-    echo "$1: FAIL (cannot run under CI: $2)"
-    exit 1
-  fi
-  echo "$1: SKIPPED ($2; under CI=true this fails)"
-  exit 0
+# beallitva DIR [-DNAME=VALUE...]: true when DIR is configured and its cache
+# holds every value given. A stage that finds the folder it shares with
+# test.sh (or another stage) set up this way skips its configure step; the
+# build itself re-runs CMake when a CMakeLists.txt changed.
+beallitva() {
+  local dir=$1 a nev ertek
+  shift
+  [ -f "$dir/CMakeCache.txt" ] || return 1
+  for a in "$@"; do
+    a=${a#-D}
+    nev=${a%%=*}
+    nev=${nev%%:*}
+    ertek=${a#*=}
+    grep -qxF "$nev:$(sed -n "s/^$nev:\([A-Z]*\)=.*/\1/p" "$dir/CMakeCache.txt")=$ertek" "$dir/CMakeCache.txt" ||
+      return 1
+  done
 }
 
-# kihagy_lepest STAGE REASON: one step of a stage cannot run. Under CI that
-# fails the stage; elsewhere the step is skipped and says so, and the stage
-# goes on with its other steps.
-kihagy_lepest() {
-  if [ "${CI:-}" = true ]; then
-    echo "$1: FAIL (cannot run under CI: $2)"
-    exit 1
-  fi
-  echo "$1: SKIPPED a step ($2; under CI=true this fails)"
+# konfigural_ha_kell DIR [-DNAME=VALUE...]: konfigural, unless beallitva.
+konfigural_ha_kell() {
+  beallitva "$@" || konfigural "$@"
+}
+
+# idokorlattal SECONDS FUNCTION [ARGS...]: one of this file's functions under
+# a time limit, like `timeout` for a command.
+idokorlattal() {
+  local t=$1
+  shift
+  timeout "$t" bash -c '. scripts/common.sh && "$@"' idokorlattal "$@"
+}
+
+# The MinGW-w64 cross build that the packaging stage makes and the web stage
+# reuses for its .zip: one folder, one set of options.
+MINGW_BUILD=build-windows/mingw
+mingw_konfigural() { # [CMAKE ARGS...]
+  local opciok=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Werror "$@")
+  beallitva "$MINGW_BUILD" "${opciok[@]}" && return 0
+  cmake -S . -B "$MINGW_BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    --no-warn-unused-cli "${opciok[@]}"
 }

@@ -48,8 +48,12 @@ std::set<std::string> lezaras(const std::set<std::string>& X, const std::vector<
   return Z;
 }
 
-std::optional<bool> megorzi_definicio_szerint(const std::vector<std::vector<std::string>>& reszek,
-                                              const std::vector<fuggoseg>& F) {
+namespace {
+
+// The union of the projections of F onto the sub-schemas; no value when a
+// sub-schema is too wide.
+std::optional<std::vector<fuggoseg>> vetuletek(const std::vector<std::vector<std::string>>& reszek,
+                                               const std::vector<fuggoseg>& F) {
   std::vector<fuggoseg> G;
   for (const std::vector<std::string>& resz : reszek) {
     const std::set<std::string> R(resz.begin(), resz.end());
@@ -57,11 +61,31 @@ std::optional<bool> megorzi_definicio_szerint(const std::vector<std::vector<std:
     const std::vector<fuggoseg> v = vetulet(R, F);
     G.insert(G.end(), v.begin(), v.end());
   }
+  return G;
+}
+
+bool megorzott(const fuggoseg& f, const std::vector<fuggoseg>& G) {
+  const std::set<std::string> X(f.bal.begin(), f.bal.end());
+  return mind_benne(f.jobb, lezaras(X, G));
+}
+
+}  // namespace
+
+std::optional<bool> megorzi_definicio_szerint(const std::vector<std::vector<std::string>>& reszek,
+                                              const std::vector<fuggoseg>& F) {
+  const std::optional<std::vector<fuggoseg>> G = vetuletek(reszek, F);
+  if (!G) return std::nullopt;
   for (const fuggoseg& f : F) {
-    const std::set<std::string> X(f.bal.begin(), f.bal.end());
-    if (!mind_benne(f.jobb, lezaras(X, G))) return false;
+    if (!megorzott(f, *G)) return false;
   }
   return true;
+}
+
+std::optional<bool> megorzi_definicio_szerint(const std::vector<std::vector<std::string>>& reszek,
+                                              const std::vector<fuggoseg>& F, std::size_t d) {
+  const std::optional<std::vector<fuggoseg>> G = vetuletek(reszek, F);
+  if (!G) return std::nullopt;
+  return megorzott(F[d], *G);
 }
 
 }  // namespace megorzes::teszt

@@ -37,6 +37,10 @@ std::set<std::string> lezaras(const std::set<std::string>& X, const std::vector<
 std::optional<bool> megorzi_definicio_szerint(const std::vector<std::vector<std::string>>& reszek,
                                               const std::vector<fuggoseg>& F);
 
+// The same for dependency d of F alone, under the projections of all of F.
+std::optional<bool> megorzi_definicio_szerint(const std::vector<std::vector<std::string>>& reszek,
+                                              const std::vector<fuggoseg>& F, std::size_t d);
+
 }  // namespace megorzes::teszt
 
 #endif  // MEGORZES_TESTS_DEFINITIONAL_CHECKER_H_

@@ -27,6 +27,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "support/lathato.h"
@@ -84,8 +85,12 @@ std::string pillanatkep(const fs::path& gyoker) {
   std::vector<std::string> sorok;
   for (const fs::directory_entry& e : fs::recursive_directory_iterator(gyoker)) {
     const std::string rel = fs::relative(e.path(), gyoker).string();
-    if (e.is_directory()) {
+    if (e.is_symlink()) {
+      sorok.push_back(rel + " -> " + fs::read_symlink(e.path()).string());
+    } else if (e.is_directory()) {
       sorok.push_back(rel + "/");
+    } else if (!e.is_regular_file()) {
+      sorok.push_back(rel + " (not a regular file)");
     } else {
       sorok.push_back(rel + " = " + lathato(fajlt_olvas(e.path())));
     }
@@ -513,6 +518,127 @@ INSTANTIATE_TEST_SUITE_P(
         fajl_eset{"hosszabb_kimenet_csonkolodik", bemenet_fajta::fajl, kimenet_fajta::hosszabb_fajl, "", 0},
         fajl_eset{"uj_kimenet_letrejon", bemenet_fajta::fajl, kimenet_fajta::uj, "", 0}),
     [](const ::testing::TestParamInfo<fajl_eset>& i) { return std::string(i.param.nev); });
+
+// ---------------------------------------------------------------------------
+// A failed write loses nothing: a regular output file is written beside its
+// place and replaces the old one only when complete, keeping its permission
+// bits; what is not a regular file is written straight through.
+
+// The names in a directory, sorted: a leftover temporary file shows here.
+std::vector<std::string> nevek(const fs::path& mappa) {
+  std::vector<std::string> v;
+  for (const fs::directory_entry& e : fs::directory_iterator(mappa))
+    v.push_back(e.path().filename().string());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+mode_t jogok(const fs::path& p) {
+  struct stat s {};
+  EXPECT_EQ(::stat(p.c_str(), &s), 0) << p;
+  return s.st_mode & 07777;
+}
+
+mode_t umask_most() {
+  const mode_t m = ::umask(0);
+  ::umask(m);
+  return m;
+}
+
+TEST_F(e2e_mappa, RegularOutputsAreReplacedKeepingModeLinksAndNames) {
+  fajlt_ir(ut("be.txt"), kFajlBemenet);
+  fajlt_ir(ut("regi.txt"), kRegiKimenet);
+  ASSERT_EQ(::chmod(ut("regi.txt").c_str(), 0640), 0);
+  fajlt_ir(ut("cel.txt"), kRegiKimenet);
+  fs::create_symlink("cel.txt", ut("link.txt"));
+  fajlt_ir(ut("kemeny.txt"), kRegiKimenet);
+  fs::create_hard_link(ut("kemeny.txt"), ut("kemeny2.txt"));
+  const std::string vart = igen(kFajlKimenet);
+
+  for (const char* ki : {"regi.txt", "link.txt", "kemeny.txt", "uj.txt"}) {
+    SCOPED_TRACE(ki);
+    konzolt_ellenoriz(futtat({ut("be.txt").string(), ut(ki).string()}), "", 0);
+  }
+
+  EXPECT_TRUE(bajtonkent_egyezik(vart, fajlt_olvas(ut("regi.txt"))));
+  EXPECT_EQ(jogok(ut("regi.txt")), 0640u) << "the old file's permission bits are kept";
+  // The link stays a link; the file it points to gets the new bytes.
+  EXPECT_TRUE(fs::is_symlink(ut("link.txt")));
+  EXPECT_TRUE(bajtonkent_egyezik(vart, fajlt_olvas(ut("cel.txt"))));
+  // A file with two names is written in place, so both names see it.
+  EXPECT_TRUE(bajtonkent_egyezik(vart, fajlt_olvas(ut("kemeny2.txt"))));
+  EXPECT_TRUE(bajtonkent_egyezik(vart, fajlt_olvas(ut("uj.txt"))));
+  EXPECT_EQ(jogok(ut("uj.txt")), 0666u & ~umask_most()) << "a new file gets the usual mode";
+  EXPECT_EQ(nevek(mappa_), (std::vector<std::string>{"be.txt", "cel.txt", "kemeny.txt", "kemeny2.txt",
+                                                     "link.txt", "regi.txt", "uj.txt"}));
+}
+
+TEST_F(e2e_mappa, AFullDiskKeepsTheOldOutput) {
+  // About 200 KB of output against a file size limit of 8 blocks: the write
+  // fails part way, with the message, and neither the old output nor a new
+  // name may be left changed.
+  std::string bemenet = "A\n\n";
+  for (int i = 0; i < 20000; ++i) bemenet += "A->A" + std::to_string(i) + "\n";
+  fajlt_ir(ut("be.txt"), bemenet);
+  fajlt_ir(ut("regi.txt"), kRegiKimenet);
+  const std::string elotte = pillanatkep(mappa_);
+  const std::vector<std::string> korlat = {"/bin/sh", "-c", "ulimit -f 8 && exec \"$0\" \"$@\""};
+  for (const char* ki : {"regi.txt", "uj.txt"}) {
+    SCOPED_TRACE(ki);
+    konzolt_ellenoriz(futtat({ut("be.txt").string(), ut(ki).string()}, korlat), kIrasUzenet, 1);
+    EXPECT_EQ(pillanatkep(mappa_), elotte);
+  }
+}
+
+// Runs without the power to ignore permission bits (root drops it), so that
+// a directory or a file without write permission is one for the program.
+std::vector<std::string> jogok_szerint() {
+  if (::geteuid() != 0) return {};
+  return {"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search", "--"};
+}
+
+TEST_F(e2e_mappa, UnwritablePlacesAsBefore) {
+  const std::vector<std::string> elotag = jogok_szerint();
+  if (!elotag.empty() && !fs::exists(elotag.front()))
+    GTEST_SKIP() << "setpriv is needed to drop root's power";
+  fajlt_ir(ut("be.txt"), kFajlBemenet);
+  ASSERT_TRUE(fs::create_directory(ut("zart")));
+  fajlt_ir(ut("zart") / "irhato.txt", kRegiKimenet);
+  fajlt_ir(ut("csak_olvashato.txt"), kRegiKimenet);
+  ASSERT_EQ(::chmod(ut("csak_olvashato.txt").c_str(), 0444), 0);
+  ASSERT_EQ(::chmod(ut("zart").c_str(), 0555), 0);
+  const std::string elotte = pillanatkep(mappa_);
+
+  // A file that may not be written, in a directory that may: it is not
+  // replaced behind its permission.
+  konzolt_ellenoriz(futtat({ut("be.txt").string(), ut("csak_olvashato.txt").string()}, elotag), kOutputUzenet,
+                    1);
+  // A new file in a directory that may not be written.
+  konzolt_ellenoriz(futtat({ut("be.txt").string(), (ut("zart") / "uj.txt").string()}, elotag), kOutputUzenet,
+                    1);
+  EXPECT_EQ(pillanatkep(mappa_), elotte);
+  // A writable file in such a directory is written in place, as before.
+  konzolt_ellenoriz(futtat({ut("be.txt").string(), (ut("zart") / "irhato.txt").string()}, elotag), "", 0);
+  EXPECT_TRUE(bajtonkent_egyezik(igen(kFajlKimenet), fajlt_olvas(ut("zart") / "irhato.txt")));
+  EXPECT_EQ(nevek(ut("zart")), std::vector<std::string>{"irhato.txt"});
+  ::chmod(ut("zart").c_str(), 0755);
+}
+
+TEST_F(e2e_mappa, AFifoIsWrittenStraightThrough) {
+  fajlt_ir(ut("be.txt"), kFajlBemenet);
+  ASSERT_EQ(::mkfifo(ut("cso").c_str(), 0600), 0);
+  std::string olvasott;
+  std::thread olvaso([&] { olvasott = fajlt_olvas(ut("cso")); });
+  konzolt_ellenoriz(futtat({ut("be.txt").string(), ut("cso").string()}), "", 0);
+  // Should the program not have opened the FIFO, a writer of our own ends
+  // the reader's wait (it fails harmlessly once the reader is gone).
+  const int iro = ::open(ut("cso").c_str(), O_WRONLY | O_NONBLOCK);
+  if (iro >= 0) ::close(iro);
+  olvaso.join();
+  EXPECT_TRUE(bajtonkent_egyezik(igen(kFajlKimenet), olvasott));
+  EXPECT_TRUE(fs::is_fifo(ut("cso")));
+  EXPECT_EQ(nevek(mappa_), (std::vector<std::string>{"be.txt", "cso"}));
+}
 
 // ---------------------------------------------------------------------------
 // Memory exhaustion: under a small address-space limit a long input line

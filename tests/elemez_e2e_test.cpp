@@ -8,6 +8,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,24 @@ A tábla a követés végén (a: megkülönböztetett szimbólum, bK: a K. sor s
        A    B    C
   R1   a    a    a
   R2   a    a    a
+
+Javítás: vegye fel ezeket a részsémákat; így a felbontás függőségőrző (a motor ellenőrizte), az összekapcsolása veszteségmentes (a veszteségmentesség vizsgálata ellenőrizte):
+  R3 = {B,C}: helyreállítja: 2. B->C
+
+Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)
+Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem következik a többi függőségből):
+  A->B
+  B->C
+A teljes séma (mind a 3 név) jelöltkulcsai: {A}
+Elsődleges attribútumok: A
+Normálformák (a részsémára vetített függőségek szerint):
+  R1 = {A,B}: BCNF
+     vetített függőségek: A->B
+  R2 = {A,C}: BCNF
+     vetített függőségek: A->C
+3NF szintézis (Bernstein; függőségőrző és veszteségmentes, a motor és a veszteségmentesség vizsgálata ellenőrizte):
+  S1 = {A,B}
+  S2 = {B,C}
 )";
 
 const char* const kAngol = R"(megorzes-elemez: report
@@ -122,6 +141,24 @@ The tableau at the end of the chase (a: distinguished symbol, bK: the symbol of 
        A    B    C
   R1   a    a    a
   R2   a    a    a
+
+Repair: add these sub-schemas; the decomposition then preserves every dependency (checked by the engine) and its join is lossless (checked by the lossless-join test):
+  R3 = {B,C}: restores: 2. B->C
+
+Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a 3NF synthesis)
+Minimal cover (one line per left side, left sides reduced; no right name follows from the other dependencies):
+  A->B
+  B->C
+Candidate keys (of all 3 names): {A}
+Prime attributes: A
+Normal forms (under the dependencies projected onto each sub-schema):
+  R1 = {A,B}: BCNF
+     projected dependencies: A->B
+  R2 = {A,C}: BCNF
+     projected dependencies: A->C
+3NF synthesis (Bernstein; dependency-preserving and lossless, checked by the engine and the lossless-join test):
+  S1 = {A,B}
+  S2 = {B,C}
 )";
 
 TEST_F(ElemezE2e, WorkedExampleInBothLanguages) {
@@ -135,6 +172,30 @@ TEST_F(ElemezE2e, WorkedExampleInBothLanguages) {
   EXPECT_EQ(futtat("--lang hu '" + kPelda + "'").ki, kMagyar);
 }
 
+TEST_F(ElemezE2e, DesignSectionForSmallInputsOrOnRequest) {
+  // A chain of 22 names: more than a small input, so the text gives the
+  // design facts only when asked; JSON always has them.
+  std::string be;
+  for (int i = 1; i < 22; ++i) be += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+  be += "\n";
+  for (int i = 1; i < 22; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+  ir(mappa_ / "lanc.txt", be);
+  const std::string f = "'" + (mappa_ / "lanc.txt").string() + "'";
+  EXPECT_EQ(futtat("--lang en " + f).ki.find("\nDesign ("), std::string::npos);
+  const std::string terv = futtat("--lang en --design " + f).ki;
+  EXPECT_NE(terv.find("\nDesign ("), std::string::npos);
+  EXPECT_NE(terv.find("\nCandidate keys (of all 22 names): {A1}\n"), std::string::npos);
+  EXPECT_NE(terv.find("\n  R21 = {A21,A22}: BCNF\n"), std::string::npos);
+  EXPECT_EQ(futtat("--lang en --terv " + f).ki, terv);
+  EXPECT_NE(futtat("--design " + f).ki.find("\nTervezés ("), std::string::npos);
+  const json j = json::parse(futtat("--json " + f).ki);
+  EXPECT_EQ(j.at("keys"), json({{"A1"}}));
+  EXPECT_EQ(j.at("keys_complete"), true);
+  EXPECT_FALSE(j.contains("repair"));  // preserving, and A1 determines every name
+  EXPECT_EQ(j.at("normal_forms").size(), 21u);
+  EXPECT_EQ(j.at("synthesis").size(), 21u);
+}
+
 TEST_F(ElemezE2e, JsonParsesBack) {
   const futas f = futtat("--json '" + kPelda + "'");
   ASSERT_EQ(f.kod, 0);
@@ -143,6 +204,7 @@ TEST_F(ElemezE2e, JsonParsesBack) {
   EXPECT_EQ(j.at("preserving"), false);
   EXPECT_EQ(j.at("lossless"), true);
   EXPECT_EQ(j.at("outside"), json::array());
+  EXPECT_EQ(j.at("warnings"), json::array());
   const json& d = j.at("dependencies");
   ASSERT_EQ(d.size(), 2u);
   EXPECT_EQ(d[0], json({{"left", {"A"}}, {"right", {"B"}}, {"preserved", true}}));
@@ -158,6 +220,65 @@ TEST_F(ElemezE2e, JsonParsesBack) {
   EXPECT_EQ(c.at("outside"), json({"\xC5\xB1"}));
   EXPECT_EQ(c.at("preserving"), false);
   EXPECT_EQ(c.at("lossless"), false);
+  // The repair of the worked example: {B,C} restores B->C (index 1).
+  EXPECT_EQ(j.at("repair"), json::parse(R"({"added": [["B", "C"]], "restores": [[1]], "restores_known": true,
+      "key": false, "key_minimal": false, "preserving": true, "lossless": true, "smaller_may_exist": false})"));
+  EXPECT_EQ(j.at("cover"), json({{{"left", {"A"}}, {"right", {"B"}}}, {{"left", {"B"}}, {"right", {"C"}}}}));
+  EXPECT_EQ(j.at("keys"), json({{"A"}}));
+  EXPECT_EQ(j.at("normal_forms")[0], json({{"subschema", 0},
+                                           {"form", "BCNF"},
+                                           {"reason", nullptr},
+                                           {"projected", {{{"left", {"A"}}, {"right", {"B"}}}}},
+                                           {"projected_complete", true}}));
+  EXPECT_EQ(j.at("synthesis"), json::parse(R"([["A", "B"], ["B", "C"]])"));
+  // The Windows-1250 names of the repair as UTF-8, as the other keys give them.
+  EXPECT_EQ(c.at("repair").at("added"), json::array({json({"A", "\xC5\x91", "\xC5\xB1"})}));
+}
+
+// An input that does not mean what the program reads: the findings come
+// first in the text, in the report's language, and in the JSON; the report
+// is still made.
+TEST_F(ElemezE2e, FindingsOnTopOfTheReportAndInJson) {
+  const fs::path be = mappa_ / "hibas.txt";
+  ir(be, "A, B\n\nA=>B\n");
+  const futas hu = futtat("'" + be.string() + "'");
+  EXPECT_EQ(hu.kod, 0);
+  EXPECT_EQ(
+      hu.ki.substr(0, hu.ki.find("Részsémák")),
+      "megorzes-elemez: jelentés\n\n"
+      "Figyelem: a bemenet valószínűleg nem azt jelenti, amit a program kiolvas belőle (2 észrevétel):\n"
+      "  1. sor, 3. oszlop: Szóköz a név szélén: „ B”. A program a név részének veszi, így ez más név, mint "
+      "„B”.\n"
+      "    javasolt sor: A,B\n"
+      "  3. sor, 2. oszlop: „=>” nyílnak látszik, de a program csak a „->” jelet ismeri nyílként, így ezt a "
+      "sort nem a látszó függőségnek olvassa.\n"
+      "    javasolt sor: A->B\n\n"
+      "Kódolás: UTF-8\n");
+  const futas en = futtat("--lang en '" + be.string() + "'");
+  EXPECT_EQ(en.kod, 0);
+  EXPECT_EQ(en.ki.substr(0, en.ki.find("  line 1")),
+            "megorzes-elemez: report\n\n"
+            "Warning: the input probably does not mean what the program reads from it (2 findings):\n");
+  EXPECT_NE(en.ki.find("    suggested line: A->B\n\nEncoding: UTF-8\n"), std::string::npos) << en.ki;
+
+  const json j = json::parse(futtat("--json --lang en '" + be.string() + "'").ki);
+  const json& w = j.at("warnings");
+  ASSERT_EQ(w.size(), 2u);
+  EXPECT_EQ(w[0].at("line"), 1);
+  EXPECT_EQ(w[0].at("column"), 3);
+  EXPECT_EQ(w[0].at("kind"), "blank_around_name");
+  EXPECT_EQ(w[0].at("severity"), "warning");
+  EXPECT_EQ(w[0].at("suggestion"), "A,B");
+  EXPECT_EQ(w[0].at("message").get<std::string>().rfind("A blank at the edge of a name", 0), 0u);
+  EXPECT_EQ(w[1].at("kind"), "arrow_lookalike");
+  // No column, no suggestion: the keys are left out.
+  ir(be, "A,B\n");
+  const json n = json::parse(futtat("--json '" + be.string() + "'").ki).at("warnings");
+  ASSERT_EQ(n.size(), 1u);
+  EXPECT_EQ(n[0].at("kind"), "no_dependencies");
+  EXPECT_FALSE(n[0].contains("column"));
+  EXPECT_FALSE(n[0].contains("suggestion"));
+  EXPECT_EQ(n[0].at("message").get<std::string>().rfind("Nincs egyetlen függőség sem", 0), 0u);
 }
 
 TEST_F(ElemezE2e, StandardInputAndOutputFile) {
@@ -170,6 +291,11 @@ TEST_F(ElemezE2e, StandardInputAndOutputFile) {
   EXPECT_EQ(fajlba.kod, 0);
   EXPECT_EQ(fajlba.ki, "");
   EXPECT_EQ(beolvas(ki), fajlbol.ki);
+  // "-" names standard output, as it names standard input for the input.
+  const futas kotojel = futtat("--lepesek -o - -", kPelda, "", "cd '" + mappa_.string() + "' &&");
+  EXPECT_EQ(kotojel.kod, 0);
+  EXPECT_EQ(kotojel.ki, fajlbol.ki);
+  EXPECT_FALSE(fs::exists(mappa_ / "-"));
 }
 
 TEST_F(ElemezE2e, UsageAndHelp) {
@@ -212,6 +338,40 @@ TEST_F(ElemezE2e, FailuresGiveTheProgramsMessages) {
     }
   }
   EXPECT_EQ(beolvas(meglevo), "keep me") << "a failed input must not touch the output file";
+}
+
+TEST_F(ElemezE2e, AFailedWriteKeepsTheOldReport) {
+  // A report of about 100 KB against a file size limit of 8 blocks.
+  std::string bemenet = "A\n\n";
+  for (int i = 0; i < 500; ++i) bemenet += "A->B" + std::to_string(i) + "\n";
+  ir(mappa_ / "be.txt", bemenet);
+  const fs::path regi = mappa_ / "regi.txt";
+  ir(regi, "keep me");
+  fs::permissions(regi, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const auto nevek = [&] {
+    std::vector<std::string> v;
+    for (const fs::directory_entry& e : fs::directory_iterator(mappa_)) {
+      const std::string nev = e.path().filename().string();
+      if (nev != "stdout" && nev != "stderr") v.push_back(nev);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::vector<std::string> elotte = nevek();
+  for (const std::string ki : {"regi.txt", "uj.txt"}) {
+    const futas f = futtat("-o '" + (mappa_ / ki).string() + "' '" + (mappa_ / "be.txt").string() + "'",
+                           "/dev/null", "", "ulimit -f 8;");
+    EXPECT_EQ(f.kod, 1) << ki;
+    EXPECT_EQ(f.hiba, "Nem tudtam irni az output fajlba!\n") << ki;
+  }
+  EXPECT_EQ(beolvas(regi), "keep me");
+  // Written whole, the report replaces the old file and keeps its mode.
+  const futas teljes = futtat("-o '" + regi.string() + "' '" + (mappa_ / "be.txt").string() + "'");
+  EXPECT_EQ(teljes.kod, 0);
+  EXPECT_EQ(beolvas(regi), futtat("'" + (mappa_ / "be.txt").string() + "'").ki);
+  EXPECT_EQ(fs::status(regi).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(nevek(), elotte) << "a temporary file was left behind";
 }
 
 TEST_F(ElemezE2e, MemoryExhausted) {

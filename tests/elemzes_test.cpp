@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/itelet.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
+#include "report/fugg_elemzo.h"
 #include "report/jelentes.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
@@ -179,6 +181,47 @@ TEST(Elemzes, StepsReplayToTheRightSide) {
   }
 }
 
+TEST(Elemzes, OneDependencyAtATimeAsInTheWholeReport) {
+  // The verdicts alone, then each dependency's details in an order of its
+  // own, as a page asks for them; every Z against the textbook fixpoint.
+  teszt::veletlen v(5151);
+  for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const beolvasott be = beolvas_bajtokbol(f.bajtok());
+    const bemenet& b = be.b;
+    const bool lepesek = v.esely(50);
+    const elemzes egesz = elemez(b, lepesek);
+    const elemzes iteletek = elemez(b, lepesek, false);
+    EXPECT_EQ(iteletek.megorzo, egesz.megorzo) << f.bajtok();
+    EXPECT_EQ(iteletek.kivul, egesz.kivul) << f.bajtok();
+    EXPECT_EQ(iteletek.veszteseg_mentes, egesz.veszteseg_mentes) << f.bajtok();
+    EXPECT_EQ(iteletek.teljes_sor, egesz.teljes_sor) << f.bajtok();
+    ASSERT_EQ(iteletek.fuggosegek.size(), b.fugg_szam());
+    fugg_elemzo fe(b);
+    for (std::size_t k = 0; k < b.fugg_szam(); ++k) {
+      const std::size_t d = b.fugg_szam() - 1 - k;
+      const fugg_eredmeny& vart = egesz.fuggosegek[d];
+      const fugg_eredmeny& csak = iteletek.fuggosegek[d];
+      EXPECT_EQ(csak.megorzott, vart.megorzott) << f.bajtok();
+      EXPECT_TRUE(csak.z.empty() && csak.lepesek.empty() && csak.tanuk.empty()) << f.bajtok();
+      EXPECT_EQ(fe.megorzi(d), vart.megorzott) << f.bajtok();
+      const fugg_eredmeny r = fe.reszletek(d, vart.megorzott, lepesek);
+      EXPECT_EQ(r.z, vart.z) << f.bajtok() << " dependency " << d;
+      EXPECT_EQ(r.hianyzo, vart.hianyzo) << f.bajtok() << " dependency " << d;
+      ASSERT_EQ(r.lepesek.size(), vart.lepesek.size()) << f.bajtok() << " dependency " << d;
+      for (std::size_t l = 0; l < r.lepesek.size(); ++l) {
+        EXPECT_EQ(r.lepesek[l].resz, vart.lepesek[l].resz);
+        EXPECT_EQ(r.lepesek[l].hozzaadott, vart.lepesek[l].hozzaadott);
+      }
+      ASSERT_EQ(r.tanuk.size(), vart.tanuk.size()) << f.bajtok() << " dependency " << d;
+      for (std::size_t t = 0; t < r.tanuk.size(); ++t) EXPECT_EQ(r.tanuk[t].lezart, vart.tanuk[t].lezart);
+      halmaz z;
+      for (const std::uint32_t a : fe.lezart(d)) z.insert(std::string(b.nevek.nev(a)));
+      EXPECT_EQ(z, tankonyvi_fixpont(f, f.F[d].bal)) << f.bajtok() << " dependency " << d;
+    }
+  }
+}
+
 TEST(Elemzes, CounterexampleSatisfiesEveryProjectedDependencyButNotTheLostOne) {
   teszt::veletlen v(7);
   for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {
@@ -222,6 +265,67 @@ TEST(Elemzes, CounterexampleSatisfiesEveryProjectedDependencyButNotTheLostOne) {
   }
 }
 
+// The design keys of the JSON report read back as names: the repair makes
+// the decomposition preserving by the definitional checker and names only
+// lost dependencies; every key determines every name and no name of it can
+// go; the cover implies F and F the cover; the synthesis preserves F.
+TEST(Elemzes, DesignFactsInJsonAgreeWithTheJudges) {
+  teszt::veletlen v(515);
+  int javitott = 0;
+  for (int i = 0; i < 800 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = veletlen_feladat(v);
+    const std::string be = f.bajtok();
+    const json j = json::parse(elemzes_json(be, {}));
+    halmaz mind;
+    for (const nevsor& r : f.reszek) mind.insert(r.begin(), r.end());
+    for (const fuggoseg& d : f.F) {
+      mind.insert(d.bal.begin(), d.bal.end());
+      mind.insert(d.jobb.begin(), d.jobb.end());
+    }
+    const bool hibas = !j.at("preserving").get<bool>() || !j.at("lossless").get<bool>();
+    ASSERT_EQ(j.contains("repair"), hibas) << be;
+    if (hibas) {
+      ++javitott;
+      const json& r = j.at("repair");
+      std::vector<nevsor> reszek = f.reszek;
+      for (const json& h : r.at("added")) reszek.push_back(nevei(h));
+      EXPECT_EQ(teszt::megorzi_definicio_szerint(reszek, f.F), std::optional<bool>(true)) << be;
+      EXPECT_TRUE(r.at("preserving").get<bool>() && r.at("lossless").get<bool>()) << be;
+      ASSERT_EQ(r.at("restores").size(), r.at("added").size()) << be;
+      for (const json& lista : r.at("restores")) {
+        for (const json& d : lista)
+          EXPECT_FALSE(j.at("dependencies").at(d.get<std::size_t>()).at("preserved")) << be;
+      }
+    }
+    ASSERT_TRUE(j.at("keys_complete").get<bool>()) << be;
+    for (const json& k : j.at("keys")) {
+      const nevsor kulcs = nevei(k);
+      EXPECT_EQ(teszt::lezaras(halmaz(kulcs.begin(), kulcs.end()), f.F), mind) << be;
+      for (std::size_t x = 0; x < kulcs.size(); ++x) {
+        halmaz kisebb(kulcs.begin(), kulcs.end());
+        kisebb.erase(kulcs[x]);
+        EXPECT_NE(teszt::lezaras(kisebb, f.F), mind) << be;
+      }
+    }
+    ASSERT_TRUE(j.at("cover_minimal").get<bool>()) << be;
+    std::vector<fuggoseg> G;
+    for (const json& g : j.at("cover")) G.push_back({nevei(g.at("left")), nevei(g.at("right"))});
+    for (const fuggoseg& d : f.F) {
+      const halmaz z = teszt::lezaras(halmaz(d.bal.begin(), d.bal.end()), G);
+      for (const std::string& a : d.jobb) EXPECT_EQ(z.count(a), 1u) << be;
+    }
+    for (const fuggoseg& g : G) {
+      const halmaz z = teszt::lezaras(halmaz(g.bal.begin(), g.bal.end()), f.F);
+      for (const std::string& a : g.jobb) EXPECT_EQ(z.count(a), 1u) << be;
+    }
+    EXPECT_EQ(j.at("normal_forms").size(), f.reszek.size()) << be;
+    std::vector<nevsor> szintezis;
+    for (const json& h : j.at("synthesis")) szintezis.push_back(nevei(h));
+    EXPECT_EQ(teszt::megorzi_definicio_szerint(szintezis, f.F), std::optional<bool>(true)) << be;
+  }
+  EXPECT_GT(javitott, 100);
+}
+
 TEST(Elemzes, LosslessJoinInTheReport) {
   struct eset {
     const char* bemenet;
@@ -244,6 +348,27 @@ TEST(Elemzes, LosslessJoinInTheReport) {
       EXPECT_EQ(j.at("tableau").at("rows"), json(e.tabla)) << e.bemenet;
     }
   }
+}
+
+// With the derivations asked for, a tableau small enough to show comes with
+// the steps of the chase (the tests of the chase replay them); a large one
+// without.
+TEST(Elemzes, ChaseStepsWithTheDerivations) {
+  elemzes_beallitas lepesekkel;
+  lepesekkel.lepesek = true;
+  lepesekkel.nyelv = jelentes_nyelv::angol;
+  const json j = json::parse(elemzes_json("A,B\nB,C\n\nB->C\n", lepesekkel));
+  EXPECT_EQ(j.at("chase_steps"), json::parse(R"([{"dependency": 0, "rows": [0, 1], "columns": ["C"]}])"));
+  EXPECT_NE(elemzes_szoveg("A,B\nB,C\n\nB->C\n", lepesekkel).find("  1. B->C: R1, R2: {C}\n"),
+            std::string::npos);
+  EXPECT_FALSE(json::parse(elemzes_json("A,B\nB,C\n\nB->C\n", {})).contains("chase_steps"));
+  EXPECT_EQ(json::parse(elemzes_json("A,B\nB,C\n\nA->B\n", lepesekkel)).at("chase_steps"), json::array());
+  EXPECT_NE(elemzes_szoveg("A,B\nB,C\n\nA->B\n", lepesekkel).find("The chase makes no symbols equal."),
+            std::string::npos);
+  std::string sok;
+  for (int i = 0; i < 13; ++i) sok += "A" + std::to_string(i) + ",B\n";
+  sok += "\nB->A0\n";
+  EXPECT_FALSE(json::parse(elemzes_json(sok, lepesekkel)).contains("chase_steps"));
 }
 
 TEST(Elemzes, NamesInWindows1250AreConverted) {

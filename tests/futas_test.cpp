@@ -1,5 +1,6 @@
 // The steps of a run in the test process: the outcomes beolvas and megnyit
-// return for files that cannot be used, and the run without the decision
+// return for files that cannot be used, an output file left unfinished, and
+// the run without the decision
 // (atir, the benchmark's I/O floor), which must write exactly what the full
 // run writes up to the verdict.
 #include "program/futas.h"
@@ -78,6 +79,26 @@ TEST_F(Futas, UnusableFilesGiveTheirOutcome) {
   EXPECT_EQ(megnyit(ut("ki.txt").c_str(), k), allapot::rendben);
   ASSERT_NE(k, nullptr);
   EXPECT_TRUE(k->lezar());
+}
+
+// A run that stops between opening and closing its output (an exception on
+// the way) leaves the old file as it was and no other file beside it; only
+// lezar() puts the new bytes in its place.
+TEST_F(Futas, AnUnfinishedOutputLeavesTheOldFile) {
+  ir(ut("ki.txt"), "regi");
+  std::unique_ptr<kimenet> k;
+  ASSERT_EQ(megnyit(ut("ki.txt").c_str(), k), allapot::rendben);
+  k->ir("uj tartalom");
+  k.reset();
+  EXPECT_EQ(olvas(ut("ki.txt")), "regi");
+  ASSERT_EQ(megnyit(ut("ki.txt").c_str(), k), allapot::rendben);
+  k->ir("uj tartalom");
+  EXPECT_EQ(olvas(ut("ki.txt")), "regi");
+  EXPECT_TRUE(k->lezar());
+  EXPECT_EQ(olvas(ut("ki.txt")), "uj tartalom");
+  std::size_t fajlok = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(mappa_)) fajlok += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(fajlok, 1u);
 }
 
 TEST_F(Futas, AtirWritesWhatFuttatWritesBeforeTheVerdict) {

@@ -1,6 +1,6 @@
 // UTF-8 validation by cases, and the Windows-1250 table against the C
 // library's own converter (iconv), byte by byte.
-#include "report/kodolas.h"
+#include "io/kodolas.h"
 
 #include <gtest/gtest.h>
 

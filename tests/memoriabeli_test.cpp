@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/fuggosegorzo.h"
 #include "io/platform.h"
 #include "io/sor_olvaso.h"
 #include "program/futas.h"
 #include "program/memoriabeli_futas.h"
+#include "report/beolvasas.h"
 
 namespace megorzes {
 namespace {
@@ -108,6 +110,9 @@ TEST(Memoriabeli, OutputEqualsTheProgramsOutputFile) {
     }();
     EXPECT_EQ(memoriabeli_futas(bajtok, "\n"), lf);
     EXPECT_EQ(memoriabeli_futas(bajtok, "\r\n"), lf_helyett(lf, "\r\n"));
+    // The input read once by the report's reader, its verdict decided once.
+    const beolvasott olvasott = beolvas_bajtokbol(bajtok);
+    EXPECT_EQ(memoriabeli_futas(olvasott.b, fuggosegorzo(olvasott.b), "\n"), lf);
   }
   fs::remove_all(mappa);
 }

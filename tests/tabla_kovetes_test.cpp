@@ -1,6 +1,7 @@
 // The lossless-join chase against a naive chase written plainly (every
 // dependency against every pair of rows, until a full pass changes nothing),
-// against the rule for two sub-schemas, and on textbook cases.
+// its recorded steps replayed against the same, against the rule for two
+// sub-schemas, and on textbook cases.
 #include "engine/tabla_kovetes.h"
 
 #include <gtest/gtest.h>
@@ -35,9 +36,9 @@ bemenet epit(const feladat& f) {
   return e.kesz();
 }
 
-// The naive chase on names: symbol 0 is distinguished, any other value a
-// nondistinguished symbol. Returns the final tableau, columns in name order.
-std::vector<std::vector<int>> naiv_kovetes(const feladat& f, std::vector<std::string>& oszlopok) {
+// The standard tableau on names: symbol 0 is distinguished, any other value
+// a nondistinguished symbol, each its own. Columns in name order.
+std::vector<std::vector<int>> kezdo_tabla(const feladat& f, std::vector<std::string>& oszlopok) {
   std::set<std::string> u;
   for (const nevsor& r : f.reszek) u.insert(r.begin(), r.end());
   for (const fuggoseg& d : f.F) {
@@ -45,9 +46,6 @@ std::vector<std::vector<int>> naiv_kovetes(const feladat& f, std::vector<std::st
     u.insert(d.jobb.begin(), d.jobb.end());
   }
   oszlopok.assign(u.begin(), u.end());
-  const auto oszlop = [&](const std::string& n) {
-    return static_cast<std::size_t>(std::lower_bound(oszlopok.begin(), oszlopok.end(), n) - oszlopok.begin());
-  };
   std::vector<std::vector<int>> t(f.reszek.size(), std::vector<int>(oszlopok.size()));
   int kovetkezo = 1;
   for (std::size_t i = 0; i < t.size(); ++i) {
@@ -56,6 +54,25 @@ std::vector<std::vector<int>> naiv_kovetes(const feladat& f, std::vector<std::st
       t[i][j] = benne ? 0 : kovetkezo++;
     }
   }
+  return t;
+}
+
+// Makes the symbols of rows r and s in column j one: every occurrence of the
+// larger becomes the smaller (so the distinguished 0 stays).
+void egyenlove(std::vector<std::vector<int>>& t, std::size_t r, std::size_t s, std::size_t j) {
+  const int regi = std::max(t[r][j], t[s][j]);
+  const int uj = std::min(t[r][j], t[s][j]);
+  for (auto& sor : t) {
+    if (sor[j] == regi) sor[j] = uj;
+  }
+}
+
+// The naive chase on names. Returns the final tableau, columns in name order.
+std::vector<std::vector<int>> naiv_kovetes(const feladat& f, std::vector<std::string>& oszlopok) {
+  std::vector<std::vector<int>> t = kezdo_tabla(f, oszlopok);
+  const auto oszlop = [&](const std::string& n) {
+    return static_cast<std::size_t>(std::lower_bound(oszlopok.begin(), oszlopok.end(), n) - oszlopok.begin());
+  };
   bool valtozott = true;
   while (valtozott) {
     valtozott = false;
@@ -68,12 +85,7 @@ std::vector<std::vector<int>> naiv_kovetes(const feladat& f, std::vector<std::st
           for (const std::string& y : d.jobb) {
             const std::size_t j = oszlop(y);
             if (t[r][j] == t[s][j]) continue;
-            // Rename every occurrence of the larger symbol to the smaller.
-            const int regi = std::max(t[r][j], t[s][j]);
-            const int uj = std::min(t[r][j], t[s][j]);
-            for (auto& sor : t) {
-              if (sor[j] == regi) sor[j] = uj;
-            }
+            egyenlove(t, r, s, j);
             valtozott = true;
           }
         }
@@ -108,6 +120,45 @@ void osszevet(const feladat& f, const std::string& leiras) {
 
   tabla_kovetes teljes(b);
   EXPECT_EQ(teljes.kovet(true), vart) << leiras;
+  EXPECT_TRUE(teljes.lepesek().empty()) << "steps only when asked for";
+
+  // The recorded steps, replayed on the standard tableau: each is a step of
+  // the chase (the rows agree on the dependency's left side, and differ in
+  // each column listed, which its right side names), and together they give
+  // the naive chase's final tableau.
+  tabla_kovetes rogzito(b);
+  rogzito.lepeseket_rogzit();
+  EXPECT_EQ(rogzito.kovet(true), vart) << leiras;
+  std::vector<std::string> kezdo_oszlopok;
+  std::vector<std::vector<int>> t = kezdo_tabla(f, kezdo_oszlopok);
+  const auto oszlop = [&](const std::string& n) {
+    return static_cast<std::size_t>(std::lower_bound(oszlopok.begin(), oszlopok.end(), n) - oszlopok.begin());
+  };
+  for (const tabla_kovetes::lepes& l : rogzito.lepesek()) {
+    ASSERT_LT(l.fugg, f.F.size()) << leiras;
+    ASSERT_LT(l.sor1, l.sor2) << leiras;
+    ASSERT_LT(l.sor2, t.size()) << leiras;
+    const fuggoseg& d = f.F[l.fugg];
+    for (const std::string& x : d.bal) {
+      ASSERT_EQ(t[l.sor1][oszlop(x)], t[l.sor2][oszlop(x)]) << leiras << " step on " << l.fugg;
+    }
+    ASSERT_FALSE(l.oszlopok.empty()) << leiras;
+    for (const std::uint32_t j : l.oszlopok) {
+      const std::string nev(b.nevek.nev(j));
+      ASSERT_NE(std::find(d.jobb.begin(), d.jobb.end(), nev), d.jobb.end()) << leiras;
+      ASSERT_NE(t[l.sor1][oszlop(nev)], t[l.sor2][oszlop(nev)]) << leiras;
+      egyenlove(t, l.sor1, l.sor2, oszlop(nev));
+    }
+  }
+  for (std::size_t j = 0; j < oszlopok.size(); ++j) {
+    for (std::size_t r = 0; r < naiv.size(); ++r) {
+      for (std::size_t s = 0; s <= r; ++s) {
+        EXPECT_EQ(t[r][j] == t[s][j], naiv[r][j] == naiv[s][j])
+            << leiras << " replayed, column " << oszlopok[j];
+      }
+      EXPECT_EQ(t[r][j] == 0, naiv[r][j] == 0) << leiras << " replayed, column " << oszlopok[j];
+    }
+  }
   for (std::uint32_t j = 0; j < oszlopok.size(); ++j) {
     for (std::uint32_t r = 0; r < naiv.size(); ++r) {
       const auto c = teljes.cella(r, j);

@@ -3,8 +3,9 @@
 
 Checks exact bytes: the output file (CR LF line ends, the verdict last with no
 line end), the console (each message, then the pause prompt exactly once),
-the exit statuses, and that the output file is complete and closed while the
-program still waits in the pause.
+the exit statuses, that an existing output file is replaced whole and stays
+as it was when a write fails part way, and that the output file is complete
+and closed while the program still waits in the pause.
 
     wine_e2e.py EXE WORKDIR [--zip PACKAGE.zip [--linux-exe megorzes]]
                 [--elemez megorzes-elemez.exe [--linux-elemez megorzes-elemez]]
@@ -23,6 +24,7 @@ when Wine cannot start (a line beginning with "SKIP" says why); 1 otherwise.
 import argparse
 import json
 import os
+import resource
 import select
 import shutil
 import signal
@@ -114,15 +116,23 @@ class Wine:
         except (OSError, subprocess.TimeoutExpired):
             print("note: the wineserver did not quit within 60 s")
 
-    def indit(self, program, args, cwd, stdin, stdout=subprocess.PIPE):
+    def indit(self, program, args, cwd, stdin, stdout=subprocess.PIPE, fajlmeret=None):
         # A session of its own, so one signal to the group also reaches the
-        # cmd.exe that runs PAUSE.
+        # cmd.exe that runs PAUSE. With fajlmeret, no file may grow beyond
+        # that many bytes, and a write beyond fails (Python ignores SIGXFSZ,
+        # and the run keeps that): a full disk for the Windows program. The
+        # wineserver, started before, is not limited.
+        korlat = None
+        if fajlmeret is not None:
+            def korlat():
+                resource.setrlimit(resource.RLIMIT_FSIZE, (fajlmeret, fajlmeret))
         return subprocess.Popen([self.loader, program, *args], cwd=cwd, env=self.env, stdin=stdin,
-                                stdout=stdout, stderr=subprocess.PIPE, start_new_session=True)
+                                stdout=stdout, stderr=subprocess.PIPE, start_new_session=True,
+                                preexec_fn=korlat, restore_signals=fajlmeret is None)
 
-    def futtat(self, program, args, cwd, bemenet=b"\r\n", stdout=subprocess.PIPE):
+    def futtat(self, program, args, cwd, bemenet=b"\r\n", stdout=subprocess.PIPE, fajlmeret=None):
         """One run that gets the key press at once; (status, stdout, stderr)."""
-        p = self.indit(program, args, cwd, subprocess.PIPE, stdout)
+        p = self.indit(program, args, cwd, subprocess.PIPE, stdout, fajlmeret)
         try:
             ki, hiba = p.communicate(bemenet, timeout=FUTAS_KORLAT)
         except subprocess.TimeoutExpired:
@@ -264,6 +274,10 @@ class ElemezTesztek:
         egyezik("preserving, lossless", (False, True), (j["preserving"], j["lossless"]))
         egyezik("lost dependency", {"left": ["B"], "right": ["C"], "preserved": False,
                                     "closure": ["B"], "missing": ["C"]}, j["dependencies"][1])
+        # "-o -" is standard output too, not a file named "-".
+        kod, ki_o, hiba = self.futas(["--json", "-o", "-", "-"], d, ELEMZES_PELDA)
+        egyezik("-o -: exit status, report", (0, b"", ki), (kod, hiba, ki_o))
+        egyezik("the folder after -o -", [], os.listdir(d))
 
     def hiba(self):
         d = self.t.mappa("elemez_hiba")
@@ -297,8 +311,8 @@ class Tesztek:
         else:
             print("ok    %s" % nev, flush=True)
 
-    def futas(self, args, cwd, vart_kod, vart_konzol, bemenet=b"\r\n", program=None):
-        kod, ki, hiba = self.wine.futtat(program or self.exe, args, cwd, bemenet)
+    def futas(self, args, cwd, vart_kod, vart_konzol, bemenet=b"\r\n", program=None, fajlmeret=None):
+        kod, ki, hiba = self.wine.futtat(program or self.exe, args, cwd, bemenet, fajlmeret=fajlmeret)
         egyezik("console", vart_konzol, ki)
         egyezik("standard error", b"", hiba)
         egyezik("exit status", vart_kod, kod)
@@ -326,6 +340,27 @@ class Tesztek:
         kiir(os.path.join(d, "f.txt"), PELDA_BE.replace(b"\n", b"\r\n"))
         self.futas(["f.txt", "f.txt"], d, 0, self.prompt)
         egyezik("the file read and then written", PELDA_KI, beolvas(os.path.join(d, "f.txt")))
+
+    # An existing output file is replaced whole (the old one was longer), and
+    # nothing else is left in the folder.
+    def csere(self):
+        d = self.mappa("csere")
+        kiir(os.path.join(d, "be.txt"), PELDA_BE)
+        kiir(os.path.join(d, "ki.txt"), b"regi tartalom\r\n" * 20)
+        self.futas(["be.txt", "ki.txt"], d, 0, self.prompt)
+        egyezik("output file", PELDA_KI, beolvas(os.path.join(d, "ki.txt")))
+        egyezik("the folder", ["be.txt", "ki.txt"], sorted(os.listdir(d)))
+
+    # A write that fails part way (the file size limit stands for a full
+    # disk): the message, and the old output file and the folder as they were.
+    def teli_lemez(self):
+        d = self.mappa("teli_lemez")
+        kiir(os.path.join(d, "be.txt"), b"A\r\n\r\n" + b"".join(b"A->A%d\r\n" % i for i in range(20000)))
+        kiir(os.path.join(d, "ki.txt"), b"regi\r\n")
+        for ki in ("ki.txt", "uj.txt"):
+            self.futas(["be.txt", ki], d, 1, IRAS_HIBA + self.prompt, fajlmeret=8192)
+        egyezik("old output file", b"regi\r\n", beolvas(os.path.join(d, "ki.txt")))
+        egyezik("the folder", ["be.txt", "ki.txt"], sorted(os.listdir(d)))
 
     # A failure: its message, then the pause prompt; exit status 1; the
     # files named stay as they were.
@@ -477,6 +512,8 @@ def tesztel(wine, exe, munka, zip_ut, linux_exe, elemez=None, linux_elemez=None)
     for i, (nev, bemenet, vart) in enumerate(kimenetek):
         t.eset(nev, t.kimenet, "kimenet%d" % i, bemenet, vart)
     t.eset("input and output name the same file", t.azonos_fajl)
+    t.eset("an existing output file is replaced whole", t.csere)
+    t.eset("a write that fails part way keeps the old output file", t.teli_lemez)
 
     hibak = [
         ("no argument", [], PARAMETER_HIBA),
@@ -507,7 +544,7 @@ def tesztel(wine, exe, munka, zip_ut, linux_exe, elemez=None, linux_elemez=None)
         t.eset("megorzes-elemez: worked example in Hungarian", e.pelda, "hu")
         t.eset("megorzes-elemez: worked example in English", e.pelda, "en")
         t.eset("megorzes-elemez: Windows-1250 names as UTF-8 on the console", e.kodolas)
-        t.eset("megorzes-elemez: --json from standard input", e.json_stdin)
+        t.eset("megorzes-elemez: --json from standard input, -o - to standard output", e.json_stdin)
         t.eset("megorzes-elemez: missing input", e.hiba)
     print("%d of %d Windows checks passed" % (t.szam - t.hibak, t.szam))
     return 1 if t.hibak else 0

@@ -1,78 +1,270 @@
 // The page's edge: the library's entry points for JavaScript (embind). The
-// input arrives as the bytes of a file (a Uint8Array); kimenet() returns the
-// bytes megorzes would write into its output file, elemez() the report as
-// JSON with every name added for the picture.
-// Nothing here decides anything: it only converts at the boundary.
+// worker hands over an input's bytes once (olvas) and the input stays here,
+// read, between calls: the verdict and the output file of megorzes come
+// first, at the cost of the program itself; then every dependency's verdict
+// and the lossless join (attekint); then, only for what the page shows, the
+// names, the lists of ids and one dependency's details. Names travel as ids;
+// nevek() gives every id's name once.
+// Nothing here decides anything: it keeps the input and converts at the
+// boundary. A failure throws an Error whose message is a key the page
+// translates: "memoria" (memory ran out), "belso" (a self-check of the
+// engine failed), "nincs_bemenet" or "nincs_fuggoseg" (a call with no input
+// read, or past the last dependency).
+//
+// The input checks, on bytes given again (they do not need the kept input):
+// ellenoriz(bytes) -> string: the findings as a JSON array, by line and
+//   column, each {"line": N, "column": N, "kind": "blank_around_name",
+//   "severity": "warning" | "hint", "message_hu": "...", "message_en": "...",
+//   "suggestion": "..."} with "column" and "suggestion" only where known. A
+//   suggestion is the whole line rewritten (it may hold "\n" where lines are
+//   inserted; "" means the line goes). At most 50 findings of a kind; the
+//   last one listed says how many more there are.
+// javit(text) -> string: the text (UTF-8) with every suggestion applied;
+//   each line keeps its own line end.
+// dekodol(bytes) -> string: JSON {"encoding": "utf-8" | "windows-1250",
+//   "text": "...", "binary": true | false}: the bytes as the report reads
+//   them, all of them as UTF-8 text; binary when they hold a NUL byte.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "ellenorzes/bemenet_kodolasa.h"
+#include "ellenorzes/ellenorzo.h"
+#include "ellenorzes/javitas.h"
+#include "engine/fuggosegorzo.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
-#include "report/jelentes.h"
+#include "report/elemzes.h"
+#include "report/fugg_elemzo.h"
 #include "report/utf8_nevek.h"
 
 namespace {
 
 using emscripten::val;
+using nlohmann::json;
 
-// What the page shows when a check of the engine's own invariants fails: no
-// verdict it cannot vouch for.
-constexpr const char* kBelsoHiba = "Belso hiba: a program nem tudott donteni!";
+// The input read by the last olvas(), and what has been worked out of it.
+struct munka {
+  explicit munka(megorzes::beolvasott b) : be(std::move(b)) {}
+  megorzes::beolvasott be;
+  bool megorzo = false;
+  std::unique_ptr<megorzes::fugg_elemzo> fe;  // built at the first details asked for
+};
+std::unique_ptr<munka> kurrens;
 
-// A copy of the bytes as a new Uint8Array owned by JavaScript.
-val bajtok_js(const std::string& s) {
-  val tomb = val::global("Uint8Array").new_(s.size());
-  tomb.call<void>(
-      "set", val(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data()))));
+// A call the page should not have made; kulcs names it.
+struct oldal_hiba {
+  const char* kulcs;
+};
+
+munka& kell() {
+  if (!kurrens) throw oldal_hiba{"nincs_bemenet"};
+  return *kurrens;
+}
+
+// Runs f and turns the library's failures into an Error for JavaScript.
+template <class F>
+auto vedett(F f) -> decltype(f()) {
+  const char* kulcs = "memoria";
+  try {
+    return f();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  } catch (const oldal_hiba& e) {
+    kulcs = e.kulcs;
+  } catch (const std::logic_error&) {
+    kulcs = "belso";
+  }
+  val::global("Error").new_(std::string(kulcs)).throw_();
+}
+
+// A copy of the bytes or ids as a new typed array owned by JavaScript.
+template <class T>
+val tomb_js(const char* tipus, const T* adat, std::size_t n) {
+  val tomb = val::global(tipus).new_(n);
+  tomb.call<void>("set", val(emscripten::typed_memory_view(n, adat)));
   return tomb;
 }
 
-// The output file of megorzes for the input, with LF or CR LF line ends; an
-// Error (to JavaScript) when memory runs out or a self-check of the engine
-// fails.
-val kimenet(const std::string& bajtok, bool crlf) {
-  try {
-    return bajtok_js(megorzes::memoriabeli_futas(bajtok, crlf ? "\r\n" : "\n"));
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  } catch (const std::logic_error&) {
-    val::global("Error").new_(std::string(kBelsoHiba)).throw_();
-  }
-  val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
+val bajtok_js(const std::string& s) {
+  return tomb_js("Uint8Array", reinterpret_cast<const unsigned char*>(s.data()), s.size());
 }
 
-// The report as JSON, with "attributes" added: every name, in the order of
-// the name table (byte order), as the report writes names. They are the
-// columns of the matrix.
-std::string elemez(const std::string& bajtok, bool lepesek) {
-  try {
-    const megorzes::beolvasott be = megorzes::beolvas_bajtokbol(bajtok);
-    megorzes::elemzes_beallitas beallitas;
-    beallitas.lepesek = lepesek;
-    nlohmann::json j = nlohmann::json::parse(megorzes::jelentes_json(be, beallitas));
-    const megorzes::utf8_nevek nev(be.b, be.utf8);
-    nlohmann::json nevek = nlohmann::json::array();
-    for (std::uint32_t id = 0; id < be.b.nevek.size(); ++id) nevek.push_back(nev[id]);
-    j["attributes"] = std::move(nevek);
+// Reads the input and keeps it; {osszegzes: JSON text with "encoding",
+// "sizes" and "preserving", lf: the output file with LF line ends}. Costs
+// what megorzes costs on the same input.
+val olvas(const std::string& bajtok) {
+  return vedett([&] {
+    kurrens.reset();
+    auto m = std::make_unique<munka>(megorzes::beolvas_bajtokbol(bajtok));
+    const megorzes::bemenet& b = m->be.b;
+    m->megorzo = megorzes::fuggosegorzo(b);
+    const json osszegzes = {{"encoding", m->be.utf8 ? "utf-8" : "windows-1250"},
+                            {"sizes",
+                             {{"subschemas", b.dekompok.size()},
+                              {"attributes", b.nevek.size()},
+                              {"dependencies", b.fugg_szam()}}},
+                            {"preserving", m->megorzo}};
+    val ki = val::object();
+    ki.set("osszegzes", osszegzes.dump());
+    ki.set("lf", bajtok_js(megorzes::memoriabeli_futas(b, m->megorzo, "\n")));
+    kurrens = std::move(m);
+    return ki;
+  });
+}
+
+// The output file of the kept input, with LF or CR LF line ends.
+val kimenet(bool crlf) {
+  return vedett([&] {
+    const munka& m = kell();
+    return bajtok_js(megorzes::memoriabeli_futas(m.be.b, m.megorzo, crlf ? "\r\n" : "\n"));
+  });
+}
+
+// Every dependency's verdict and the lossless join: {json: "outside" (ids),
+// "lossless", "lossless_row", "tableau" (rows of "a" / "bK", when small),
+// iteletek: one byte per dependency, 1 when preserved}.
+val attekint(bool lepesek) {
+  return vedett([&] {
+    const munka& m = kell();
+    const megorzes::elemzes e = megorzes::elemez(m.be.b, lepesek, false);
+    json j = {{"outside", e.kivul},
+              {"lossless", e.veszteseg_mentes},
+              {"lossless_row", e.veszteseg_mentes ? json(e.teljes_sor) : json(nullptr)}};
+    if (!e.tabla.empty()) {
+      json sorok = json::array();
+      for (const std::vector<megorzes::tabla_cella>& sor : e.tabla) {
+        json egy = json::array();
+        for (const megorzes::tabla_cella& c : sor)
+          egy.push_back(c.megkulonboztetett ? "a" : "b" + std::to_string(c.sor + 1));
+        sorok.push_back(std::move(egy));
+      }
+      j["tableau"] = std::move(sorok);
+    }
+    std::vector<unsigned char> iteletek;
+    iteletek.reserve(e.fuggosegek.size());
+    for (const megorzes::fugg_eredmeny& r : e.fuggosegek) iteletek.push_back(r.megorzott ? 1 : 0);
+    val ki = val::object();
+    ki.set("json", j.dump());
+    ki.set("iteletek", tomb_js("Uint8Array", iteletek.data(), iteletek.size()));
+    return ki;
+  });
+}
+
+// Every name as text (UTF-8, converted from Windows-1250 when the input is
+// not UTF-8), by id: a JSON array.
+std::string nevek() {
+  return vedett([&] {
+    const munka& m = kell();
+    const megorzes::utf8_nevek nev(m.be.b, m.be.utf8);
+    json j = json::array();
+    for (std::uint32_t id = 0; id < m.be.b.nevek.size(); ++id) j.push_back(std::string(nev[id]));
     return j.dump();
-  } catch (const std::bad_alloc&) {
-  } catch (const std::length_error&) {
-  } catch (const std::logic_error&) {
-    val::global("Error").new_(std::string(kBelsoHiba)).throw_();
-  }
-  val::global("Error").new_(std::string("Elfogyott a memoria!")).throw_();
+  });
+}
+
+// The lists of ids back to back: the sub-schemas (ascending ids, repetitions
+// kept), or the dependencies' left and right sides in turn (line order).
+// {ids: Uint32Array, kezd: Uint32Array}: list k is ids[kezd[k] .. kezd[k+1]).
+val listak(bool fuggosegek) {
+  return vedett([&] {
+    const megorzes::bemenet& b = kell().be.b;
+    const megorzes::id_listak& l = fuggosegek ? b.fuggosegek : b.dekompok;
+    std::vector<std::uint32_t> ids;
+    std::vector<std::uint32_t> kezd{0};
+    kezd.reserve(l.size() + 1);
+    for (std::size_t k = 0; k < l.size(); ++k) {
+      ids.insert(ids.end(), l[k].begin(), l[k].end());
+      kezd.push_back(static_cast<std::uint32_t>(ids.size()));
+    }
+    val ki = val::object();
+    ki.set("ids", tomb_js("Uint32Array", ids.data(), ids.size()));
+    ki.set("kezd", tomb_js("Uint32Array", kezd.data(), kezd.size()));
+    return ki;
+  });
+}
+
+// Dependency d in detail, as JSON: "preserved", "closure" (Z, whatever the
+// verdict), and for a lost one "missing" and, for a few sub-schemas,
+// "witnesses" ({"intersection", "closed"} per sub-schema); for a preserved
+// one with lepesek "steps" ({"round", "subschema", "intersection",
+// "added"}). Ids ascend.
+std::string reszletek(std::uint32_t d, bool lepesek) {
+  return vedett([&] {
+    munka& m = kell();
+    if (d >= m.be.b.fugg_szam()) throw oldal_hiba{"nincs_fuggoseg"};
+    if (!m.fe) m.fe = std::make_unique<megorzes::fugg_elemzo>(m.be.b);
+    const bool megorzott = m.fe->megorzi(d);
+    const megorzes::fugg_eredmeny r = m.fe->reszletek(d, megorzott, lepesek);
+    json j = {{"preserved", megorzott}, {"closure", megorzott ? m.fe->lezart(d) : r.z}};
+    if (!megorzott) {
+      j["missing"] = r.hianyzo;
+      json tanuk = json::array();
+      for (const megorzes::zart_tanu& t : r.tanuk)
+        tanuk.push_back({{"intersection", t.metszet}, {"closed", t.lezart}});
+      if (!r.tanuk.empty()) j["witnesses"] = std::move(tanuk);
+    }
+    if (!r.lepesek.empty()) {
+      json lepesek_j = json::array();
+      for (const megorzes::lepes& l : r.lepesek) {
+        lepesek_j.push_back(
+            {{"round", l.kor}, {"subschema", l.resz}, {"intersection", l.metszet}, {"added", l.hozzaadott}});
+      }
+      j["steps"] = std::move(lepesek_j);
+    }
+    return j.dump();
+  });
+}
+
+std::string ellenoriz(const std::string& bajtok) {
+  return vedett([&] {
+    nlohmann::ordered_json ki = nlohmann::ordered_json::array();
+    for (const megorzes::eszrevetel& e : megorzes::ellenoriz(bajtok)) {
+      nlohmann::ordered_json egy = {{"line", e.sor}};
+      if (e.oszlop != 0) egy["column"] = e.oszlop;
+      egy["kind"] = megorzes::fajta_azonosito(e.f);
+      egy["severity"] = megorzes::sulyossag_azonosito(e.s);
+      egy["message_hu"] = e.uzenet_hu;
+      egy["message_en"] = e.uzenet_en;
+      if (e.javaslat) egy["suggestion"] = *e.javaslat;
+      ki.push_back(std::move(egy));
+    }
+    return ki.dump();
+  });
+}
+
+std::string javit(const std::string& szoveg) {
+  return vedett([&] { return megorzes::javit(szoveg); });
+}
+
+std::string dekodol(const std::string& bajtok) {
+  return vedett([&] {
+    const bool utf8 = megorzes::utf8_bemenet(bajtok);
+    const nlohmann::ordered_json ki = {{"encoding", utf8 ? "utf-8" : "windows-1250"},
+                                       {"text", megorzes::bemenet_szovege(bajtok, utf8)},
+                                       {"binary", megorzes::binaris(bajtok)}};
+    return ki.dump();
+  });
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(megorzes) {
+  emscripten::function("olvas", &olvas);
   emscripten::function("kimenet", &kimenet);
-  emscripten::function("elemez", &elemez);
+  emscripten::function("attekint", &attekint);
+  emscripten::function("nevek", &nevek);
+  emscripten::function("listak", &listak);
+  emscripten::function("reszletek", &reszletek);
+  emscripten::function("ellenoriz", &ellenoriz);
+  emscripten::function("javit", &javit);
+  emscripten::function("dekodol", &dekodol);
 }

@@ -8,15 +8,17 @@
 #   verdict bytes listed below (for the random textbook family, the verdict
 #   of the generator's textbook fixpoint);
 # - every family the generator knows has a row in the driver's table and a
-#   verdict here.
+#   verdict here;
+# - the design facts' benchmark (terv_bench) finds every repair and every
+#   synthesis of the smallest inputs preserving and lossless.
 # Then the search for slow inputs (bench/lassu_kereso.cpp) runs for about a
 # minute from a seed that changes with every run (LASSU_MAG sets it) and
 # prints the worst input it found, which stays in build/lassu/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
-konfigural build -DMEGORZES_BUILD_BENCH=ON >/dev/null
-cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench megorzes_lassu
+konfigural_ha_kell build -DMEGORZES_BUILD_BENCH=ON >/dev/null
+cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench terv_bench megorzes_lassu
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -72,7 +74,17 @@ for csalad in $(build/bench/megorzes_gen --families); do
   fi
   db=$((db + 1))
 done
-echo "bench smoke: the verdicts of $db families checked"
+if ! build/bench/terv_bench --fok=0:0 --benchmark_min_time=0 --tabla="$dir/terv.md" \
+  >"$dir/terv.log" 2>"$dir/terv.err"; then
+  cat "$dir/terv.err" >&2
+  echo "bench smoke: FAIL (a repair or a synthesis of the design facts is not preserving and lossless)" >&2
+  exit 1
+fi
+cat "$dir/terv.md"
+for csalad in $(build/bench/megorzes_gen --families); do
+  grep -q "^| $csalad |" "$dir/terv.md" || { echo "bench smoke: FAIL (no design facts for $csalad)" >&2; exit 1; }
+done
+echo "bench smoke: the verdicts of $db families checked, and their design facts"
 
 mag=${LASSU_MAG:-$(( $(date +%s) % 100000 + 1 ))}
 mkdir -p build/lassu

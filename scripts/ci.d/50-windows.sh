@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
-# Packages and Windows. Linux: builds the program alone, checks
-# `cmake --install`, makes the .tar.gz and the Debian package and checks what
-# each holds; the unpacked .deb must run its example right. Windows:
+# Packages and Windows. Linux: from the Release build in build/ (what
+# test.sh has just built and tested; the two programs are built there when
+# missing), checks `cmake --install`, makes the .tar.gz and the Debian
+# package and checks what each holds; the unpacked .deb must run its example right, and lintian must
+# find no error in it (each warning it gives must be explained in
+# packaging/README.md). Windows:
 # cross-builds megorzes.exe with MinGW-w64 (static, warning-free), makes the
 # .zip, and runs the end-to-end tests of the .exe under Wine. The same for
 # megorzes-elemez beside it. A step whose
-# tools are missing (MinGW, Wine, dpkg-deb) fails under CI (CI=true) and is
+# tools are missing (MinGW, Wine, dpkg-deb, lintian) fails under CI (CI=true) and is
 # skipped with a message elsewhere. Every step has a time limit. Everything
-# goes under build-windows/.
+# else goes under build-windows/; the web stage reuses its MinGW build.
 set -euo pipefail
 trap 'echo "packages: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 
 top=build-windows
-mingw=$top/mingw
-linux=$top/linux
+mingw=$MINGW_BUILD
+linux=build
 csomagok=$top/packages
 rm -rf "$csomagok" "$top/install" "$top/deb"
 
@@ -32,10 +35,15 @@ ellenoriz() { # listing of the package's paths, expected path
   fi
 }
 
-echo "-- Linux build for the packages"
-timeout 300 cmake -S . -B "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
-  -DMEGORZES_BUILD_BENCH=OFF >/dev/null
-timeout 900 cmake --build "$linux" --target megorzes megorzes-elemez
+echo "-- the Linux programs for the packages (build/, Release)"
+if [ -f "$linux/CMakeCache.txt" ]; then
+  # Without the page: the web stage puts it into its own packages.
+  idokorlattal 300 konfigural_ha_kell "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_OLDAL= >/dev/null
+else
+  idokorlattal 300 konfigural "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
+    -DMEGORZES_BUILD_BENCH=OFF >/dev/null
+fi
+timeout 900 cmake --build "$linux" -j2 --target megorzes megorzes-elemez
 
 echo "-- cmake --install"
 timeout 120 cmake --install "$linux" --prefix "$top/install" >/dev/null
@@ -53,7 +61,8 @@ echo "$tgz:"
 tar tzvf "$tgz"
 tartalom=$(tar tzf "$tgz" | sed 's|^[^/]*/||')
 for tag in bin/megorzes share/man/man1/megorzes.1.gz share/doc/megorzes/HASZNALAT.txt \
-  share/doc/megorzes/README.md share/doc/megorzes/examples/pelda.txt bin/megorzes-elemez \
+  share/doc/megorzes/README.md share/doc/megorzes/LICENSE share/doc/megorzes/docs/report.md \
+  share/doc/megorzes/examples/pelda.txt bin/megorzes-elemez \
   share/man/man1/megorzes-elemez.1.gz share/doc/megorzes/examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done
@@ -73,10 +82,16 @@ if command -v dpkg-deb >/dev/null; then
   [ "$(dpkg-deb --field "$deb" Package)" = megorzes ]
   tartalom=$(dpkg-deb --contents "$deb" | awk '{ print $NF }' | sed 's|^\./||')
   for tag in usr/bin/megorzes usr/share/man/man1/megorzes.1.gz usr/share/doc/megorzes/HASZNALAT.txt \
-    usr/share/doc/megorzes/README.md usr/share/doc/megorzes/examples/pelda.txt usr/bin/megorzes-elemez \
+    usr/share/doc/megorzes/README.md usr/share/doc/megorzes/docs/report.md \
+    usr/share/doc/megorzes/copyright usr/share/doc/megorzes/changelog.Debian.gz \
+    usr/share/doc/megorzes/examples/pelda.txt usr/bin/megorzes-elemez \
     usr/share/man/man1/megorzes-elemez.1.gz; do
     ellenoriz "$tartalom" "$tag"
   done
+  if grep -qx usr/share/doc/megorzes/LICENSE <<<"$tartalom"; then
+    echo "FAIL: the .deb carries LICENSE beside its copyright file"
+    hiany=1
+  fi
   dpkg-deb --extract "$deb" "$top/deb"
   "$top/deb/usr/bin/megorzes" "$top/deb/usr/share/doc/megorzes/examples/pelda.txt" "$top/deb/pelda.ki.txt"
   cmp "$vart" "$top/deb/pelda.ki.txt"
@@ -98,6 +113,27 @@ else
   kihagy_lepest packages "dpkg-deb not found, the Debian package is not checked"
 fi
 
+echo "-- lintian on the .deb"
+if command -v lintian >/dev/null; then
+  # No error may stay; a warning may, when packaging/README.md explains it.
+  lintian_naplo=$top/lintian.log
+  rc=0
+  timeout 600 lintian --fail-on error "$deb" >"$lintian_naplo" 2>&1 || rc=$?
+  cat "$lintian_naplo"
+  if [ "$rc" -ne 0 ]; then
+    echo "FAIL: lintian found errors in $deb (status $rc)"
+    hiany=1
+  fi
+  while read -r cimke; do
+    if ! grep -q "\`$cimke\`" packaging/README.md; then
+      echo "FAIL: lintian warns $cimke, which packaging/README.md does not explain"
+      hiany=1
+    fi
+  done < <(sed -n 's/^W: megorzes[^:]*: \([^ ]*\).*/\1/p' "$lintian_naplo" | sort -u)
+else
+  kihagy_lepest packages "lintian not found, the Debian package is not checked by it"
+fi
+
 echo "-- cross-building megorzes.exe (MinGW-w64)"
 if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null && ! command -v x86_64-w64-mingw32-g++ >/dev/null; then
   kihagy_lepest windows "MinGW-w64 not found: apt-get install g++-mingw-w64-x86-64"
@@ -105,9 +141,8 @@ if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null && ! command -v x86_64-w
   echo "packages: PASS (Linux packages only; Windows skipped)"
   exit 0
 fi
-timeout 300 cmake -S . -B "$mingw" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_CXX_FLAGS=-Werror --no-warn-unused-cli >/dev/null
-timeout 900 cmake --build "$mingw"
+idokorlattal 300 mingw_konfigural -DMEGORZES_OLDAL= >/dev/null
+timeout 900 cmake --build "$mingw" -j2
 
 # Linked statically: no MinGW runtime DLL may be needed on the target.
 for exe in megorzes.exe megorzes-elemez.exe; do
@@ -130,7 +165,8 @@ echo "$zip:"
 python3 -m zipfile -l "$zip"
 tartalom=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip" |
   sed 's|^[^/]*/||')
-for tag in megorzes.exe megorzes-elemez.exe HASZNALAT.txt README.md examples/pelda.txt examples/elemzes_pelda.txt; do
+for tag in megorzes.exe megorzes-elemez.exe HASZNALAT.txt README.md LICENSE docs/report.md examples/pelda.txt \
+  examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done
 [ "$hiany" = 0 ]

@@ -3,9 +3,12 @@
 # page itself in build-web/oldal/), runs the browser tests (web/test/) in
 # Debian's headless Chromium through puppeteer-core from npm (no browser is
 # downloaded) against the native megorzes in build/, and checks that the
-# Linux .tar.gz and the Windows .zip carry the page as web/. Installs what it
-# needs with apt-get and npm; a tool that is still missing fails the stage
-# under CI (CI=true) and skips it elsewhere. Every step has a time limit.
+# Linux .tar.gz and the Windows .zip carry the page as web/. The packages are
+# made from the programs already built, in build/ and in the packaging
+# stage's MinGW build (built there when missing), configured with the page
+# for the while and without it again at the end. Installs what it needs with
+# apt-get and npm; a tool that is still missing fails the stage under CI
+# (CI=true) and skips it elsewhere. Every step has a time limit.
 set -euo pipefail
 trap 'echo "web: FAIL (step failed: $BASH_COMMAND)"' ERR
 cd "$(dirname "$0")/../.."
@@ -36,7 +39,7 @@ timeout 1800 cmake --build build-web -j2 --target megorzes_oldal
 ls -l build-web/oldal
 
 echo "-- the native program and the benchmark's input generator, the judges of the tests"
-timeout 300 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=ON -DMEGORZES_BUILD_BENCH=ON >/dev/null
+idokorlattal 300 konfigural_ha_kell build -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_BENCH=ON >/dev/null
 timeout 900 cmake --build build -j2 --target megorzes megorzes_gen
 
 echo "-- browser tests (headless Chromium)"
@@ -57,10 +60,17 @@ ellenoriz() { # listing of the package's paths, expected path
     hiany=1
   fi
 }
-timeout 300 cmake -S . -B build-web/linux -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
-  -DMEGORZES_BUILD_BENCH=OFF -DMEGORZES_OLDAL="$oldal" >/dev/null
-timeout 900 cmake --build build-web/linux -j2 --target megorzes megorzes-elemez
-timeout 300 cpack -G TGZ --config build-web/linux/CPackConfig.cmake -B "$csomagok" >/dev/null
+# The folders go back to packages without the page however the stage ends.
+visszaallit() {
+  konfigural build -DMEGORZES_OLDAL= >/dev/null 2>&1 || true
+  if [ -f "$MINGW_BUILD/CMakeCache.txt" ]; then
+    cmake -S . -B "$MINGW_BUILD" -DMEGORZES_OLDAL= >/dev/null 2>&1 || true
+  fi
+}
+trap visszaallit EXIT
+idokorlattal 300 konfigural build -DMEGORZES_OLDAL="$oldal" >/dev/null
+timeout 900 cmake --build build -j2 --target megorzes megorzes-elemez
+timeout 300 cpack -G TGZ --config build/CPackConfig.cmake -B "$csomagok" >/dev/null
 tgz=$(ls "$csomagok"/megorzes-*-Linux-*.tar.gz)
 tartalom=$(tar tzf "$tgz" | sed 's|^[^/]*/||')
 for fajl in index.html oldal.css oldal.js munkas_forras.js; do
@@ -69,10 +79,9 @@ done
 echo "$tgz holds share/megorzes/web/"
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null || command -v x86_64-w64-mingw32-g++ >/dev/null; then
-  timeout 300 cmake -S . -B build-web/mingw -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DMEGORZES_OLDAL="$oldal" --no-warn-unused-cli >/dev/null
-  timeout 900 cmake --build build-web/mingw -j2 --target megorzes megorzes-elemez
-  timeout 300 cpack --config build-web/mingw/CPackConfig.cmake -B "$csomagok" >/dev/null
+  idokorlattal 300 mingw_konfigural -DMEGORZES_OLDAL="$oldal" >/dev/null
+  timeout 900 cmake --build "$MINGW_BUILD" -j2 --target megorzes megorzes-elemez
+  timeout 300 cpack --config "$MINGW_BUILD/CPackConfig.cmake" -B "$csomagok" >/dev/null
   zip=$(ls "$csomagok"/megorzes-*-win64.zip)
   tartalom=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip" |
     sed 's|^[^/]*/||')

@@ -149,10 +149,10 @@ std::uint32_t tabla_kovetes::cellat_ad(std::uint32_t sor, std::uint32_t oszlop) 
   return o;
 }
 
-void tabla_kovetes::egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t s) {
+bool tabla_kovetes::egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t s) {
   std::uint32_t x = gyoker(cellat_ad(r, oszlop));
   std::uint32_t y = gyoker(cellat_ad(s, oszlop));
-  if (x == y) return;
+  if (x == y) return false;
   ++egyesitesek_;
   if (tagok_[x].size() < tagok_[y].size()) std::swap(x, y);
   // y, the smaller class, joins x; its rows see a new symbol in this column.
@@ -171,6 +171,7 @@ void tabla_kovetes::egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t
     // One symbol in the whole column: no dependency can equate more in it.
     for (const std::uint32_t f : jobb_index_[oszlop]) --nyitott_jobb_[f];
   }
+  return true;
 }
 
 void tabla_kovetes::sort_kulcsol(std::uint32_t f, std::uint32_t sor) {
@@ -196,7 +197,15 @@ void tabla_kovetes::sort_kulcsol(std::uint32_t f, std::uint32_t sor) {
     masik = jt->second;
   }
   // Two rows agree on the left side: their right-side symbols become equal.
-  for (const std::uint32_t a : jobb_[f]) egyesit(a, sor, masik);
+  if (!rogzit_) {
+    for (const std::uint32_t a : jobb_[f]) egyesit(a, sor, masik);
+    return;
+  }
+  lepes l{f, std::min(sor, masik), std::max(sor, masik), {}};
+  for (const std::uint32_t a : jobb_[f]) {
+    if (egyesit(a, sor, masik)) l.oszlopok.push_back(a);
+  }
+  if (!l.oszlopok.empty()) lepesek_.push_back(std::move(l));
 }
 
 void tabla_kovetes::esemeny(std::uint32_t sor, std::uint32_t oszlop) {

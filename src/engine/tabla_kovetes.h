@@ -3,7 +3,9 @@
 // the row's sub-schema holds the name), equating symbols by the dependencies
 // until nothing changes. Driven by the symbols just merged: only the rows
 // whose cells changed are compared again, and only under the dependencies
-// whose left side names the changed column.
+// whose left side names the changed column. On request it records its steps
+// (which dependency made which two rows equal in which columns, in order):
+// O(1) more per merge, the steps themselves at most one per merge.
 #ifndef MEGORZES_ENGINE_TABLA_KOVETES_H_
 #define MEGORZES_ENGINE_TABLA_KOVETES_H_
 
@@ -26,6 +28,20 @@ class tabla_kovetes {
   explicit tabla_kovetes(const bemenet& b);
   tabla_kovetes(const tabla_kovetes&) = delete;
   tabla_kovetes& operator=(const tabla_kovetes&) = delete;
+
+  // One step of the chase: rows sor1 < sor2 agree on the left side of
+  // dependency fugg (0-based, input order), so their symbols in the columns
+  // listed (name ids, in the order made equal; only columns where they
+  // differed) become one symbol, and so does every cell that held either.
+  struct lepes {
+    std::uint32_t fugg;
+    std::uint32_t sor1;
+    std::uint32_t sor2;
+    std::vector<std::uint32_t> oszlopok;
+  };
+  // Records the steps of the next kovet().
+  void lepeseket_rogzit() { rogzit_ = true; }
+  const std::vector<lepes>& lepesek() const { return lepesek_; }
 
   // Chases; true when some row becomes fully distinguished (the join of the
   // projections gives back every relation that satisfies the dependencies).
@@ -72,7 +88,9 @@ class tabla_kovetes {
   std::uint32_t osztaly(std::uint32_t sor, std::uint32_t oszlop) const {
     return gyoker(cellak_.olvas(sor, oszlop) - 1);
   }
-  void egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t s);
+  // Makes the symbols of rows r and s in the column one; false when they
+  // were one already.
+  bool egyesit(std::uint32_t oszlop, std::uint32_t r, std::uint32_t s);
   void sort_kulcsol(std::uint32_t f, std::uint32_t sor);
   void esemeny(std::uint32_t sor, std::uint32_t oszlop);
   void megkulonboztet(std::uint32_t sor);
@@ -125,6 +143,8 @@ class tabla_kovetes {
   bool lehetetlen_ = false;  // a column no sub-schema holds
   bool kovetve_ = false;
   std::size_t egyesitesek_ = 0;
+  bool rogzit_ = false;
+  std::vector<lepes> lepesek_;
 };
 
 }  // namespace megorzes

@@ -5,15 +5,15 @@
 
 namespace megorzes {
 
-kimenet::kimenet(platform::fajl f, std::size_t puffer_meret) : f_(std::move(f)), meret_(puffer_meret) {
+kimenet::kimenet(kimeneti_fajl f, std::size_t puffer_meret) : f_(std::move(f)), meret_(puffer_meret) {
   puffer_.reserve(meret_);
 }
 
-kimenet::kimenet(std::string& cel) : cel_(&cel), meret_(0) {}
+kimenet::kimenet(std::string& cel) : f_(static_cast<std::FILE*>(nullptr)), cel_(&cel), meret_(0) {}
 
 void kimenet::urit() {
   if (!puffer_.empty() && !hiba_ &&
-      std::fwrite(puffer_.data(), 1, puffer_.size(), f_.get()) != puffer_.size()) {
+      std::fwrite(puffer_.data(), 1, puffer_.size(), f_.folyam()) != puffer_.size()) {
     hiba_ = true;
   }
   puffer_.clear();
@@ -27,7 +27,7 @@ void kimenet::ir(std::string_view s) {
   if (puffer_.size() + s.size() > meret_) {
     urit();
     if (s.size() > meret_) {
-      if (!hiba_ && std::fwrite(s.data(), 1, s.size(), f_.get()) != s.size()) hiba_ = true;
+      if (!hiba_ && std::fwrite(s.data(), 1, s.size(), f_.folyam()) != s.size()) hiba_ = true;
       return;
     }
   }
@@ -37,9 +37,11 @@ void kimenet::ir(std::string_view s) {
 bool kimenet::lezar() {
   if (cel_ != nullptr) return !hiba_;
   urit();
-  if (std::fflush(f_.get()) != 0) hiba_ = true;
-  if (std::fclose(f_.release()) != 0) hiba_ = true;
-  return !hiba_;
+  if (hiba_) {
+    f_.elvet();
+    return false;
+  }
+  return f_.lezar();
 }
 
 }  // namespace megorzes

@@ -1,11 +1,13 @@
 // Everything that differs between Windows and the other platforms: the line
-// end written into the output file, opening files, binary standard input, the
-// console's code page, and the final pause.
+// end written into the output file, opening files, replacing an output file
+// only once it is complete, binary standard input, the console's code page,
+// and the final pause.
 #ifndef MEGORZES_IO_PLATFORM_H_
 #define MEGORZES_IO_PLATFORM_H_
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace megorzes::platform {
@@ -26,6 +28,45 @@ using fajl = std::unique_ptr<std::FILE, fajl_zaro>;
 // itself, the same way on every platform. A null result is a failed open.
 fajl megnyit_olvasasra(const char* utvonal);
 fajl megnyit_irasra(const char* utvonal);  // created or truncated
+
+// A path as the system's file calls take it: bytes on POSIX; on Windows wide
+// characters, converted from the ANSI code page as fopen reads a narrow path.
+#ifdef _WIN32
+using rendszer_ut = std::wstring;
+#else
+using rendszer_ut = std::string;
+#endif
+
+// An output file opened so that a failed write loses nothing. When the
+// target is a regular file, or no file yet, f is a new temporary file in the
+// target's directory, which cserel() renames over the target (keeping its
+// permission bits and owner) once every byte is on the disk. Written straight
+// into the target, as a plain open for writing would, when it is not a
+// regular file (a terminal, a pipe, a FIFO, a device), when it has more than
+// one hard link, when it is a symbolic link that points nowhere, and when no
+// temporary file can be made beside it (e.g. a directory without write
+// permission). A symbolic link is resolved: the file it points to is
+// replaced and the link stays. Costs a few system calls beyond a plain open,
+// and one sync of the written bytes at cserel().
+struct irasi_cel {
+  fajl f;                  // null: the target cannot be opened for writing
+  rendszer_ut ideiglenes;  // the temporary file; empty when f is the target
+  rendszer_ut cel;         // the file that ideiglenes replaces
+};
+irasi_cel megnyit_cserere(const char* utvonal);
+// Flushes and closes f; with a temporary file, syncs it to the disk first and
+// then renames it over the target (on Windows a replacing MoveFileExW). True
+// when all of it succeeded; on any failure the temporary file is removed and
+// the target stays as it was.
+bool cserel(irasi_cel& c);
+// From the first call on, a write beyond the file size limit (ulimit -f)
+// fails like a full disk instead of ending the process (SIGXFSZ ignored), so
+// that the failure is reported and a temporary file removed; nothing on
+// Windows.
+void meretkorlat_hibakent();
+// Closes f and removes the temporary file, if any: the target stays as it was
+// (when written straight through, it keeps what was written).
+void elvet(irasi_cel& c);
 
 // Standard input read as bytes: no line-end conversion, no end at Ctrl-Z
 // (Windows); nothing elsewhere.

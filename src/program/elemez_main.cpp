@@ -1,6 +1,7 @@
 // megorzes-elemez [options] INPUT: reads an input the way megorzes does and
 // reports on it: every lost dependency with its proof and a counterexample,
-// the derivations on request, and whether the join is lossless.
+// the derivations on request, whether the join is lossless, the repair of the
+// decomposition, and the design facts (for small inputs, or on request).
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "io/kimenet.h"
+#include "io/kimeneti_fajl.h"
 #include "io/platform.h"
 #include "program/allapot.h"
 #include "program/futas.h"
@@ -29,13 +31,12 @@ allapot beolvas(const std::string& utvonal, megorzes::beolvasott& be) {
   return megorzes::beolvas_fajlbol(f.get(), be) ? allapot::rendben : allapot::input_hiba;
 }
 
+// Standard output without a file name or for "-"; a named file is replaced
+// only once the whole report is in it.
 allapot kiir(const std::string& utvonal, const std::string& jelentes) {
-  if (utvonal.empty()) {
-    const bool jo = std::fwrite(jelentes.data(), 1, jelentes.size(), stdout) == jelentes.size();
-    return jo && std::fflush(stdout) == 0 ? allapot::rendben : allapot::output_iras;
-  }
-  megorzes::platform::fajl f = megorzes::platform::megnyit_irasra(utvonal.c_str());
-  if (!f) return allapot::output_megnyitas;
+  megorzes::kimeneti_fajl f = utvonal.empty() || utvonal == "-" ? megorzes::kimeneti_fajl(stdout)
+                                                                : megorzes::kimeneti_fajl(utvonal.c_str());
+  if (!f.nyitva()) return allapot::output_megnyitas;
   megorzes::kimenet k(std::move(f));
   k.ir(jelentes);
   return k.lezar() ? allapot::rendben : allapot::output_iras;
@@ -43,9 +44,11 @@ allapot kiir(const std::string& utvonal, const std::string& jelentes) {
 
 int futtat(int argc, char** argv) {
   CLI::App app{
-      "Reports on a decomposition and its functional dependencies, read as megorzes reads them: every "
-      "dependency that is not preserved with the closure of its left side, the missing names, the proof and "
-      "a counterexample; and whether the join is lossless.",
+      "Reports on a decomposition and its functional dependencies, read as megorzes reads them: first where "
+      "the input probably does not mean what the program reads from it, then every dependency that is not "
+      "preserved with the closure of its left side, the missing names, the proof and a counterexample; "
+      "whether the join is lossless; the sub-schemas that repair the decomposition; and the design facts "
+      "(candidate keys, a minimal cover, normal forms, a 3NF synthesis).",
       "megorzes-elemez"};
   app.failure_message(CLI::FailureMessage::help);
   std::string bemenet;
@@ -53,12 +56,18 @@ int futtat(int argc, char** argv) {
   std::string nyelv = "hu";
   bool json = false;
   bool lepesek = false;
+  bool terv = false;
   app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
-  app.add_option("-o,--output", kimenet, "write the report into this file (default: standard output)");
+  app.add_option("-o,--output", kimenet, "write the report into this file (- or none: standard output)");
   app.add_flag("--json", json, "the report as one JSON object");
   app.add_option("--lang", nyelv, "language of the text report: hu (default) or en")
       ->check(CLI::IsMember({"hu", "en"}));
   app.add_flag("--lepesek,--steps", lepesek, "also derive every preserved dependency, round by round");
+  app.add_flag(
+      "--terv,--design", terv,
+      "the design facts (candidate keys, a minimal cover, the normal form of each sub-schema, a 3NF "
+      "synthesis) with larger work budgets, in the text whatever the input's size (without it: for "
+      "inputs of at most 20 names and 12 sub-schemas, and always in --json, within smaller budgets)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -73,6 +82,7 @@ int futtat(int argc, char** argv) {
       megorzes::elemzes_beallitas beallitas;
       beallitas.nyelv = nyelv == "en" ? megorzes::jelentes_nyelv::angol : megorzes::jelentes_nyelv::magyar;
       beallitas.lepesek = lepesek;
+      beallitas.terv = terv;
       const std::string jelentes =
           json ? megorzes::jelentes_json(be, beallitas) : megorzes::jelentes_szoveg(be, beallitas);
       a = kiir(kimenet, jelentes);

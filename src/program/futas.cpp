@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/fuggosegorzo.h"
+#include "io/kimeneti_fajl.h"
 #include "io/platform.h"
 #include "io/sor_olvaso.h"
 #include "model/itelet.h"
@@ -75,8 +76,8 @@ allapot beolvas(const char* utvonal, bemenet& b) {
 }
 
 allapot megnyit(const char* utvonal, std::unique_ptr<kimenet>& k) {
-  platform::fajl f = platform::megnyit_irasra(utvonal);
-  if (!f) return allapot::output_megnyitas;
+  kimeneti_fajl f(utvonal);
+  if (!f.nyitva()) return allapot::output_megnyitas;
   k = std::make_unique<kimenet>(std::move(f));
   return allapot::rendben;
 }

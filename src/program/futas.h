@@ -22,7 +22,8 @@ int jelent(allapot a, std::FILE* konzol);
 // Returns rendben, or input_hiba when the file cannot be opened or read.
 allapot beolvas(const char* utvonal, bemenet& b);
 
-// Opens (creates or truncates) the output file. Returns rendben or
+// Opens the output file for writing (a regular file is replaced only when
+// the writer's lezar() succeeds: see kimeneti_fajl). Returns rendben or
 // output_megnyitas.
 allapot megnyit(const char* utvonal, std::unique_ptr<kimenet>& k);
 

@@ -16,9 +16,13 @@ std::string memoriabeli_futas(std::string_view bajtok, std::string_view sorveg) 
     epito.szakaszok(olvaso);
   }
   const bemenet b = epito.kesz();
+  return memoriabeli_futas(b, fuggosegorzo(b), sorveg);
+}
+
+std::string memoriabeli_futas(const bemenet& b, bool megorzo, std::string_view sorveg) {
   std::string ki;
   kimenet k(ki);
-  kimenetet_ir(k, b, itelet(fuggosegorzo(b)), sorveg);
+  kimenetet_ir(k, b, itelet(megorzo), sorveg);
   k.lezar();
   return ki;
 }

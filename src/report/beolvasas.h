@@ -1,13 +1,18 @@
 // Reads an input for the report the way the program reads it (the same line
 // reader and builder, the same two sections), from an open file or from bytes
-// in memory, and notes whether every line read is valid UTF-8.
+// in memory; notes whether it is read as UTF-8, and runs the input checks on
+// it. A file is read whole into memory first (the checks read every line).
+// Cost: linear in the input; the bytes of a file stay in memory until the
+// name table is sorted, and go before.
 #ifndef MEGORZES_REPORT_BEOLVASAS_H_
 #define MEGORZES_REPORT_BEOLVASAS_H_
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "compact/bemenet.h"
+#include "ellenorzes/eszrevetel.h"
 
 namespace megorzes {
 
@@ -16,6 +21,8 @@ struct beolvasott {
   // Every line of both sections, and every name, is valid UTF-8; otherwise
   // the names are Windows-1250.
   bool utf8 = true;
+  // Where the input probably does not mean what the program reads.
+  std::vector<eszrevetel> eszrevetelek;
 };
 
 // The input in bytes. Throws std::bad_alloc (or std::length_error past the

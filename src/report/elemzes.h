@@ -2,7 +2,8 @@
 // and JSON): sizes, the names in no sub-schema, every dependency's verdict
 // with, for a lost one, the closure Z of its left side and the missing names,
 // optionally the textbook rounds that derive a preserved one, and the chase
-// of the lossless-join test with its final tableau when it is small.
+// of the lossless-join test with its final tableau when it is small (and
+// then, with the derivations, its steps).
 #ifndef MEGORZES_REPORT_ELEMZES_H_
 #define MEGORZES_REPORT_ELEMZES_H_
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "compact/bemenet.h"
+#include "engine/tabla_kovetes.h"
 
 namespace megorzes {
 
@@ -64,11 +66,18 @@ struct elemzes {
   // The final tableau (rows by sub-schema, columns by name id), only when it
   // has at most kTablaSorok rows and kTablaOszlopok columns.
   std::vector<std::vector<tabla_cella>> tabla;
+  // With the derivations asked for, and the tableau shown (kovetes_rogzitve):
+  // the steps of the chase in order. Replayed on the standard tableau they
+  // give tabla.
+  bool kovetes_rogzitve = false;
+  std::vector<tabla_kovetes::lepes> kovetes_lepesek;
 };
 
 // The whole analysis of b; with lepesek the derivation of every preserved
-// dependency too.
-elemzes elemez(const bemenet& b, bool lepesek);
+// dependency too. Without reszletek each dependency gets its verdict only (no
+// Z, witnesses or rounds: fugg_elemzo gives them one dependency at a time),
+// which costs the verdict of every dependency and the lossless-join test.
+elemzes elemez(const bemenet& b, bool lepesek, bool reszletek = true);
 
 // The two rows of the counterexample to lost dependency d (whose closure is
 // z): one value per name id, 0 in both rows on Z, 0 and 1 elsewhere.

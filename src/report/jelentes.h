@@ -1,4 +1,5 @@
-// The report on an input: sizes, every lost dependency with its closure, the
+// The report on an input: where the input probably does not mean what the
+// program reads, sizes, every lost dependency with its closure, the
 // missing names and a counterexample, optionally the derivation of every
 // preserved one, and the lossless-join test; as text (Hungarian or English)
 // or as one JSON object. Always UTF-8.

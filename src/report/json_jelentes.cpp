@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "report/terv_json.h"
+
 namespace megorzes {
 
 namespace {
@@ -79,10 +81,23 @@ class iro {
 
 }  // namespace
 
-std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8) {
+std::string json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                          bool utf8, jelentes_nyelv nyelv, const std::vector<eszrevetel>& eszrevetelek) {
   const iro w(b, nevek);
   std::string ki = "{\"encoding\":";
   ki += utf8 ? "\"utf-8\"" : "\"windows-1250\"";
+  nlohmann::ordered_json figyelmeztetesek = nlohmann::ordered_json::array();
+  for (const eszrevetel& f : eszrevetelek) {
+    nlohmann::ordered_json egy = {{"line", f.sor}};
+    if (f.oszlop != 0) egy["column"] = f.oszlop;
+    egy["kind"] = fajta_azonosito(f.f);
+    egy["severity"] = sulyossag_azonosito(f.s);
+    egy["message"] = nyelv == jelentes_nyelv::angol ? f.uzenet_en : f.uzenet_hu;
+    if (f.javaslat) egy["suggestion"] = *f.javaslat;
+    figyelmeztetesek.push_back(std::move(egy));
+  }
+  iro::kulcs(ki, "warnings");
+  ki += figyelmeztetesek.dump();
   iro::kulcs(ki, "sizes");
   ki +=
       json{{"subschemas", b.dekompok.size()}, {"attributes", b.nevek.size()}, {"dependencies", b.fugg_szam()}}
@@ -123,6 +138,21 @@ std::string json_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& 
     w.nevsor(ki, mind);
     ki += ",\"rows\":" + sorok.dump() + "}";
   }
+  if (e.kovetes_rogzitve) {
+    iro::kulcs(ki, "chase_steps");
+    ki += '[';
+    for (std::size_t i = 0; i < e.kovetes_lepesek.size(); ++i) {
+      const tabla_kovetes::lepes& l = e.kovetes_lepesek[i];
+      if (i > 0) ki += ',';
+      ki += "{\"dependency\":" + std::to_string(l.fugg) + ",\"rows\":[" + std::to_string(l.sor1) + "," +
+            std::to_string(l.sor2) + "]";
+      iro::kulcs(ki, "columns");
+      w.nevsor(ki, l.oszlopok);
+      ki += '}';
+    }
+    ki += ']';
+  }
+  terv_json(ki, b, t, nevek);
   ki += "}\n";
   return ki;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "report/terv_szoveg.h"
+
 namespace megorzes {
 
 namespace {
@@ -47,6 +49,16 @@ struct mondatok {
   const char* kivul_miatt;
   const char* tabla;
   const char* tabla_nagy;
+  const char* kovetes_lepesei;
+  const char* nincs_lepes;
+  // The findings of the input checks.
+  std::string (*eszrevetelek)(std::size_t db);
+  std::string (*hely)(std::size_t sor, std::size_t oszlop);  // oszlop 0: none
+  const char* tipp;
+  const char* javasolt_sor;
+  const char* javasolt_sorok;
+  const char* torles;
+  const char* ures_sor;
 };
 
 const mondatok kMagyar = {
@@ -94,6 +106,23 @@ const mondatok kMagyar = {
     "megkülönböztetett: ",
     "A tábla a követés végén (a: megkülönböztetett szimbólum, bK: a K. sor szimbóluma az oszlopban):",
     "A tábla túl nagy a kiíráshoz.",
+    "A követés lépései (egy függőség, két sor, amely a bal oldalán egyezik, és az oszlopok, ahol a "
+    "szimbólumaik eggyé válnak; velük együtt minden cella, amely valamelyiküket tartalmazta):",
+    "A követés egyetlen szimbólumot sem tesz egyenlővé.",
+    [](std::size_t db) {
+      return "Figyelem: a bemenet valószínűleg nem azt jelenti, amit a program kiolvas belőle (" +
+             std::to_string(db) + " észrevétel):";
+    },
+    [](std::size_t sor, std::size_t oszlop) {
+      std::string s = std::to_string(sor) + ". sor";
+      if (oszlop != 0) s += ", " + std::to_string(oszlop) + ". oszlop";
+      return s;
+    },
+    "tipp: ",
+    "javasolt sor: ",
+    "javasolt sorok:",
+    "javaslat: a sor törlése",
+    "(üres sor)",
 };
 
 const mondatok kAngol = {
@@ -140,6 +169,23 @@ const mondatok kAngol = {
     "These names occur in no sub-schema, so no row can become fully distinguished: ",
     "The tableau at the end of the chase (a: distinguished symbol, bK: the symbol of row K in that column):",
     "The tableau is too large to show.",
+    "The steps of the chase (a dependency, two rows that agree on its left side, and the columns where their "
+    "symbols become one, and with them every cell that held either):",
+    "The chase makes no symbols equal.",
+    [](std::size_t db) {
+      return "Warning: the input probably does not mean what the program reads from it (" +
+             std::to_string(db) + (db == 1 ? " finding):" : " findings):");
+    },
+    [](std::size_t sor, std::size_t oszlop) {
+      std::string s = "line " + std::to_string(sor);
+      if (oszlop != 0) s += ", column " + std::to_string(oszlop);
+      return s;
+    },
+    "hint: ",
+    "suggested line: ",
+    "suggested lines:",
+    "suggestion: delete the line",
+    "(empty line)",
 };
 
 // Width of a UTF-8 string in characters.
@@ -173,9 +219,50 @@ class iro {
   std::string resz_nev(std::size_t i) const { return "R" + std::to_string(i + 1); }
   std::string fugg(std::size_t d) const { return nevek_.lista(b_.bal(d)) + "->" + nevek_.lista(b_.jobb(d)); }
 
+  // The findings of the input checks, each with its place, its message and
+  // the suggested rewrite; nothing when there are none.
+  void eszrevetelek(std::string& ki, const std::vector<eszrevetel>& ek, bool magyar) const {
+    if (ek.empty()) return;
+    ki += "\n" + m_.eszrevetelek(ek.size()) + "\n";
+    for (std::size_t i = 0; i < ek.size(); ++i) {
+      const eszrevetel& e = ek[i];
+      ki += "  " + m_.hely(e.sor, e.oszlop) + ": ";
+      if (e.s == sulyossag::tipp) ki += m_.tipp;
+      ki += magyar ? e.uzenet_hu : e.uzenet_en;
+      ki += "\n";
+      if (!e.javaslat) continue;
+      // A line's findings share its rewrite: it follows the last of them.
+      bool kesobb = false;
+      for (std::size_t k = i + 1; k < ek.size() && ek[k].sor == e.sor && !kesobb; ++k)
+        kesobb = ek[k].javaslat.has_value();
+      if (kesobb) continue;
+      const std::string& j = *e.javaslat;
+      if (j.empty()) {
+        ki += "    ";
+        ki += m_.torles;
+        ki += "\n";
+      } else if (j.find('\n') == std::string::npos) {
+        ki += "    ";
+        ki += m_.javasolt_sor + j + "\n";
+      } else {
+        ki += "    ";
+        ki += m_.javasolt_sorok;
+        ki += "\n";
+        std::size_t eleje = 0;
+        for (;;) {
+          const std::size_t lf = j.find('\n', eleje);
+          const std::string_view sor(j.data() + eleje, (lf == std::string::npos ? j.size() : lf) - eleje);
+          ki += "      ";
+          ki += sor.empty() ? std::string_view(m_.ures_sor) : sor;
+          ki += "\n";
+          if (lf == std::string::npos) break;
+          eleje = lf + 1;
+        }
+      }
+    }
+  }
+
   void fejlec(std::string& ki, bool utf8) const {
-    ki += m_.cim;
-    ki += "\n";
     ki += m_.kodolas;
     ki += utf8 ? m_.kodolas_utf8 : m_.kodolas_1250;
     ki += "\n";
@@ -315,6 +402,20 @@ class iro {
       }
       return;
     }
+    if (e_.kovetes_rogzitve) {
+      if (e_.kovetes_lepesek.empty()) {
+        ki += m_.nincs_lepes;
+        ki += "\n";
+      } else {
+        ki += m_.kovetes_lepesei;
+        ki += "\n";
+        for (std::size_t i = 0; i < e_.kovetes_lepesek.size(); ++i) {
+          const tabla_kovetes::lepes& l = e_.kovetes_lepesek[i];
+          ki += "  " + std::to_string(i + 1) + ". " + fugg(l.fugg) + ": " + resz_nev(l.sor1) + ", " +
+                resz_nev(l.sor2) + ": " + halmaz(l.oszlopok) + "\n";
+        }
+      }
+    }
     ki += m_.tabla;
     ki += "\n";
     const std::size_t n = b_.nevek.size();
@@ -353,13 +454,18 @@ class iro {
 
 }  // namespace
 
-std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const utf8_nevek& nevek, bool utf8,
-                              const elemzes_beallitas& beallitas) {
-  const iro w(b, e, nevek, beallitas.nyelv == jelentes_nyelv::angol ? kAngol : kMagyar);
-  std::string ki;
+std::string szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                              bool utf8, const elemzes_beallitas& beallitas,
+                              const std::vector<eszrevetel>& eszrevetelek) {
+  const bool magyar = beallitas.nyelv != jelentes_nyelv::angol;
+  const iro w(b, e, nevek, magyar ? kMagyar : kAngol);
+  std::string ki = std::string(magyar ? kMagyar.cim : kAngol.cim) + "\n";
+  w.eszrevetelek(ki, eszrevetelek, magyar);
+  if (!eszrevetelek.empty()) ki += "\n";
   w.fejlec(ki, utf8);
   w.megorzes(ki, beallitas.lepesek);
   w.veszteseg(ki);
+  terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
   return ki;
 }
 

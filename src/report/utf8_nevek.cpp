@@ -1,6 +1,6 @@
 #include "report/utf8_nevek.h"
 
-#include "report/kodolas.h"
+#include "io/kodolas.h"
 
 namespace megorzes {
 

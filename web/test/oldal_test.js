@@ -17,6 +17,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
+const { csucs, veszteseges, leghosszabbFeladat } = require('./nagy_bemenetek.js');
 
 const kell = (nev) => {
   const v = process.env[nev];
@@ -76,9 +77,18 @@ async function feltolt(oldal, fajl, timeout) {
   return vegeVar(oldal, elotte, timeout);
 }
 
+// Puts the text into the text area as typing would (an input event), and
+// runs it with the button.
+async function beir(oldal, szoveg) {
+  await oldal.$eval('#szoveg', (e, s) => {
+    e.value = s;
+    e.dispatchEvent(new Event('input', { bubbles: true }));
+  }, szoveg);
+}
+
 async function szovegbol(oldal, szoveg) {
   const elotte = await befejezett(oldal);
-  await oldal.$eval('#szoveg', (e, s) => { e.value = s; }, szoveg);
+  await beir(oldal, szoveg);
   await oldal.click('#inditas');
   return vegeVar(oldal, elotte);
 }
@@ -101,6 +111,19 @@ async function letolt(oldal, crlf) {
   });
   await oldal.click('#letoltes');
   return fs.readFileSync(await kesz);
+}
+
+// Selects dependency i with its button (by a click, or by pressing Enter
+// on it) and waits for its details and matrix, which the worker sends.
+async function kijelol(oldal, i, billentyuvel = false) {
+  const gomb = `#fuggosegek button[data-fugg="${i}"]`;
+  if (billentyuvel) {
+    await oldal.focus(gomb);
+    await oldal.keyboard.press('Enter');
+  } else {
+    await oldal.click(gomb);
+  }
+  await oldal.waitForFunction((d) => document.body.dataset.reszlet === d, {}, String(i));
 }
 
 const szoveg = (oldal, sel) => oldal.$eval(sel, (e) => e.textContent);
@@ -238,6 +261,165 @@ describe('the page opened from disk', () => {
   });
 });
 
+describe('the input', () => {
+  // The verdict bytes at the end of megorzes's output for these input bytes.
+  const nativItelet = (bajtok, nev) => {
+    const ki = nativKimenet(bajtok, nev);
+    return ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO) ? 'Függőségőrző' : 'Nem függőségőrző';
+  };
+
+  it('shows a chosen file in the text area, decoded, and reads its exact bytes until it is edited', async () => {
+    const { oldal } = await ujOldal();
+    // Windows-1250 (0xE1 is á), CR LF line ends.
+    const bajtok = Buffer.from('V\xe1ros,Irsz\r\nUtca,Irsz\r\n\r\nV\xe1ros,Utca->Irsz\r\nIrsz->V\xe1ros\r\n', 'latin1');
+    const fajl = path.join(munka, 'varos.txt');
+    fs.writeFileSync(fajl, bajtok);
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value), 'Város,Irsz\nUtca,Irsz\n\nVáros,Utca->Irsz\nIrsz->Város\n');
+    assert.match(await szoveg(oldal, '#fajl-info'), /Windows-1250/);
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(bajtok, 'varos'));
+    // Edited, the text keeps the file's encoding and runs by itself.
+    const elotte = await befejezett(oldal);
+    await oldal.focus('#szoveg');
+    await oldal.keyboard.press('End');
+    await oldal.keyboard.press('PageDown');
+    await oldal.keyboard.type('Utca->Irsz');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    const szerkesztett = Buffer.from('V\xe1ros,Irsz\nUtca,Irsz\n\nV\xe1ros,Utca->Irsz\nIrsz->V\xe1ros\nUtca->Irsz', 'latin1');
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(szerkesztett, 'varos2'));
+    // A file that is not text: said so, and its bytes are the input.
+    const binaris = Buffer.from('A,B\0\nB,C\n\nA->B\0\n', 'latin1');
+    fs.writeFileSync(fajl, binaris);
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    assert.match(await szoveg(oldal, '#fajl-info'), /NUL/);
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value.replace(/\0/g, '<NUL>')), 'A,B<NUL>\nB,C\n\nA->B<NUL>\n');
+    assert.deepEqual(await letolt(oldal, false), nativKimenet(binaris, 'binaris'));
+    await oldal.close();
+  });
+
+  it('marks the result out of date while the text is edited, and runs a small one by itself', async () => {
+    const { oldal } = await ujOldal();
+    const elotte = await befejezett(oldal);
+    await oldal.focus('#szoveg');
+    await oldal.keyboard.down('Control');
+    await oldal.keyboard.press('End');
+    await oldal.keyboard.up('Control');
+    await oldal.keyboard.type('\nA->C');
+    assert.equal(await oldal.$eval('#elavult', (e) => e.hidden), false);
+    assert.equal(await oldal.$eval('#eredmeny', (e) => e.classList.contains('elavult')), true);
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await oldal.$eval('#elavult', (e) => e.hidden), true);
+    assert.deepEqual((await eredmenyek(oldal)).elveszettek, ['B->C']);
+    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 3);
+    await oldal.close();
+  });
+
+  it('runs every worked example with one click', async () => {
+    const { oldal } = await ujOldal();
+    const gombok = await oldal.$$eval('#peldak-gombok button', (l) => l.map((g) => g.textContent));
+    for (const [k, cim] of gombok.entries()) {
+      const elotte = await befejezett(oldal);
+      await oldal.click(`#peldak-gombok button:nth-child(${k + 1})`);
+      assert.equal(await vegeVar(oldal, elotte), 'kesz', cim);
+      const szovegben = await oldal.$eval('#szoveg', (e) => e.value);
+      assert.equal((await eredmenyek(oldal)).megorzes, nativItelet(Buffer.from(szovegben), 'pelda' + k), cim);
+    }
+    // The bundled ones are among them, with their own text.
+    const fajlok = fs.readdirSync(PELDAK).filter((f) => f.endsWith('.txt'));
+    const cimek = await oldal.$$eval('#peldak-gombok button', (l) => l.map((g) => g.title));
+    for (const f of fajlok) assert.ok(cimek.includes(f), f);
+    await oldal.close();
+  });
+
+  it('restores and answers a shared link offline, with no request', async () => {
+    const { oldal } = await ujOldal();
+    const bemenet = 'Város,Irsz\nUtca,Irsz\n\nVáros,Utca->Irsz\nIrsz->Város\n';
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    await oldal.click('#hivatkozas');
+    await oldal.waitForFunction(() => document.getElementById('link').value.includes('#b='));
+    const link = await oldal.$eval('#link', (e) => e.value);
+    assert.match(await szoveg(oldal, '#megosztas-allapot'), /vágólap/);
+    assert.equal(await oldal.evaluate(() => location.hash), new URL(link).hash);
+    await oldal.close();
+
+    const masik = await bongeszo.newPage();
+    await masik.setOfflineMode(true);
+    const kerelmek = [];
+    masik.on('request', (k) => kerelmek.push(k.url()));
+    await masik.goto(link);
+    assert.equal(await vegeVar(masik, 0), 'kesz');
+    assert.equal(await masik.$eval('#szoveg', (e) => e.value), bemenet);
+    assert.deepEqual(await eredmenyek(masik), {
+      megorzes: 'Nem függőségőrző', vesztesegmentes: 'Veszteségmentes', elveszettek: ['Város,Utca->Irsz'],
+    });
+    assert.deepEqual(kerelmek.filter((u) => !/^(file|data|blob):/.test(u)), []);
+    // A damaged link says so.
+    await masik.goto(link.replace(/#b=.*/, '#b=hibas'));
+    await masik.reload();
+    assert.equal(await vegeVar(masik, 0), 'hiba');
+    assert.match(await szoveg(masik, '#allapot'), /sérült/);
+    await masik.close();
+  });
+});
+
+describe('the input checks', () => {
+  // An input that probably does not mean what the program reads, the kinds
+  // of finding it must show, and the text the fix button must make of it.
+  const esetek = [
+    ['A, B\nB,C\n\nA -> C\n', ['blank_around_name'], 'A,B\nB,C\n\nA->C\n'],
+    ['A,B\nB,C\n\nA=>B\nB→C\n', ['arrow_lookalike'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    ['A,B\nB,C\nA->B\nB->C\n', ['arrow_in_decomposition'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+  ];
+
+  it('shows each finding above the verdict with its line, and the fix gives a clean input', async () => {
+    const { oldal } = await ujOldal();
+    for (const [bemenet, fajtak, javitott] of esetek) {
+      assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+      const lathato = await oldal.evaluate(() => {
+        const doboz = document.getElementById('eszrevetelek');
+        return {
+          fajtak: [...new Set([...doboz.querySelectorAll('li[data-fajta]')].map((l) => l.dataset.fajta))].sort(),
+          sorral: [...doboz.querySelectorAll('li[data-fajta] strong')].every((s) => /^\d+\. sor/.test(s.textContent)),
+          elobb: !doboz.hidden && Boolean(doboz.compareDocumentPosition(document.querySelector('.iteletek')) & Node.DOCUMENT_POSITION_FOLLOWING),
+          itelet: document.querySelector('#itelet-megorzes small.eszrevetel-jel') !== null,
+        };
+      });
+      assert.deepEqual(lathato, { fajtak, sorral: true, elobb: true, itelet: true }, bemenet);
+      const elotte = await befejezett(oldal);
+      await oldal.click('#javitas');
+      assert.equal(await vegeVar(oldal, elotte), 'kesz', bemenet);
+      assert.equal(await oldal.$eval('#szoveg', (e) => e.value), javitott, bemenet);
+      assert.equal(await oldal.$eval('#eszrevetelek', (e) => e.hidden), true, bemenet);
+      assert.equal(await oldal.$('#itelet-megorzes small.eszrevetel-jel'), null, bemenet);
+      const ki = nativKimenet(Buffer.from(javitott), 'javitott');
+      assert.equal((await eredmenyek(oldal)).megorzes,
+        ki.subarray(ki.lastIndexOf(0x0a) + 1).equals(ORZO) ? 'Függőségőrző' : 'Nem függőségőrző', bemenet);
+    }
+    await oldal.close();
+  });
+
+  it('shows the chase step by step when the derivations are asked for', async () => {
+    const { oldal } = await ujOldal();
+    await oldal.click('#lepesek');
+    await oldal.waitForFunction(() => !document.getElementById('kovetes').hidden);
+    await oldal.click('#ful-tabla');
+    const tabla = () => oldal.$eval('#tabla', (t) => [...t.tBodies[0].rows].map((r) => [...r.cells].slice(1).map((c) => c.textContent)));
+    // The worked example: A->B makes R2's B distinguished, then B->C R1's C.
+    assert.deepEqual(await oldal.$$eval('#kovetes-lepesek li', (l) => l.map((e) => e.textContent)), [
+      'A->B (1. függőség): az R1 és az R2 sora egyezik a bal oldalon, ezért egyesülnek a szimbólumaik ezekben az oszlopokban: B.',
+      'B->C (2. függőség): az R1 és az R2 sora egyezik a bal oldalon, ezért egyesülnek a szimbólumaik ezekben az oszlopokban: C.',
+    ]);
+    assert.deepEqual(await tabla(), [['a', 'a', 'a'], ['a', 'a', 'a']]);
+    await oldal.click('#kovetes-elozo');
+    assert.deepEqual(await tabla(), [['a', 'a', 'b1'], ['a', 'a', 'a']]);
+    await oldal.click('#kovetes-elozo');
+    assert.deepEqual(await tabla(), [['a', 'a', 'b1'], ['a', 'b2', 'a']]);
+    assert.equal(await szoveg(oldal, '#kovetes-hol'), 'A kezdő tábla (0/2).');
+    assert.equal(await oldal.$eval('#kovetes-elozo', (e) => e.disabled), true);
+    await oldal.close();
+  });
+});
+
 describe('errors and access', () => {
   it('says so clearly when a file cannot be read, and keeps working', async () => {
     const { oldal } = await ujOldal();
@@ -255,6 +437,70 @@ describe('errors and access', () => {
     assert.equal(await vegeVar(oldal, elotte), 'hiba');
     assert.equal(await szoveg(oldal, '#allapot'), 'A fájlt nem sikerült beolvasni (eltunt.txt): The file is gone.');
     assert.equal(await feltolt(oldal, path.join(PELDAK, 'pelda.txt')), 'kesz');
+    await oldal.close();
+  });
+
+  it('speaks English throughout when asked, the engine\'s errors and the tab title too', async () => {
+    const { oldal } = await ujOldal();
+    assert.equal(await oldal.title(), 'megorzes – függőségőrzés és veszteségmentes felbontás');
+    // The engine's message when memory runs out, as the worker reports it.
+    const hiba = () => oldal.evaluate(() => {
+      indit(new TextEncoder().encode('A\n\nA->A\n'), '', false);
+      valasz({ tipus: 'hiba', id: futo.id, hiba: 'memoria' });
+      return document.getElementById('allapot').textContent;
+    });
+    assert.equal(await hiba(), 'A számítás nem sikerült: Elfogyott a memória!');
+    await oldal.click('#nyelv');
+    assert.equal(await hiba(), 'The computation failed: Out of memory!');
+    assert.equal(await oldal.title(), 'megorzes – dependency preservation and lossless join');
+    await oldal.click('#lepesek');
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\nC,D\n\nA->B\nB->C\nA->C\nC->D\nA->D\n'), 'kesz');
+    await oldal.click('#fogalmak summary');
+    // No Hungarian letter is left in what the page says, apart from the
+    // output file of megorzes (its verdict is Hungarian) and the note on it.
+    const magyar = await oldal.evaluate(() => {
+      const kihagy = ['visszhang', 'kimenet-megjegyzes', 'szoveg', 'nyelv'];
+      const bejar = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT, {
+        acceptNode: (n) => (kihagy.some((id) => n.parentElement.closest('#' + id)) ? NodeFilter.FILTER_REJECT : NodeFilter.FILTER_ACCEPT),
+      });
+      const talalt = [];
+      while (bejar.nextNode()) if (/[áéíóöőúüű]/i.test(bejar.currentNode.data)) talalt.push(bejar.currentNode.data.trim());
+      return talalt;
+    });
+    assert.deepEqual(magyar, []);
+    await oldal.close();
+  });
+
+  it('has nothing axe-core reports, in each state of the page, and announces the verdict', async () => {
+    const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    const { oldal } = await ujOldal();
+    // Run through DevTools, which the page's content security policy allows.
+    await oldal.evaluate(axe);
+    const jelentes = async (allapot) => {
+      const hibak = await oldal.evaluate(async () => (await window.axe.run(document)).violations
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+      assert.deepEqual(hibak, [], allapot);
+    };
+    await jelentes('the worked example');
+    assert.deepEqual(await oldal.$eval('#bejelentes', (e) => [e.getAttribute('role'), e.textContent]),
+      ['status', 'Eredmény: Nem függőségőrző. Elveszett függőség: B->C. Veszteségmentes.']);
+    await oldal.click('#fogalmak summary');
+    await oldal.click('#hivatkozas');
+    await oldal.waitForFunction(() => document.getElementById('link').value !== '');
+    await oldal.focus('#szoveg');
+    await oldal.keyboard.type(' ');
+    await jelentes('the glossary, the link and a result out of date');
+    await oldal.click('#lepesek');
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\nA -> C\n'), 'kesz');
+    await kijelol(oldal, 2);
+    await oldal.click('#ful-tabla');
+    await oldal.click('#nyelv');
+    await jelentes('a finding, a derivation, the chase step by step, in English');
+    await oldal.setViewport({ width: 360, height: 800 });
+    const fajl = path.join(munka, 'nem_szoveg.bin');
+    fs.writeFileSync(fajl, Buffer.from('A,B\0\nB,C\n\nA->B\0\n', 'latin1'));
+    assert.equal(await feltolt(oldal, fajl), 'kesz');
+    await jelentes('a file that is not text, on a phone');
     await oldal.close();
   });
 
@@ -291,7 +537,7 @@ describe('the other views', () => {
     }));
     // A->B makes R2 = AC whole first, then B->C fills R1 as well.
     assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'a', 'a'], ['teljes', 'a', 'a', 'a']] });
-    assert.match(await szoveg(oldal, '#tabla-megjegyzes'), /2\. sor/);
+    assert.match(await szoveg(oldal, '#tabla-megjegyzes'), /^Az R2 sora lett teljesen megkülönböztetett/);
     // Lossy: A,C and B,C with A->B; nothing can be equated.
     assert.equal(await feltolt(oldal, path.join(PELDAK, 'nem_orzo.txt')), 'kesz');
     assert.deepEqual(await tabla(), { oszlopok: ['A', 'B', 'C'], sorok: [['', 'a', 'b1', 'a'], ['', 'b2', 'a', 'a']] });
@@ -311,7 +557,7 @@ describe('the other views', () => {
     assert.equal(await vegeVar(oldal, elotte), 'kesz');
     assert.equal(await szoveg(oldal, '#fajlnev'), 'lanc.txt');
     assert.equal((await eredmenyek(oldal)).megorzes, 'Függőségőrző');
-    await oldal.click('#fuggosegek button[data-fugg="2"]');
+    await kijelol(oldal, 2);
     const lepesek = await oldal.$$eval('#reszletek li', (l) => l.map((e) => e.textContent));
     assert.ok(lepesek.length >= 2, lepesek.join(' | '));
     assert.match(lepesek.join(' | '), /R1: Z ∩ R1 = \{A\}.*\{B\}.*R2: Z ∩ R2 = \{B\}.*\{C\}/);
@@ -380,14 +626,13 @@ describe('the matrix', () => {
     // The first lost dependency is selected at once.
     assert.deepEqual(await cellak(oldal), vart({ C: 'm-bal', D: 'm-hiany' }));
     // Selected from the keyboard.
-    await oldal.focus('#fuggosegek button[data-fugg="4"]');
-    await oldal.keyboard.press('Enter');
+    await kijelol(oldal, 4, true);
     assert.deepEqual(await cellak(oldal), vart({ A: 'm-bal', B: 'm-z', C: 'm-z', D: 'm-hiany' }));
     assert.match(await szoveg(oldal, '#reszletek'), /\{A,B,C\}/);
-    // A preserved one: its left side only.
-    await oldal.click('#fuggosegek button[data-fugg="3"]');
-    const c = await cellak(oldal);
-    assert.equal(c.oszlopok.find(([a]) => a === 'D')[1], 'm-bal');
+    // A preserved one: its Z, the closure, which is more than its right
+    // side (A->B reaches C through R2), and nothing missing.
+    await kijelol(oldal, 0);
+    assert.deepEqual(await cellak(oldal), vart({ A: 'm-bal', B: 'm-z', C: 'm-z' }));
     // Names in Windows-1250 (0xE1 is á): the columns in byte order, as text.
     const fajl = path.join(munka, 'cp1250.txt');
     fs.writeFileSync(fajl, Buffer.from('V\xe1ros,Irsz\r\nUtca,Irsz\r\n\r\nV\xe1ros,Utca->Irsz\r\nIrsz->V\xe1ros\r\n', 'latin1'));
@@ -398,51 +643,95 @@ describe('the matrix', () => {
     await oldal.close();
   });
 
-  it('fits a phone\'s width: only the tables scroll', async () => {
+  it('fits a phone\'s width whatever the input, and brings the verdict into view', async () => {
     const { oldal } = await ujOldal(360);
-    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
-    const szeles = await oldal.evaluate(() => document.documentElement.scrollWidth);
-    assert.ok(szeles <= 360, `page is ${szeles} px wide`);
+    const hosszuNev = 'Hallgatoi_azonosito_es_kurzus_kodja_egyben';  // 43 characters with "->C"
+    let mag = 7;
+    const binaris = Buffer.from(Array.from({ length: 20000 }, () => { mag = (mag * 1103515245 + 12345) >>> 0; return mag >>> 24; }));
+    const szelesFajl = path.join(munka, 'szeles0.txt');
+    execFileSync(GEN, ['szeles', '0', '1', szelesFajl]);
+    const esetek = [
+      ['hosszu.txt', Buffer.from(`${hosszuNev},B\nB,C\n\n${hosszuNev}->C\n`)],
+      ['binaris.bin', binaris],
+      ['szeles0.txt', fs.readFileSync(szelesFajl)],
+    ];
+    for (const [nev, bajtok] of esetek) {
+      const fajl = path.join(munka, nev);
+      fs.writeFileSync(fajl, bajtok);
+      await oldal.evaluate(() => window.scrollTo(0, 0));
+      assert.equal(await feltolt(oldal, fajl), 'kesz', nev);
+      const szeles = await oldal.evaluate(() => document.documentElement.scrollWidth);
+      assert.ok(szeles <= 360, `${nev}: the page is ${szeles} px wide`);
+      // The page scrolls to the verdict.
+      await oldal.waitForFunction(() => {
+        const r = document.getElementById('itelet-megorzes').getBoundingClientRect();
+        return r.top >= 0 && r.bottom <= window.innerHeight;
+      }, { timeout: 5000 });
+    }
     await oldal.close();
   });
 });
 
-describe('the largest benchmark input', () => {
-  it('completes in the worker while the page keeps answering', async () => {
-    const fajl = path.join(munka, 'megorzo4.txt');
-    execFileSync(GEN, ['megorzo', '4', '1', fajl]);
-    const { oldal } = await ujOldal();
-    // Tasks on the page's main thread that kept it from answering.
-    await oldal.evaluate(() => {
-      window.hosszuFeladatok = [];
-      new PerformanceObserver((l) => { for (const e of l.getEntries()) window.hosszuFeladatok.push(e.duration); })
-        .observe({ type: 'longtask' });
+describe('large inputs', () => {
+  // The benchmark generator's top rung and an input with thousands of lost
+  // dependencies. Their times are printed, not checked: the benchmark
+  // (meres.js) measures them.
+  const esetek = [
+    ['megorzo6', () => csucs(GEN, munka, 'megorzo'), true],
+    ['veszteseges', () => veszteseges(GEN, munka), false],
+  ];
+  for (const [nev, fajlja, orzo] of esetek) {
+    it(`answers ${nev} verdict first, details when shown, the keyboard throughout`, async () => {
+      const fajl = fajlja();
+      const { oldal, hibak } = await ujOldal();
+      // A trace of the run gives the tasks of the page's main thread, with
+      // the CPU time each took (wall clock counts the machine's other work).
+      const nyom = path.join(munka, nev + '.nyom.json');
+      await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+      const elotte = await befejezett(oldal);
+      const kezdet = Date.now();
+      await (await oldal.$('#fajl')).uploadFile(fajl);
+      // While the worker computes, the page reacts to the keyboard.
+      await oldal.focus('#nyelv');
+      await oldal.keyboard.press('Enter');
+      assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
+      assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
+      const osszes = Date.now() - kezdet;
+      await oldal.tracing.stop();
+      const [fal, cpu] = leghosszabbFeladat(nyom);
+      // Too large to edit: the text area shows its beginning, read-only.
+      assert.deepEqual(await oldal.$eval('#szoveg', (e) => [e.readOnly, e.value.length < 40000]), [true, true]);
+      const kezd = process.hrtime.bigint();
+      const vart = nativKimenet(fs.readFileSync(fajl), nev);
+      const nativ = Number(process.hrtime.bigint() - kezd) / 1e6;
+      assert.equal((await eredmenyek(oldal)).megorzes, orzo ? 'Dependency-preserving' : 'Not dependency-preserving');
+      // The table comes a part at a time, the matrix shows a slice.
+      assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 100);
+      assert.equal(await szoveg(oldal, '#tobb'), '100 more rows');
+      assert.match(await szoveg(oldal, '#visszhang'), /\n… \([\d,]+ more lines: the downloaded file has them all\)\n/);
+      await oldal.click('#tobb');
+      await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 200);
+      assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 8,00[01] attributes/);
+      if (!orzo) {
+        // Only the lost ones: every row says no, and the first is selected.
+        await oldal.click('#csak-elveszett');
+        await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 100);
+        const valaszok = await oldal.$$eval('#fuggosegek tbody tr td:nth-child(4)', (l) => l.map((e) => e.textContent));
+        assert.deepEqual([...new Set(valaszok)], ['no']);
+        assert.match(await szoveg(oldal, '#itelet-megorzes small.elveszett-jel'), /^[\d,]+ lost dependencies, the first: /);
+        assert.equal(await oldal.$eval('#fuggosegek tr.kijelolt td', (e) => e.textContent),
+          String(Number(await oldal.evaluate(() => document.body.dataset.reszlet)) + 1));
+      }
+      const idok = await oldal.evaluate(() => ({ ...document.body.dataset }));
+      console.log(`# ${nev}: megorzes ${nativ.toFixed(0)} ms (wall, with the test's file handling); ` +
+        `the page's engine ${idok.motorMs} ms, verdict shown ${idok.iteletMs} ms, all drawn ${osszes} ms, ` +
+        `longest main-thread task ${fal.toFixed(0)} ms (${cpu.toFixed(0)} ms CPU)`);
+      // A loose guard against drawing or parsing the whole report at once,
+      // which takes seconds.
+      assert.ok(cpu < 500, `the main thread was busy for ${cpu} ms in one task`);
+      assert.deepEqual(await letolt(oldal, false), vart);
+      assert.deepEqual(hibak, []);
+      await oldal.close();
     });
-    const elotte = await befejezett(oldal);
-    await (await oldal.$('#fajl')).uploadFile(fajl);
-    await oldal.waitForFunction(() => document.body.dataset.allapot === 'dolgozik');
-    // While the worker computes, the page reacts to the keyboard.
-    await oldal.focus('#nyelv');
-    await oldal.keyboard.press('Enter');
-    assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
-    const tobbiek = await oldal.evaluate(() => ({
-      allapot: document.body.dataset.allapot,
-      szoveg: document.getElementById('allapot').textContent,
-    }));
-    assert.equal(await vegeVar(oldal, elotte, 600000), 'kesz');
-    assert.deepEqual(tobbiek, { allapot: 'dolgozik', szoveg: 'Working…' });
-    assert.equal((await eredmenyek(oldal)).megorzes, 'Dependency-preserving');
-    // The table is drawn a part at a time, the matrix summarises: 20,000
-    // dependencies and 2,000 attributes are more than they draw.
-    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 200);
-    assert.equal(await szoveg(oldal, '#tobb'), '200 more rows');
-    assert.match(await szoveg(oldal, '#visszhang'), /\n… \(\d+ more lines: the downloaded file has them all\)\nfüggőségörző$/);
-    await oldal.click('#tobb');
-    assert.equal(await oldal.$$eval('#fuggosegek tbody tr', (r) => r.length), 400);
-    assert.match(await szoveg(oldal, '#matrix-megjegyzes'), /of 2000 attributes/);
-    const leghosszabb = Math.max(0, ...await oldal.evaluate(() => window.hosszuFeladatok));
-    assert.ok(leghosszabb < 1000, `the main thread was blocked for ${leghosszabb} ms`);
-    assert.deepEqual(await letolt(oldal, false), nativKimenet(fs.readFileSync(fajl), 'megorzo4'));
-    await oldal.close();
-  });
+  }
 });

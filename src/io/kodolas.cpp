@@ -1,4 +1,4 @@
-#include "report/kodolas.h"
+#include "io/kodolas.h"
 
 #include <array>
 #include <cstdint>
@@ -29,42 +29,57 @@ constexpr std::array<char16_t, 128> kFelso = {
 
 }  // namespace
 
+std::size_t utf8_hossz(std::string_view s, std::size_t i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) return 1;
+  std::size_t hossz = 0;
+  unsigned char also = 0x80;  // bounds of the second byte
+  unsigned char felso = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    hossz = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    hossz = 3;
+    if (b == 0xE0) also = 0xA0;   // overlong
+    if (b == 0xED) felso = 0x9F;  // surrogates
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    hossz = 4;
+    if (b == 0xF0) also = 0x90;   // overlong
+    if (b == 0xF4) felso = 0x8F;  // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (s.size() - i < hossz) return 0;
+  const auto m = static_cast<unsigned char>(s[i + 1]);
+  if (m < also || m > felso) return 0;
+  for (std::size_t k = 2; k < hossz; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if (c < 0x80 || c > 0xBF) return 0;
+  }
+  return hossz;
+}
+
+char32_t utf8_kodpont(std::string_view s, std::size_t i, std::size_t hossz) {
+  static constexpr unsigned char kElso[5] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t c = static_cast<unsigned char>(s[i]) & kElso[hossz];
+  for (std::size_t k = 1; k < hossz; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return c;
+}
+
 bool ervenyes_utf8(std::string_view s) {
   std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
+  while (i < s.size()) {
+    if (static_cast<unsigned char>(s[i]) < 0x80) {
       ++i;
       continue;
     }
-    std::size_t hossz = 0;
-    unsigned char also = 0x80;  // bounds of the second byte
-    unsigned char felso = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      hossz = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      hossz = 3;
-      if (b == 0xE0) also = 0xA0;   // overlong
-      if (b == 0xED) felso = 0x9F;  // surrogates
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      hossz = 4;
-      if (b == 0xF0) also = 0x90;   // overlong
-      if (b == 0xF4) felso = 0x8F;  // above U+10FFFF
-    } else {
-      return false;
-    }
-    if (n - i < hossz) return false;
-    const auto m = static_cast<unsigned char>(s[i + 1]);
-    if (m < also || m > felso) return false;
-    for (std::size_t k = 2; k < hossz; ++k) {
-      const auto c = static_cast<unsigned char>(s[i + k]);
-      if (c < 0x80 || c > 0xBF) return false;
-    }
+    const std::size_t hossz = utf8_hossz(s, i);
+    if (hossz == 0) return false;
     i += hossz;
   }
   return true;
 }
+
+char32_t cp1250_kodpont(unsigned char b) { return b < 0x80 ? char32_t{b} : char32_t{kFelso[b - 0x80]}; }
 
 void utf8_hozzafuz(std::string& ki, char32_t c) {
   const auto u = static_cast<std::uint32_t>(c);
@@ -94,6 +109,23 @@ std::string cp1250_utf8(std::string_view s) {
       ki += c;
     } else {
       utf8_hozzafuz(ki, kFelso[b - 0x80]);
+    }
+  }
+  return ki;
+}
+
+std::string utf8_vagy_cp1250(std::string_view s) {
+  std::string ki;
+  ki.reserve(s.size());
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t hossz = utf8_hossz(s, i);
+    if (hossz == 0) {
+      utf8_hozzafuz(ki, cp1250_kodpont(static_cast<unsigned char>(s[i])));
+      ++i;
+    } else {
+      ki.append(s, i, hossz);
+      i += hossz;
     }
   }
   return ki;

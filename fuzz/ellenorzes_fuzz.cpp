@@ -1,0 +1,101 @@
+// Fuzzes the input checks on arbitrary bytes: they never crash; they list at
+// most the given number of findings of each kind, every message and
+// suggestion valid UTF-8, the findings of a line sharing one suggestion; the
+// text they make is linear in the input; and applying every suggestion never
+// leaves a finding of the kind it fixed on the lines that replace the line.
+// No time is measured: libFuzzer's -timeout catches a slow input, and the
+// sizes below bound what the checks write.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ellenorzes/bemenet_kodolasa.h"
+#include "ellenorzes/ellenorzo.h"
+#include "ellenorzes/javitas.h"
+#include "io/kodolas.h"
+
+using namespace megorzes;
+
+namespace {
+
+void kell(bool feltetel) {
+  if (!feltetel) std::abort();
+}
+
+constexpr std::size_t kKorlat = 3;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t meret) {
+  const std::string_view bajtok(reinterpret_cast<const char*>(adat), meret);
+
+  // The listed findings: at most kKorlat of each kind, texts valid UTF-8.
+  const std::vector<eszrevetel> listazott = ellenoriz(bajtok, kKorlat);
+  std::map<fajta, std::size_t> db;
+  for (const eszrevetel& e : listazott) {
+    kell(++db[e.f] <= kKorlat);
+    kell(e.sor >= 1);
+    kell(ervenyes_utf8(e.uzenet_hu) && ervenyes_utf8(e.uzenet_en) && !e.uzenet_hu.empty());
+    if (e.javaslat) kell(ervenyes_utf8(*e.javaslat));
+  }
+
+  // All of them; one suggestion per line.
+  const std::vector<eszrevetel> mind = ellenoriz(bajtok, static_cast<std::size_t>(-1));
+  std::map<std::size_t, std::string> javaslat;
+  std::map<std::size_t, std::set<fajta>> javitott;  // the kinds whose finding the suggestion fixes
+  for (const eszrevetel& e : mind) {
+    if (!e.javaslat) continue;
+    const auto [it, uj] = javaslat.emplace(e.sor, *e.javaslat);
+    kell(uj || it->second == *e.javaslat);
+    javitott[e.sor].insert(e.f);
+  }
+  const std::vector<sor_javitas> j = javitasok(bajtok);
+  kell(j.size() == javaslat.size());
+  std::size_t javitas_hossz = 0;
+  for (const sor_javitas& s : j) {
+    kell(javaslat.count(s.sor) == 1 && javaslat[s.sor] == s.szoveg);
+    javitas_hossz += s.szoveg.size();
+  }
+
+  // The decoded text and the fixed one grow at most linearly: three bytes
+  // of UTF-8 per byte, and a rewrite adds at most one line end per
+  // character it keeps.
+  const std::string szoveg = bemenet_szovege(bajtok, utf8_bemenet(bajtok));
+  kell(ervenyes_utf8(szoveg) && szoveg.size() <= 3 * meret);
+  kell(javitas_hossz <= 2 * szoveg.size() + 1);
+  const std::string javitott_szoveg = javit(bajtok);
+  kell(javitott_szoveg == javaslatokat_alkalmaz(szoveg, mind));
+  kell(javitott_szoveg.size() <= 2 * szoveg.size() + 1);
+
+  // Line k of the input becomes hany lines of the fixed text; none of them
+  // has a finding of a kind fixed on line k. (The fixed text is UTF-8; when
+  // a line the checks cannot fix still cuts a character after its "-", the
+  // program reads all of it as Windows-1250, and the lines compare no more.)
+  if (!utf8_bemenet(javitott_szoveg)) return 0;
+  std::vector<std::size_t> eredete(1, 0);  // new line -> input line it comes from (a rewritten one)
+  std::size_t k = 1;
+  for (std::size_t i = 0; i < szoveg.size(); ++k) {
+    const std::size_t lf = szoveg.find('\n', i);
+    i = lf == std::string::npos ? szoveg.size() : lf + 1;
+    const auto it = javaslat.find(k);
+    if (it == javaslat.end()) {
+      eredete.push_back(0);
+      continue;
+    }
+    const std::size_t hany =
+        it->second.empty()
+            ? 0
+            : 1 + static_cast<std::size_t>(std::count(it->second.begin(), it->second.end(), '\n'));
+    eredete.insert(eredete.end(), hany, k);
+  }
+  for (const eszrevetel& e : ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1))) {
+    if (e.sor < eredete.size() && eredete[e.sor] != 0) kell(javitott[eredete[e.sor]].count(e.f) == 0);
+  }
+  return 0;
+}

@@ -1,0 +1,196 @@
+#include "report/terv_json.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace megorzes {
+
+namespace {
+
+class iro {
+ public:
+  iro(const bemenet& b, const utf8_nevek& nevek) : jelolt_(b.nevek.size()), nevek_(nevek) {}
+
+  void nevsor(std::string& ki, const id_halmaz& h) {
+    ki += '[';
+    for (std::size_t i = 0; i < h.size(); ++i) {
+      if (i > 0) ki += ',';
+      std::string& j = jelolt_[h[i]];
+      // Each name escaped once, when first written.
+      if (j.empty()) j = nlohmann::json(std::string(nevek_[h[i]])).dump();
+      ki += j;
+    }
+    ki += ']';
+  }
+  void nevsorok(std::string& ki, const std::vector<id_halmaz>& l) {
+    ki += '[';
+    for (std::size_t i = 0; i < l.size(); ++i) {
+      if (i > 0) ki += ',';
+      nevsor(ki, l[i]);
+    }
+    ki += ']';
+  }
+  void fugg(std::string& ki, const halmaz_fugg& f) {
+    ki += "{\"left\":";
+    nevsor(ki, f.bal);
+    ki += ",\"right\":";
+    nevsor(ki, f.jobb);
+    ki += '}';
+  }
+  void fuggosegek(std::string& ki, const std::vector<halmaz_fugg>& F) {
+    ki += '[';
+    for (std::size_t i = 0; i < F.size(); ++i) {
+      if (i > 0) ki += ',';
+      fugg(ki, F[i]);
+    }
+    ki += ']';
+  }
+
+ private:
+  std::vector<std::string> jelolt_;
+  const utf8_nevek& nevek_;
+};
+
+void kulcs(std::string& ki, const char* k) {
+  ki += ",\"";
+  ki += k;
+  ki += "\":";
+}
+
+const char* logikai(bool b) { return b ? "true" : "false"; }
+
+const char* forma_nev(normalforma f) {
+  switch (f) {
+    case normalforma::bcnf:
+      return "\"BCNF\"";
+    case normalforma::harmadik:
+      return "\"3NF\"";
+    case normalforma::masodik:
+      return "\"2NF\"";
+    case normalforma::elso:
+      return "\"1NF\"";
+    case normalforma::nincs_eldontve:
+      break;
+  }
+  return "null";
+}
+
+const char* miert_nev(nf_eredmeny::miert m) {
+  switch (m) {
+    case nf_eredmeny::miert::szeles:
+      return "\"width\"";
+    case nf_eredmeny::miert::keret:
+      return "\"budget\"";
+    case nf_eredmeny::miert::sok_fugg:
+      return "\"dependencies\"";
+    case nf_eredmeny::miert::sok_kulcs:
+      return "\"keys\"";
+    case nf_eredmeny::miert::semmi:
+      break;
+  }
+  return "null";
+}
+
+void javitas_json(std::string& ki, const javitas& j, iro& w) {
+  kulcs(ki, "repair");
+  ki += "{\"added\":";
+  w.nevsorok(ki, j.hozzaadott);
+  ki += ",\"restores\":[";
+  for (std::size_t i = 0; i < j.helyreallit.size(); ++i) {
+    if (i > 0) ki += ',';
+    ki += '[';
+    for (std::size_t k = 0; k < j.helyreallit[i].size(); ++k) {
+      if (k > 0) ki += ',';
+      ki += std::to_string(j.helyreallit[i][k]);
+    }
+    ki += ']';
+  }
+  ki += ']';
+  kulcs(ki, "restores_known");
+  ki += logikai(j.helyreallit_ismert);
+  kulcs(ki, "key");
+  ki += logikai(j.kulcs_resz);
+  kulcs(ki, "key_minimal");
+  ki += logikai(j.kulcs_resz && j.kulcs_kesz);
+  kulcs(ki, "preserving");
+  ki += logikai(j.megorzo);
+  kulcs(ki, "lossless");
+  ki += logikai(j.veszteseg_mentes);
+  kulcs(ki, "smaller_may_exist");
+  ki += logikai(j.lehet_kisebb);
+  ki += '}';
+}
+
+void normalformak_json(std::string& ki, const std::vector<nf_eredmeny>& nf, iro& w) {
+  kulcs(ki, "normal_forms");
+  ki += '[';
+  for (std::size_t i = 0; i < nf.size(); ++i) {
+    const nf_eredmeny& e = nf[i];
+    if (i > 0) ki += ',';
+    ki += "{\"subschema\":" + std::to_string(i);
+    kulcs(ki, "form");
+    ki += forma_nev(e.forma);
+    kulcs(ki, "reason");
+    if (e.van_ok) {
+      ki += "{\"left\":";
+      w.nevsor(ki, e.ok.bal);
+      ki += ",\"right\":";
+      w.nevsor(ki, e.ok.jobb);
+      if (e.forma == normalforma::elso) {
+        ki += ",\"key\":";
+        w.nevsor(ki, e.kulcs);
+      }
+      ki += ",\"breaks\":";
+      ki += e.forma == normalforma::harmadik  ? "\"BCNF\""
+            : e.forma == normalforma::masodik ? "\"3NF\""
+                                              : "\"2NF\"";
+      ki += '}';
+    } else {
+      ki += "null";
+    }
+    if (e.forma == normalforma::nincs_eldontve) {
+      kulcs(ki, "undecided");
+      ki += miert_nev(e.eldontetlen);
+      kulcs(ki, "names_on_left");
+      ki += std::to_string(e.vetites.szelesseg);
+    }
+    kulcs(ki, "projected");
+    w.fuggosegek(ki, e.vetites.fuggosegek);
+    kulcs(ki, "projected_complete");
+    ki += logikai(e.vetites.all == vetulet::allapot::teljes);
+    ki += '}';
+  }
+  ki += ']';
+}
+
+}  // namespace
+
+void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek) {
+  iro w(b, nevek);
+  if (t.javitasa.kell) javitas_json(ki, t.javitasa, w);
+  kulcs(ki, "cover");
+  w.fuggosegek(ki, t.fedese.fuggosegek);
+  kulcs(ki, "cover_minimal");
+  ki += logikai(t.tervezve && t.fedese.minimalis);
+  kulcs(ki, "keys");
+  w.nevsorok(ki, t.kulcsok.kulcsok);
+  kulcs(ki, "keys_complete");
+  ki += logikai(t.tervezve && t.kulcsok.teljes);
+  kulcs(ki, "prime");
+  w.nevsor(ki, t.kulcsok.elsodleges);
+  normalformak_json(ki, t.normalformak, w);
+  kulcs(ki, "synthesis");
+  if (t.szintetizalva) {
+    w.nevsorok(ki, t.szintezise.reszek);
+  } else {
+    ki += "null";
+  }
+  kulcs(ki, "synthesis_key");
+  ki += logikai(t.szintetizalva && t.szintezise.kulcs_resz);
+  kulcs(ki, "synthesis_3nf");
+  ki += logikai(t.szintetizalva && t.szintezise.harmadik_nf);
+  kulcs(ki, "synthesis_checked");
+  ki += logikai(t.szintetizalva && t.szintezise.megorzo && t.szintezise.veszteseg_mentes);
+}
+
+}  // namespace megorzes

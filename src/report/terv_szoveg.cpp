@@ -1,0 +1,381 @@
+#include "report/terv_szoveg.h"
+
+namespace megorzes {
+
+namespace {
+
+// Every sentence of the design sections in one language.
+struct terv_mondatok {
+  const char* javitas;        // the repair, checked
+  const char* javitas_hibas;  // the check failed
+  const char* helyreallit;
+  const char* senkit;  // restores nothing the others do not
+  const char* kulcs;
+  const char* szuperkulcs;
+  const char* nem_ismert;
+  const char* kisebb;
+  const char* tervezes;
+  const char* fedes;
+  const char* fedes_csonka;
+  const char* fedes_ures;
+  std::string (*kulcsok)(std::size_t nevek);
+  const char* kulcsok_csonka;
+  const char* nincs_kulcs;
+  const char* elsodleges;
+  const char* elsodleges_csonka;
+  const char* nincs;
+  const char* normalformak;
+  std::string (*serti)(const char* forma);
+  const char* nem_szuperkulcs;
+  const char* es;
+  const char* nem_elsodleges;
+  std::string (*kulcs_resze)(const std::string& x, const std::string& kulcs);
+  const char* vetitett;
+  const char* vetitett_resz;
+  const char* vetitett_ures;
+  std::string (*szeles)(std::size_t nevek, std::size_t balon, std::size_t hatar);
+  const char* nf_keret;
+  std::string (*nf_sok_fugg)(std::size_t hatar);
+  std::string (*nf_sok_kulcs)(std::size_t hatar);
+  const char* szintezis;
+  const char* szintezis_hibas;
+  const char* szintezis_nincs;
+  const char* szintezis_ures;
+  const char* szintezis_kulcs;
+  const char* szintezis_szuperkulcs;
+};
+
+const terv_mondatok kMagyar = {
+    "Javítás: vegye fel ezeket a részsémákat; így a felbontás függőségőrző (a motor ellenőrizte), az "
+    "összekapcsolása veszteségmentes (a veszteségmentesség vizsgálata ellenőrizte):",
+    "Javítás (az ellenőrzés szerint NEM jó, ez a mi hibánk, kérjük, jelezze):",
+    "helyreállítja: ",
+    "a többi nélküle is mindent helyreállít",
+    "kulcsot tartalmaz, a veszteségmentes összekapcsoláshoz",
+    "szuperkulcsot tartalmaz, a veszteségmentes összekapcsoláshoz (kulcsot a munkakeretben nem talált)",
+    "Hogy melyik részséma mit állít helyre, azt a munkakeretben nem dolgozta ki.",
+    "Lehet kevesebb részsémával járó javítás is: az elveszett függőségek bal oldal szerinti "
+    "csoportosítása heurisztika, nem minimum.",
+    "Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)",
+    "Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem "
+    "következik a többi függőségből):",
+    "Minimális fedés: a munkakeret elfogyott; egy vele ekvivalens lista, amelyben nem minden bal oldal és "
+    "jobb oldali név redukált:",
+    "Minimális fedés: üres (egyik függőség sem mond semmit).",
+    [](std::size_t n) { return "A teljes séma (mind a " + std::to_string(n) + " név) jelöltkulcsai: "; },
+    "Jelöltkulcsok (az elsők, amelyeket talált; lehet több is): ",
+    "Jelöltkulcs: a munkakeretben egyet sem talált.",
+    "Elsődleges attribútumok: ",
+    "Elsődleges attribútumok (a felsorolt kulcsokból; lehet több is): ",
+    "nincs",
+    "Normálformák (a részsémára vetített függőségek szerint):",
+    [](const char* f) { return std::string("; a ") + f + " feltételét sérti: "; },
+    " nem szuperkulcs",
+    ", ",
+    " nem elsődleges attribútum",
+    [](const std::string& x, const std::string& k) { return x + " valódi része ennek a kulcsnak: " + k; },
+    "vetített függőségek: ",
+    "vetített függőségek (egy részük; a munkakeret vagy a korlát miatt nem mind): ",
+    "vetített függőségek: nincs (csak triviális)",
+    [](std::size_t n, std::size_t bal, std::size_t hatar) {
+      return "nincs eldöntve: " + std::to_string(n) + " név, ebből " + std::to_string(bal) +
+             " bal oldalon (legfeljebb " + std::to_string(hatar) + " ilyen névig dönt pontosan)";
+    },
+    "nincs eldöntve: elfogyott a munkakeret",
+    [](std::size_t h) {
+      return "nincs eldöntve: a vetülethez több mint " + std::to_string(h) + " függőség kell";
+    },
+    [](std::size_t h) { return "nincs eldöntve: több mint " + std::to_string(h) + " kulcsa van"; },
+    "3NF szintézis (Bernstein; függőségőrző és veszteségmentes, a motor és a veszteségmentesség vizsgálata "
+    "ellenőrizte):",
+    "3NF szintézis (az ellenőrzés szerint NEM jó, ez a mi hibánk, kérjük, jelezze):",
+    "3NF szintézis: nem készült, mert a minimális fedés nem készült el a munkakeretben.",
+    "3NF szintézis: nincs egyetlen név sem, nem kell részséma.",
+    "kulcsot tartalmaz",
+    "szuperkulcsot tartalmaz (kulcsot a munkakeretben nem talált, ezért lehet, hogy nincs 3NF-ben)",
+};
+
+const terv_mondatok kAngol = {
+    "Repair: add these sub-schemas; the decomposition then preserves every dependency (checked by the "
+    "engine) "
+    "and its join is lossless (checked by the lossless-join test):",
+    "Repair (the check found it WRONG: a fault of ours, please report it):",
+    "restores: ",
+    "the others restore everything without it",
+    "holds a key, for a lossless join",
+    "holds a superkey, for a lossless join (no key was found within the budget)",
+    "What each sub-schema restores was not worked out within the budget.",
+    "A repair with fewer sub-schemas may exist: grouping the lost dependencies by left side is a heuristic, "
+    "not a minimum.",
+    "Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a "
+    "3NF synthesis)",
+    "Minimal cover (one line per left side, left sides reduced; no right name follows from the other "
+    "dependencies):",
+    "Minimal cover: the budget ran out; an equivalent list, whose left sides and right names may not all be "
+    "reduced:",
+    "Minimal cover: empty (no dependency says anything).",
+    [](std::size_t n) { return "Candidate keys (of all " + std::to_string(n) + " names): "; },
+    "Candidate keys (the first found; more may exist): ",
+    "Candidate keys: none found within the budget.",
+    "Prime attributes: ",
+    "Prime attributes (from the keys listed; there may be more): ",
+    "none",
+    "Normal forms (under the dependencies projected onto each sub-schema):",
+    [](const char* f) { return std::string("; breaks ") + f + ": "; },
+    " is not a superkey",
+    " and ",
+    " is not prime",
+    [](const std::string& x, const std::string& k) { return x + " is a proper part of the key " + k; },
+    "projected dependencies: ",
+    "projected dependencies (some of them; the budget or the cap stopped the rest): ",
+    "projected dependencies: none (trivial ones only)",
+    [](std::size_t n, std::size_t bal, std::size_t hatar) {
+      return "not decided: " + std::to_string(n) + " names, " + std::to_string(bal) +
+             " of them on a left side (decided exactly up to " + std::to_string(hatar) + ")";
+    },
+    "not decided: the budget ran out",
+    [](std::size_t h) {
+      return "not decided: its projection needs more than " + std::to_string(h) + " dependencies";
+    },
+    [](std::size_t h) { return "not decided: it has more than " + std::to_string(h) + " keys"; },
+    "3NF synthesis (Bernstein; dependency-preserving and lossless, checked by the engine and the "
+    "lossless-join "
+    "test):",
+    "3NF synthesis (the check found it WRONG: a fault of ours, please report it):",
+    "3NF synthesis: not made, since the minimal cover was not finished within the budget.",
+    "3NF synthesis: there is no name, no sub-schema is needed.",
+    "holds a key",
+    "holds a superkey (no key was found within the budget, so it may not be in 3NF)",
+};
+
+const char* forma_nev(normalforma f) {
+  switch (f) {
+    case normalforma::bcnf:
+      return "BCNF";
+    case normalforma::harmadik:
+      return "3NF";
+    case normalforma::masodik:
+      return "2NF";
+    case normalforma::elso:
+      return "1NF";
+    case normalforma::nincs_eldontve:
+      break;
+  }
+  return "";
+}
+
+// The form one step above f, which the reason breaks.
+const char* felette(normalforma f) {
+  switch (f) {
+    case normalforma::harmadik:
+      return "BCNF";
+    case normalforma::masodik:
+      return "3NF";
+    default:
+      return "2NF";
+  }
+}
+
+class iro {
+ public:
+  iro(const bemenet& b, const terv& t, const utf8_nevek& nevek, const terv_mondatok& m)
+      : b_(b), t_(t), nevek_(nevek), m_(m) {}
+
+  std::string halmaz(const id_halmaz& h) const { return "{" + nevek_.lista(h) + "}"; }
+  std::string fugg(const halmaz_fugg& f) const { return nevek_.lista(f.bal) + "->" + nevek_.lista(f.jobb); }
+  std::string input_fugg(std::size_t d) const {
+    return std::to_string(d + 1) + ". " + nevek_.lista(b_.bal(d)) + "->" + nevek_.lista(b_.jobb(d));
+  }
+  std::string nevsor(const id_halmaz& h) const {
+    std::string s;
+    for (std::size_t i = 0; i < h.size(); ++i) {
+      if (i > 0) s += ", ";
+      s += nevek_[h[i]];
+    }
+    return s;
+  }
+
+  void javitas(std::string& ki) const {
+    const megorzes::javitas& j = t_.javitasa;
+    if (!j.kell) return;
+    ki += "\n";
+    ki += j.megorzo && j.veszteseg_mentes ? m_.javitas : m_.javitas_hibas;
+    ki += "\n";
+    const std::size_t elotte = b_.dekompok.size();
+    for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
+      ki += "  R" + std::to_string(elotte + i + 1) + " = " + halmaz(j.hozzaadott[i]) + ": ";
+      const bool kulcs = j.kulcs_resz && i + 1 == j.hozzaadott.size();
+      if (kulcs) ki += j.kulcs_kesz ? m_.kulcs : m_.szuperkulcs;
+      if (!j.helyreallit[i].empty()) {
+        if (kulcs) ki += "; ";
+        ki += m_.helyreallit;
+        for (std::size_t k = 0; k < j.helyreallit[i].size(); ++k) {
+          if (k > 0) ki += ", ";
+          ki += input_fugg(j.helyreallit[i][k]);
+        }
+      } else if (!kulcs && j.helyreallit_ismert) {
+        ki += m_.senkit;
+      } else if (!kulcs) {
+        ki.resize(ki.size() - 2);  // nothing known to say after ": "
+      }
+      ki += "\n";
+    }
+    if (!j.helyreallit_ismert) {
+      ki += m_.nem_ismert;
+      ki += "\n";
+    }
+    if (j.lehet_kisebb) {
+      ki += m_.kisebb;
+      ki += "\n";
+    }
+  }
+
+  void tervezes(std::string& ki) const {
+    if (!t_.tervezve) return;
+    ki += "\n";
+    ki += m_.tervezes;
+    ki += "\n";
+    fedes(ki);
+    kulcsok(ki);
+    normalformak(ki);
+    szintezis(ki);
+  }
+
+ private:
+  void fedes(std::string& ki) const {
+    if (t_.fedese.fuggosegek.empty()) {
+      ki += m_.fedes_ures;
+      ki += "\n";
+      return;
+    }
+    ki += t_.fedese.minimalis ? m_.fedes : m_.fedes_csonka;
+    ki += "\n";
+    for (const halmaz_fugg& f : t_.fedese.fuggosegek) ki += "  " + fugg(f) + "\n";
+  }
+
+  void kulcsok(std::string& ki) const {
+    const kulcs_lista& k = t_.kulcsok;
+    if (k.kulcsok.empty()) {
+      ki += m_.nincs_kulcs;
+      ki += "\n";
+      return;
+    }
+    ki += k.teljes ? m_.kulcsok(b_.nevek.size()) : std::string(m_.kulcsok_csonka);
+    for (std::size_t i = 0; i < k.kulcsok.size(); ++i) {
+      if (i > 0) ki += ", ";
+      ki += halmaz(k.kulcsok[i]);
+    }
+    ki += "\n";
+    ki += k.teljes ? m_.elsodleges : m_.elsodleges_csonka;
+    ki += k.elsodleges.empty() ? std::string(m_.nincs) : nevsor(k.elsodleges);
+    ki += "\n";
+  }
+
+  void normalformak(std::string& ki) const {
+    if (t_.normalformak.empty()) return;
+    ki += m_.normalformak;
+    ki += "\n";
+    const nf_korlatok korlat;
+    for (std::size_t i = 0; i < t_.normalformak.size(); ++i) {
+      const nf_eredmeny& e = t_.normalformak[i];
+      ki += "  R" + std::to_string(i + 1) + " = " + halmaz(halmazza(b_.dekompok[i])) + ": ";
+      if (e.forma == normalforma::nincs_eldontve) {
+        switch (e.eldontetlen) {
+          case nf_eredmeny::miert::szeles:
+            ki += m_.szeles(halmazza(b_.dekompok[i]).size(), e.vetites.szelesseg, korlat.szelesseg);
+            break;
+          case nf_eredmeny::miert::sok_fugg:
+            ki += m_.nf_sok_fugg(korlat.max_fugg);
+            break;
+          case nf_eredmeny::miert::sok_kulcs:
+            ki += m_.nf_sok_kulcs(korlat.max_kulcs);
+            break;
+          case nf_eredmeny::miert::keret:
+          case nf_eredmeny::miert::semmi:
+            ki += m_.nf_keret;
+            break;
+        }
+      } else {
+        ki += forma_nev(e.forma);
+        if (e.van_ok) ok(ki, e);
+      }
+      ki += "\n";
+      vetites(ki, e.vetites);
+    }
+  }
+
+  void ok(std::string& ki, const nf_eredmeny& e) const {
+    const std::string x = halmaz(e.ok.bal);
+    ki += m_.serti(felette(e.forma));
+    ki += fugg(e.ok) + ", ";
+    if (e.forma == normalforma::elso) {
+      ki += m_.kulcs_resze(x, halmaz(e.kulcs));
+    } else {
+      ki += x + m_.nem_szuperkulcs;
+    }
+    if (e.forma != normalforma::harmadik) {
+      ki += m_.es;
+      ki += nevek_[e.ok.jobb[0]];
+      ki += m_.nem_elsodleges;
+    }
+  }
+
+  void vetites(std::string& ki, const vetulet& v) const {
+    if (v.all == vetulet::allapot::szeles) return;
+    if (v.fuggosegek.empty()) {
+      if (v.all == vetulet::allapot::teljes) {
+        ki += "     ";
+        ki += m_.vetitett_ures;
+        ki += "\n";
+      }
+      return;
+    }
+    ki += "     ";
+    ki += v.all == vetulet::allapot::teljes ? m_.vetitett : m_.vetitett_resz;
+    for (std::size_t i = 0; i < v.fuggosegek.size(); ++i) {
+      if (i > 0) ki += "; ";
+      ki += fugg(v.fuggosegek[i]);
+    }
+    ki += "\n";
+  }
+
+  void szintezis(std::string& ki) const {
+    if (!t_.szintetizalva) {
+      ki += m_.szintezis_nincs;
+      ki += "\n";
+      return;
+    }
+    const megorzes::szintezis& sz = t_.szintezise;
+    if (sz.reszek.empty()) {
+      ki += m_.szintezis_ures;
+      ki += "\n";
+      return;
+    }
+    ki += sz.megorzo && sz.veszteseg_mentes ? m_.szintezis : m_.szintezis_hibas;
+    ki += "\n";
+    for (std::size_t i = 0; i < sz.reszek.size(); ++i) {
+      ki += "  S" + std::to_string(i + 1) + " = " + halmaz(sz.reszek[i]);
+      if (sz.kulcs_resz && i + 1 == sz.reszek.size()) {
+        ki += ": ";
+        ki += sz.harmadik_nf ? m_.szintezis_kulcs : m_.szintezis_szuperkulcs;
+      }
+      ki += "\n";
+    }
+  }
+
+  const bemenet& b_;
+  const terv& t_;
+  const utf8_nevek& nevek_;
+  const terv_mondatok& m_;
+};
+
+}  // namespace
+
+void terv_szoveg(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek,
+                 jelentes_nyelv nyelv) {
+  const iro w(b, t, nevek, nyelv == jelentes_nyelv::angol ? kAngol : kMagyar);
+  w.javitas(ki);
+  w.tervezes(ki);
+}
+
+}  // namespace megorzes

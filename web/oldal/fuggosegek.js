@@ -1,0 +1,117 @@
+// The dependency table, fetched from the worker a part at a time, and the
+// details of the selected dependency, fetched when it is selected: Z and
+// the missing names with a counterexample for a lost one, the derivation of
+// a preserved one when asked for.
+'use strict';
+
+const TABLA_SOR = 100;  // dependency rows fetched and drawn at a time
+const KICSI_ELLENPELDA = 16;  // names up to which the counterexample is a table
+let kijelolt = -1;      // the selected dependency
+
+// The first rows again, or (tovabb) the next ones, from the worker.
+async function sorokBetolt(tovabb) {
+  const e = eredmeny;
+  const csakElveszett = $('csak-elveszett').checked;
+  const kezdet = tovabb ? e.sorok.length : 0;
+  const v = await kerdez('sorok', { kezdet, db: TABLA_SOR, csakElveszett });
+  if (eredmeny !== e || csakElveszett !== $('csak-elveszett').checked || kezdet !== (tovabb ? e.sorok.length : 0)) return;
+  e.sorok = tovabb ? e.sorok.concat(v.sorok) : v.sorok;
+  e.sorOsszes = v.osszes;
+  fuggosegTabla();
+}
+
+function fuggosegTabla() {
+  const { sorok, sorOsszes } = eredmeny;
+  const tbody = $('fuggosegek').tBodies[0];
+  tbody.replaceChildren(...sorok.map((d) => {
+    const gomb = el('button', { type: 'button', 'data-fugg': String(d.i), 'aria-pressed': String(d.i === kijelolt), text: t('mutat') });
+    gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
+    return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + (d.megorzott ? 'megorzott' : 'elveszett'), 'data-fugg': String(d.i) },
+      el('td', { text: String(d.i + 1) }),
+      el('td', { class: 'nevek', text: nevek(d.bal) }),
+      el('td', { class: 'nevek', text: nevek(d.jobb) }),
+      el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }),
+      el('td', null, gomb));
+  }));
+  const maradt = sorOsszes - sorok.length;
+  const tobb = $('tobb');
+  tobb.hidden = maradt <= 0;
+  tobb.textContent = t('tobb', { n: Math.min(maradt, TABLA_SOR) });
+}
+
+function kijelol(i) {
+  kijelolt = i;
+  for (const tr of $('fuggosegek').tBodies[0].rows) {
+    const sajat = Number(tr.dataset.fugg) === i;
+    tr.classList.toggle('kijelolt', sajat);
+    tr.querySelector('button').setAttribute('aria-pressed', String(sajat));
+  }
+  reszletekBetolt().catch(kerdesHiba);
+}
+
+// The selected dependency's details and the matrix slice that shows it.
+async function reszletekBetolt() {
+  const e = eredmeny;
+  const d = kijelolt;
+  if (d >= 0) {
+    // Z is a whole fixpoint, which on some inputs takes seconds: say so.
+    const doboz = $('reszletek');
+    doboz.replaceChildren(el('p', { class: 'allapot dolgozik', text: t('reszlet_szamolas', { d: d + 1 }) }));
+    doboz.setAttribute('aria-busy', 'true');
+  }
+  const v = await kerdez('reszletek', {
+    d, lepesek: $('lepesek').checked, oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR, ellenpeldaMax: KICSI_ELLENPELDA,
+  });
+  if (eredmeny !== e || kijelolt !== d) return;
+  e.reszlet = v;
+  reszletek();
+  // The matrix in a task of its own: its layout is the largest of the page's.
+  await new Promise((siker) => setTimeout(siker, 0));
+  if (eredmeny !== e || kijelolt !== d) return;
+  matrix();
+  document.body.dataset.reszlet = String(d);
+}
+
+function reszletek() {
+  const doboz = $('reszletek');
+  const r = eredmeny.reszlet;
+  doboz.removeAttribute('aria-busy');
+  doboz.replaceChildren();
+  if (!r || r.d < 0) return;
+  doboz.append(el('h4', { text: (r.d + 1) + '. ' + fuggSzoveg(r) }));
+  const dl = el('dl');
+  dl.append(el('dt', { text: t('z') }), el('dd', { text: '{' + nevek(r.z) + '}' }));
+  if (r.hianyzo) dl.append(el('dt', { text: t('hianyzo') }), el('dd', { text: '{' + nevek(r.hianyzo) + '}' }));
+  doboz.append(dl);
+  if (!r.megorzott) {
+    doboz.append(el('h5', { text: t('ellenpelda') }), ellenpelda(r));
+  } else if (r.lepesek) {
+    doboz.append(el('h5', { text: t('levezetes') }), levezetes(r.lepesek));
+  } else {
+    doboz.append(el('p', { text: t('megorzott_reszlet') }));
+    if (!$('lepesek').checked) doboz.append(el('p', { class: 'megjegyzes', text: t('nincs_levezetes', { l: t('lepesek') }) }));
+  }
+}
+
+// Two rows equal on Z and different elsewhere; a table when the universe
+// is small, words otherwise.
+function ellenpelda(r) {
+  if (!r.ellenpelda) return el('p', { text: t('ellenpelda_szoveg') });
+  const { oszlopok, z } = r.ellenpelda;
+  const fej = el('tr', null, el('th', { scope: 'col', text: t('sor') }),
+    ...oszlopok.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
+  const sor = (n) => el('tr', null, el('th', { scope: 'row', text: 't' + n }),
+    ...oszlopok.map((_, i) => el('td', { text: n === 1 || z[i] ? '0' : '1' })));
+  return el('div', null,
+    el('div', { class: 'gorgeto' }, el('table', { class: 'ellenpelda' }, el('thead', null, fej), el('tbody', null, sor(1), sor(2)))),
+    el('p', { class: 'megjegyzes', text: t('ellenpelda_szoveg') }));
+}
+
+function levezetes(lepesek) {
+  const ol = el('ol');
+  for (const l of lepesek) {
+    const r = 'R' + (l.r + 1);
+    ol.append(el('li', { text: t('lepes', { k: l.kor, r, m: nevek(l.metszet), u: nevek(l.hozzaadott) }) }));
+  }
+  return ol;
+}

@@ -1,0 +1,142 @@
+// The connection to the Web Worker that runs the compiled library: starts
+// it from the source that munkas_forras.js holds, sends it an input (a run)
+// and asks it questions about the input it keeps (kerdez). A run answers in
+// three steps, the verdict and the output file first (eredmeny.js draws
+// each as it comes); a new input, or the stop button, replaces a worker that
+// still computes a run. The status line says where a run stands.
+'use strict';
+
+let munkas = null;
+let kovetkezoId = 1;
+let futo = null;        // the run not yet answered in full: {id, kezdet, nev, nul}
+let befejezett = 0;     // runs finished (shown in data-befejezett, for tests and tools)
+let kovetkezoKerdes = 1;
+const kerdesek = new Map();  // question number -> {siker, kudarc}
+
+function ujMunkas() {
+  const url = URL.createObjectURL(new Blob([MEGORZES_MUNKAS_FORRAS], { type: 'text/javascript' }));
+  const w = new Worker(url);
+  URL.revokeObjectURL(url);
+  w.onmessage = (e) => valasz(e.data);
+  w.onerror = (e) => {
+    e.preventDefault();
+    munkasLeall();
+    hibaUzenet(t('hibas', { h: e.message || 'worker' }));
+  };
+  return w;
+}
+
+// Stops the worker; the questions still open fail.
+function munkasLeall() {
+  if (munkas) munkas.terminate();
+  munkas = null;
+  for (const k of kerdesek.values()) k.kudarc(new Error('elavult'));
+  kerdesek.clear();
+}
+
+// Runs the input; with gorget the result is scrolled into view when its
+// verdict comes (a run the user asked for, not one started by typing).
+function indit(bajtok, nev, nul, gorget = false) {
+  // The library's call cannot be interrupted: a new input replaces the
+  // worker that still computes the old one.
+  if (futo) munkasLeall();
+  if (!munkas) munkas = ujMunkas();
+  const id = kovetkezoId++;
+  futo = { id, kezdet: performance.now(), nev, nul, gorget, valtozat };
+  allapot(t('dolgozik'), 'dolgozik');
+  $('megse').hidden = false;
+  document.body.dataset.allapot = 'dolgozik';
+  $('eredmeny').setAttribute('aria-busy', 'true');
+  munkas.postMessage({ tipus: 'futtat', id, bajtok, lepesek: $('lepesek').checked }, [bajtok.buffer]);
+}
+
+// A question about the input of the result shown; the worker's answer.
+function kerdez(tipus, adatok) {
+  if (!munkas || !eredmeny) return Promise.reject(new Error('elavult'));
+  return kuld({ tipus, id: eredmeny.id, ...adatok });
+}
+
+// A file's bytes decoded as text by the worker: {encoding, text, binary,
+// csonka}, the text cut after max characters when csonka. A run still
+// computing gives way, since a new input follows.
+function dekodol(bajtok, max) {
+  if (futo) munkasLeall();
+  futo = null;
+  if (!munkas) munkas = ujMunkas();
+  return kuld({ tipus: 'dekodol', bajtok, max });
+}
+
+// The input's text (decoded from bajtok) with every suggested rewrite of
+// the input checks applied: {szoveg}.
+function javitast(bajtok) {
+  if (!munkas) munkas = ujMunkas();
+  return kuld({ tipus: 'javit', bajtok });
+}
+
+function kuld(uzenet) {
+  const kerdes = kovetkezoKerdes++;
+  munkas.postMessage({ ...uzenet, kerdes });
+  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc }));
+}
+
+function megse() {
+  if (!futo) return;
+  munkasLeall();
+  futo = null;
+  $('megse').hidden = true;
+  document.body.dataset.allapot = 'leallitva';
+  $('eredmeny').removeAttribute('aria-busy');
+  allapot(t('leallitva'), '');
+}
+
+function valasz(v) {
+  if (v.kerdes) {
+    const k = kerdesek.get(v.kerdes);
+    if (!k) return;
+    kerdesek.delete(v.kerdes);
+    if (v.tipus === 'hiba') k.kudarc(new Error(v.hiba));
+    else k.siker(v);
+    return;
+  }
+  if (v.tipus === 'bemelegitve') {
+    document.body.dataset.bemelegitve = '1';
+    return;
+  }
+  if (!futo || v.id !== futo.id) return;
+  if (v.tipus === 'itelet') {
+    iteletJott(futo, v);
+  } else if (v.tipus === 'crlf') {
+    if (eredmeny && eredmeny.id === v.id) eredmeny.crlfJott(v.crlf);
+  } else if (v.tipus === 'eszrevetelek') {
+    if (eredmeny && eredmeny.id === v.id) eszrevetelekJottek(v);
+  } else if (v.tipus === 'attekintes') {
+    const f = futo;
+    futo = null;
+    $('megse').hidden = true;
+    attekintesJott(f, v);
+  } else if (v.tipus === 'hiba') {
+    // The module may be left unusable (memory exhausted): the next run
+    // gets a fresh worker.
+    futo = null;
+    munkasLeall();
+    hibaUzenet(t('hibas', { h: hibaNeve(v.hiba) }));
+  }
+}
+
+// The worker's error keys in words.
+const hibaNeve = (h) => (['memoria', 'belso'].includes(h) ? t('hiba_' + h) : h);
+
+function hibaUzenet(s) {
+  futo = null;
+  $('megse').hidden = true;
+  $('eredmeny').removeAttribute('aria-busy');
+  allapot(s, 'hiba');
+  document.body.dataset.allapot = 'hiba';
+  document.body.dataset.befejezett = String(++befejezett);
+}
+
+function allapot(s, osztaly) {
+  const a = $('allapot');
+  a.textContent = s;
+  a.className = 'allapot ' + osztaly;
+}

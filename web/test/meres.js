@@ -1,0 +1,109 @@
+// The page's benchmark (not a test): opens the built page in Debian's
+// headless Chromium, gives it the large inputs one after the other through
+// the file chooser, and prints a Markdown table of what the page took beside
+// what the native megorzes takes on the same file (wall clock, the fastest
+// of the repetitions; the machine's load shows in both).
+//
+//   MEGORZES_OLDAL=build-web/oldal MEGORZES_EXE=build/megorzes \
+//   MEGORZES_GEN=build/bench/megorzes_gen node web/test/meres.js [REPETITIONS] [FAMILY...]
+//
+// Each input is chosen once the page has opened and its worker has warmed up
+// (see munkas.js), as a person would choose it a moment after opening the
+// page. Columns: the engine's part of the first answer in the worker (reading the
+// input once, the verdict, the output file), the time until the verdict
+// is on the page (from choosing the file), until everything is drawn (every
+// dependency's verdict, the lossless join, the first rows, the details and
+// the matrix of the selected dependency), and the longest task of the
+// page's main thread meanwhile, in wall clock and in the thread's CPU time
+// (from a trace of the browser: on a loaded machine the wall clock of a task
+// also counts the time other processes held the CPU).
+'use strict';
+const { spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const puppeteer = require('puppeteer-core');
+const { CSUCSOK, csucs, veszteseges, leghosszabbFeladat } = require('./nagy_bemenetek.js');
+
+const kell = (nev) => {
+  if (!process.env[nev]) throw new Error(`${nev} is not set`);
+  return path.resolve(process.env[nev]);
+};
+const OLDAL = kell('MEGORZES_OLDAL');
+const EXE = kell('MEGORZES_EXE');
+const GEN = kell('MEGORZES_GEN');
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const ISMETLES = Number(process.argv[2] || 3);
+const csaladok = process.argv.length > 3 ? process.argv.slice(3) : [...Object.keys(CSUCSOK), 'veszteseges'];
+
+function nativ(fajl, munka) {
+  let legjobb = Infinity;
+  for (let i = 0; i < Math.max(ISMETLES, 3); i++) {
+    const kezdet = process.hrtime.bigint();
+    const r = spawnSync(EXE, [fajl, path.join(munka, 'ki.txt')]);
+    const ms = Number(process.hrtime.bigint() - kezdet) / 1e6;
+    if (r.status !== 0) throw new Error(`megorzes failed on ${fajl}`);
+    legjobb = Math.min(legjobb, ms);
+  }
+  return legjobb;
+}
+
+async function oldalon(oldal, fajl, munka) {
+  await oldal.reload();
+  // A file chosen a moment after the page opened, as a person would: the
+  // worker has warmed up by then.
+  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 60000 });
+  const elotte = await oldal.evaluate(() => Number(document.body.dataset.befejezett));
+  const nyom = path.join(munka, 'nyom.json');
+  await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+  const kezdet = Date.now();
+  await (await oldal.$('#fajl')).uploadFile(fajl);
+  await oldal.waitForFunction((e) => Number(document.body.dataset.befejezett) > e, { timeout: 600000 }, elotte);
+  const osszes = Date.now() - kezdet;
+  // What the last answer changed is painted in the next frame.
+  await oldal.evaluate(() => new Promise((siker) => requestAnimationFrame(() => setTimeout(siker, 50))));
+  await oldal.tracing.stop();
+  const [fal, cpu] = leghosszabbFeladat(nyom);
+  return oldal.evaluate((o, fal, cpu) => {
+    const d = document.body.dataset;
+    if (d.allapot !== 'kesz') throw new Error(document.getElementById('allapot').textContent);
+    return { motor: Number(d.motorMs), itelet: Number(d.iteletMs), osszes: o, fal, cpu };
+  }, osszes, fal, cpu);
+}
+
+(async () => {
+  const munka = fs.mkdtempSync(path.join(os.tmpdir(), 'megorzes-meres-'));
+  const bongeszo = await puppeteer.launch({
+    executablePath: CHROMIUM, headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', `--user-data-dir=${path.join(munka, 'profil')}`],
+  });
+  try {
+    const oldal = await bongeszo.newPage();
+    await oldal.setViewport({ width: 1000, height: 900 });
+    await oldal.goto(pathToFileURL(path.join(OLDAL, 'index.html')).href);
+    console.log('| input | size | megorzes ms | engine ms | engine / megorzes | verdict shown ms | all drawn ms | ' +
+      'longest main-thread task, wall ms | the same, CPU ms |');
+    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|');
+    for (const cs of csaladok) {
+      const fajl = cs === 'veszteseges' ? veszteseges(GEN, munka) : csucs(GEN, munka, cs);
+      const nev = cs === 'veszteseges' ? 'nem_megorzo 6 without every tenth sub-schema' : `${cs} ${CSUCSOK[cs]}`;
+      const n = nativ(fajl, munka);
+      let legjobb = null;
+      for (let i = 0; i < ISMETLES; i++) {
+        const m = await oldalon(oldal, fajl, munka);
+        if (!legjobb) legjobb = m;
+        for (const k of Object.keys(m)) legjobb[k] = Math.min(legjobb[k], m[k]);
+      }
+      const kb = Math.round(fs.statSync(fajl).size / 1024);
+      console.log(`| ${nev} | ${kb} KiB | ${n.toFixed(0)} | ${legjobb.motor} | ${(legjobb.motor / n).toFixed(2)} | ` +
+        `${legjobb.itelet} | ${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} |`);
+    }
+  } finally {
+    await bongeszo.close();
+    fs.rmSync(munka, { recursive: true, force: true });
+  }
+})().catch((hiba) => {
+  console.error(hiba);
+  process.exit(1);
+});
