@@ -4,6 +4,10 @@
 // its nodes still missing, or it is whole and is reported. Watches stay where
 // they are between rounds, so a node named by many sets costs nothing once
 // those sets watch rarer nodes.
+// Cost: built in time linear in the sets' total size; in one round, a set
+// is looked at once per node of it that joins while it watches that node,
+// and its watch goes at most once round the set, so a round costs at most
+// the total size of the sets it touches plus O(1) per joining node.
 #ifndef MEGORZES_ENGINE_FIGYELT_HALMAZOK_H_
 #define MEGORZES_ENGINE_FIGYELT_HALMAZOK_H_
 

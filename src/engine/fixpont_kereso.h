@@ -7,7 +7,9 @@
 // closure of X (x_lezart), and the learned sets (tanult_nezo).
 // Cost of one fixpoint: what it touches. Each name that joins Z costs its
 // queueing and its share of the closure under the dependencies inside one
-// sub-schema; each closing costs reading its sub-schema and its walk.
+// sub-schema; each closing costs reading its sub-schema and its walk. One
+// fixpoint may cost up to the whole input, so the test of many dependencies
+// is superlinear in the worst case (megorzes_vizsgalo says which shape).
 #ifndef MEGORZES_ENGINE_FIXPONT_KERESO_H_
 #define MEGORZES_ENGINE_FIXPONT_KERESO_H_
 

@@ -6,6 +6,9 @@
 // not at all. Built once; each closure costs only what it touches (a stamped
 // set instead of resetting arrays, and watches that move off a node that
 // many left sides name).
+// Cost: built in time and memory linear in the dependencies; one closure
+// costs the nodes it reaches, the dependencies they fire, and the watches
+// moved, each watch going at most once round its left side per closure.
 #ifndef MEGORZES_ENGINE_LEZARO_H_
 #define MEGORZES_ENGINE_LEZARO_H_
 

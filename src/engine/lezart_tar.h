@@ -3,6 +3,10 @@
 // share T take their (T)+ ∩ Ri from here. Each start set also counts the
 // walking spent on it, so that a whole closure is tried only once that
 // walking has paid for it. Storage stops growing at a fixed budget.
+// Cost: a look-up hashes T; a record copies the names of (T)+ that lie in
+// some sub-schema; at most a given number of bytes in all. A whole closure
+// from T is tried only once walks from T have cost as much as that try may,
+// so trying costs at most what the walking it replaces has already cost.
 #ifndef MEGORZES_ENGINE_LEZART_TAR_H_
 #define MEGORZES_ENGINE_LEZART_TAR_H_
 

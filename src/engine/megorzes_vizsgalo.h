@@ -2,6 +2,16 @@
 // dependencies of a compact input. Built once per input; megorzi(d) answers
 // for dependency d with the true closure: X->Y is preserved when Y lies in
 // the least Z ⊇ X with (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri.
+// Cost: built in time and memory linear in the input (the closure engines
+// only when a first fixpoint needs them); each question costs reading its
+// dependency plus, when no quick answer, learned set or equal line decides
+// it, its fixpoint (fixpont_kereso). The test itself is superlinear in the
+// worst case: each dependency that needs a fixpoint may walk up to the whole
+// input, so all of them together up to dependencies x input. The shape
+// that shows it: many tested left sides whose fixpoints all walk one shared
+// chain and learn nothing from one another (the benchmark's kozos_farok,
+// about 3x per doubling); every shortcut only removes repeated walks, and its
+// memory is capped at 1 MiB plus 4 bytes per id of the input.
 #ifndef MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 #define MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 

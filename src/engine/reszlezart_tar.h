@@ -3,6 +3,10 @@
 // closing R from T adds to Z. A later closing of R from the same T takes it
 // from here instead of walking the closure again. Storage stops growing at a
 // fixed budget.
+// Cost: a look-up hashes T and compares the set found; a record copies
+// (T)+ ∩ R once; at most a given number of bytes in all (by default 1 MiB
+// plus 4 per id of the input). What it saves is a walk of the closure of T,
+// which costs at least the |(T)+ ∩ R| that taking the set costs.
 #ifndef MEGORZES_ENGINE_RESZLEZART_TAR_H_
 #define MEGORZES_ENGINE_RESZLEZART_TAR_H_
 

@@ -9,6 +9,13 @@
 // it, the sub-schemas to wake are those that hold it and an attribute outside
 // it that some dependency yields. Watches move off a name that many left
 // sides share. Built once per input; refers to the index.
+// Cost: built in time linear in the left sides and the index; in one
+// fixpoint, the watches of the left sides on the names that join (at most
+// once round each left side, figyelt_halmazok), and for each left side that
+// falls into place a test of each of its candidates. A name whose left
+// sides would cost more than queueing its own sub-schemas queues them
+// instead (as estimated from their numbers when it joins), so that watching
+// costs about what the plain queueing would, or less.
 #ifndef MEGORZES_ENGINE_RESZSEMA_EBRESZTO_H_
 #define MEGORZES_ENGINE_RESZSEMA_EBRESZTO_H_
 

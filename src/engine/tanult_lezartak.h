@@ -4,6 +4,11 @@
 // be found there without walking the closure again. A set marked complete is
 // the whole fixpoint of X. Equal sets are stored once; storage stops growing
 // at a fixed budget.
+// Cost: storing a set copies it once and indexes it under its left side's
+// names, at most a given number of bytes in all (by default 1 MiB plus 4 per
+// id of the input); finding the sets a growing Z comes to hold walks at most
+// a given number of index nodes per name that joins (tanult_nezo bounds it
+// by Z's own growth).
 #ifndef MEGORZES_ENGINE_TANULT_LEZARTAK_H_
 #define MEGORZES_ENGINE_TANULT_LEZARTAK_H_
 
