@@ -501,6 +501,142 @@ std::string kullo(int fok) {
   return ki + fk;
 }
 
+// N = 3,500 * 2^fok copies of the sub-schema {A,B} and N lines A->B: every
+// line lies inside every sub-schema. Preserving.
+std::string egyenlo(int fok) {
+  const std::uint32_t n = 3500u << fok;
+  std::string ki;
+  for (std::uint32_t i = 0; i < n; ++i) ki += "A,B\n";
+  ki.push_back('\n');
+  for (std::uint32_t i = 0; i < n; ++i) ki += "A->B\n";
+  return ki;
+}
+
+// M = 200 * 2^fok steps of a chain beside one wide sub-schema W =
+// {a1,...,a(M+1)}: for k = 1 .. M the sub-schemas {ak,ek,a(k+1)} and
+// {gk,a(k+1)}, the dependencies ak,ek->gk, gk->a(k+1) and a(k+1)->gk; tested
+// first, a1,e1,...,eM->a(M+1). Preserving: a(k+1) follows from ak,ek inside
+// {ak,ek,a(k+1)} (through gk, which lies outside). Each ak is held by few
+// sub-schemas and stands on a left side, so its joining Z queues W again,
+// though closing W adds nothing.
+std::string szeles_ujra(int fok) {
+  const std::uint32_t m = 200u << fok;
+  std::string ki;
+  nev_ir(ki, 'a', 1);
+  for (std::uint32_t k = 2; k <= m + 1; ++k) {
+    ki.push_back(',');
+    nev_ir(ki, 'a', k);
+  }
+  ki.push_back('\n');
+  for (std::uint32_t k = 1; k <= m; ++k) {
+    nev_ir(ki, 'a', k);
+    ki.push_back(',');
+    nev_ir(ki, 'e', k);
+    ki.push_back(',');
+    nev_ir(ki, 'a', k + 1);
+    ki.push_back('\n');
+    ket_nev_sor(ki, 'g', k, ",", 'a', k + 1);
+  }
+  ki.push_back('\n');
+  nev_ir(ki, 'a', 1);
+  for (std::uint32_t k = 1; k <= m; ++k) {
+    ki.push_back(',');
+    nev_ir(ki, 'e', k);
+  }
+  ki += "->";
+  nev_ir(ki, 'a', m + 1);
+  ki.push_back('\n');
+  for (std::uint32_t k = 1; k <= m; ++k) {
+    nev_ir(ki, 'a', k);
+    ki.push_back(',');
+    ket_nev_sor(ki, 'e', k, "->", 'g', k);
+    ket_nev_sor(ki, 'g', k, "->", 'a', k + 1);
+    ket_nev_sor(ki, 'a', k + 1, "->", 'g', k);
+  }
+  return ki;
+}
+
+// s = 140 * 2^fok; F = s tested dependencies xi->yi, each with its own left
+// side, and a chain c1->c2->...->cm of m = s links in the sub-schemas
+// {ck,c(k+1)}; for each i the sub-schemas {xi,c1}, {xi,ui}, {cm,ui,yi} and
+// the dependencies xi->c1, xi->ui, cm,ui->yi. Preserving: every fixpoint of
+// an xi runs down the whole chain to cm, which with ui yields yi. No tested
+// left side lies in another's fixpoint.
+std::string kozos_farok(int fok) {
+  const std::uint32_t s = 140u << fok;
+  std::string ki;
+  for (std::uint32_t k = 1; k < s; ++k) ket_nev_sor(ki, 'c', k, ",", 'c', k + 1);
+  for (std::uint32_t i = 1; i <= s; ++i) {
+    ket_nev_sor(ki, 'x', i, ",", 'c', 1);
+    ket_nev_sor(ki, 'x', i, ",", 'u', i);
+    nev_ir(ki, 'c', s);
+    ki.push_back(',');
+    ket_nev_sor(ki, 'u', i, ",", 'y', i);
+  }
+  ki.push_back('\n');
+  for (std::uint32_t i = 1; i <= s; ++i) ket_nev_sor(ki, 'x', i, "->", 'y', i);
+  for (std::uint32_t k = 1; k < s; ++k) ket_nev_sor(ki, 'c', k, "->", 'c', k + 1);
+  for (std::uint32_t i = 1; i <= s; ++i) {
+    ket_nev_sor(ki, 'x', i, "->", 'c', 1);
+    ket_nev_sor(ki, 'x', i, "->", 'u', i);
+    nev_ir(ki, 'c', s);
+    ki.push_back(',');
+    ket_nev_sor(ki, 'u', i, "->", 'y', i);
+  }
+  return ki;
+}
+
+// n = 125 * 2^fok names; n / 20 sub-schemas of 40 names each drawn at random
+// (a name may be in none); 10n dependencies, every one preserved: half lie
+// inside one random sub-schema (1 to 3 names on the left, 1 or 2 on the
+// right; the set G), the other half have 1 to 3 random names of some
+// sub-schema on the left and on the right 1 or 2 names drawn from the
+// closure of their left side under G (any of it, not only its end), which
+// the decomposition derives, since every dependency of G is preserved. In
+// random order.
+std::string veletlen(int fok, std::uint32_t mag) {
+  vel v(mag);
+  const std::uint32_t n = 125u << fok;
+  const std::uint32_t s = n / 20;
+  const std::uint32_t m = 10 * n;
+  lista mind(n);
+  for (std::uint32_t a = 0; a < n; ++a) mind[a] = a;
+  std::vector<lista> reszek;
+  std::vector<char> fedett(n, 0);
+  for (std::uint32_t i = 0; i < s; ++i) {
+    reszek.push_back(v.valaszt(mind, 40));
+    for (std::uint32_t a : reszek.back()) fedett[a] = 1;
+  }
+  lista fedettek;
+  for (std::uint32_t a = 0; a < n; ++a) {
+    if (fedett[a] != 0) fedettek.push_back(a);
+  }
+  std::vector<fuggoseg> g;
+  for (std::uint32_t i = 0; i < m / 2; ++i) {
+    const lista& r = reszek[v.alatt(s)];
+    const std::size_t bal = 1 + v.alatt(3);
+    const lista t = v.valaszt(r, bal + 1 + v.alatt(2));
+    fuggoseg f;
+    f.bal.assign(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(bal));
+    f.jobb.assign(t.begin() + static_cast<std::ptrdiff_t>(bal), t.end());
+    g.push_back(std::move(f));
+  }
+  lezaro_sorrendben lezaras(n, g);
+  std::vector<fuggoseg> fk = g;
+  while (fk.size() < m) {
+    const lista x = v.valaszt(fedettek, 1 + v.alatt(3));
+    const lista c = lezaras(x);
+    if (c.size() == x.size()) continue;
+    const lista uj(c.begin() + static_cast<std::ptrdiff_t>(x.size()), c.end());
+    fuggoseg f;
+    f.bal = x;
+    f.jobb = v.valaszt(uj, std::min<std::size_t>(uj.size(), 1 + v.alatt(2)));
+    fk.push_back(std::move(f));
+  }
+  v.kever(fk);
+  return szoveg(reszek, fk, 'N');
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -529,6 +665,16 @@ std::string_view csalad_nev(csalad c) {
       return "kullo";
     case csalad::suru:
       return "suru";
+    case csalad::egyenlo:
+      return "egyenlo";
+    case csalad::szeles_ujra:
+      return "szeles_ujra";
+    case csalad::kozpont_ures:
+      return "kozpont_ures";
+    case csalad::kozos_farok:
+      return "kozos_farok";
+    case csalad::veletlen:
+      return "veletlen";
   }
   return "";
 }
@@ -563,6 +709,14 @@ int letra_hossz(csalad c) {
       return 5;
     case csalad::suru:
       return 4;
+    case csalad::egyenlo:
+      return 5;
+    case csalad::szeles_ujra:
+    case csalad::kozpont_ures:
+    case csalad::kozos_farok:
+      return 6;
+    case csalad::veletlen:
+      return 7;
   }
   return 0;
 }
@@ -592,6 +746,17 @@ std::string meret_leiras(csalad c, int fok) {
     case csalad::suru:
       return "n=" + std::to_string(250 * u) + " r=" + std::to_string(25 * u) +
              " f=" + std::to_string(2500 * u);
+    case csalad::egyenlo:
+      return "N=" + std::to_string(3500 * u);
+    case csalad::szeles_ujra:
+      return "M=" + std::to_string(200 * u);
+    case csalad::kozpont_ures:
+      return "n=" + std::to_string(470 * u);
+    case csalad::kozos_farok:
+      return "F=m=" + std::to_string(140 * u);
+    case csalad::veletlen:
+      return "n=" + std::to_string(125 * u) + " r=" + std::to_string(125 * u / 20) +
+             " f=" + std::to_string(1250 * u);
   }
   return "";
 }
@@ -626,6 +791,16 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       const megorzo_peldany p = megorzo(fok, mag, true);
       return szoveg(p.reszek, p.fk);
     }
+    case csalad::egyenlo:
+      return egyenlo(fok);
+    case csalad::szeles_ujra:
+      return szeles_ujra(fok);
+    case csalad::kozpont_ures:
+      return kozpont(fok) + "q\n";
+    case csalad::kozos_farok:
+      return kozos_farok(fok);
+    case csalad::veletlen:
+      return veletlen(fok, mag);
   }
   return "";
 }
@@ -642,6 +817,11 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::kozpont:
     case csalad::kullo:
     case csalad::suru:
+    case csalad::egyenlo:
+    case csalad::szeles_ujra:
+    case csalad::kozpont_ures:
+    case csalad::kozos_farok:
+    case csalad::veletlen:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

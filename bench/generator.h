@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in eleven families, each on a ladder of
+// Seeded inputs for the benchmark, in sixteen families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -12,20 +12,25 @@
 namespace megorzes::bench {
 
 enum class csalad {
-  tankonyv,     // textbook: ~8 attributes, 3 sub-schemas, 8 dependencies per unit
-  megorzo,      // every dependency preserved, many implied through several sub-schemas
-  nem_megorzo,  // like megorzo, but the first failing dependency sits near the end
-  lanc,         // deep chain: {Ai,Ai+1} and Ai->Ai+1, closed by Ak->A1
-  szeles,       // wide: one dependency with N names on each side
-  legyezo,      // fan: N sub-schemas {a,bk} whose closures all start from {a}
-  tavoli_lanc,  // far chain: each link leaves its sub-schema, each bi only from the end
-  gyuru,        // ring of steps that each need a two-name left side
-  kozpont,      // many remembered fixpoints whose left sides share one name
-  kullo,        // kozpont with every spoke derivable: many candidates that add nothing
-  suru,         // like megorzo, with every attribute in twenty sub-schemas of 200
+  tankonyv,      // textbook: ~8 attributes, 3 sub-schemas, 8 dependencies per unit
+  megorzo,       // every dependency preserved, many implied through several sub-schemas
+  nem_megorzo,   // like megorzo, but the first failing dependency sits near the end
+  lanc,          // deep chain: {Ai,Ai+1} and Ai->Ai+1, closed by Ak->A1
+  szeles,        // wide: one dependency with N names on each side
+  legyezo,       // fan: N sub-schemas {a,bk} whose closures all start from {a}
+  tavoli_lanc,   // far chain: each link leaves its sub-schema, each bi only from the end
+  gyuru,         // ring of steps that each need a two-name left side
+  kozpont,       // many remembered fixpoints whose left sides share one name
+  kullo,         // kozpont with every spoke derivable: many candidates that add nothing
+  suru,          // like megorzo, with every attribute in twenty sub-schemas of 200
+  egyenlo,       // N equal sub-schemas A,B and N equal lines A->B
+  szeles_ujra,   // one wide sub-schema that every step of a chain queues again
+  kozpont_ures,  // kozpont with one line without an arrow (an empty dependency)
+  kozos_farok,   // many tested left sides whose fixpoints all run down one chain
+  veletlen,      // random: dependencies inside sub-schemas, and random left sides with right sides they reach
 };
 
-inline constexpr int kCsaladSzam = 11;
+inline constexpr int kCsaladSzam = 16;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.

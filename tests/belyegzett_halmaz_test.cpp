@@ -17,7 +17,7 @@ namespace {
 // that wrap round several times: an id stamped long ago must never look
 // current again.
 TEST(BelyegzettHalmaz, KorokonAtEgyezikEgyHalmazzal) {
-  teszt::veletlen v(11);
+  teszt::veletlen v(teszt::mag(11));
   belyegzett_halmaz_t<std::uint8_t> h(40);
   for (int kor = 0; kor < 1000; ++kor) {
     h.uj_kor();

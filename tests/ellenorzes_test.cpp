@@ -230,6 +230,13 @@ TEST(Ellenorzes, BenchmarkFamiliesAreClean) {
     for (int fok = 0; fok < std::min(2, bench::letra_hossz(c)); ++fok) {
       for (std::uint32_t mag = 1; mag <= 3; ++mag) {
         const std::vector<eszrevetel> ek = ellenoriz(bench::general(c, fok, mag));
+        if (c == bench::csalad::kozpont_ures) {
+          // This family holds one line without an arrow on purpose: that
+          // line, and nothing else, is found.
+          ASSERT_EQ(ek.size(), 1U) << fok << " " << mag;
+          EXPECT_EQ(ek[0].f, fajta::nincs_nyil);
+          continue;
+        }
         EXPECT_EQ(leirva(ek), std::vector<std::string>()) << bench::csalad_nev(c) << " " << fok << " " << mag;
       }
     }

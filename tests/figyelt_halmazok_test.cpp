@@ -19,7 +19,7 @@ namespace {
 using teszt::veletlen;
 
 TEST(FigyeltHalmazok, ReportsEachSetOnceWhenItsLastNodeJoins) {
-  veletlen v(99);
+  veletlen v(teszt::mag(99));
   for (int eset = 0; eset < 300; ++eset) {
     const std::uint32_t n = 1 + v.alatt(40);
     std::vector<std::vector<std::uint32_t>> halmazok(v.alatt(60));

@@ -85,7 +85,7 @@ std::vector<bool> naiv_lezaras(const bemenet& b, const std::vector<std::uint32_t
 }
 
 TEST(Komponensek, KolcsonosElerhetoseg) {
-  veletlen v(3);
+  veletlen v(teszt::mag(3));
   for (int eset = 0; eset < 200; ++eset) {
     const veletlen_eset e = veletlen_eset::keszit(v);
     const std::uint32_t n = e.n;
@@ -117,7 +117,7 @@ TEST(Komponensek, KolcsonosElerhetoseg) {
 }
 
 TEST(Lezaro, NaivLezarassalEgyezik) {
-  veletlen v(5);
+  veletlen v(teszt::mag(5));
   for (int eset = 0; eset < 200; ++eset) {
     const veletlen_eset e = veletlen_eset::keszit(v);
     const std::uint32_t n = e.n;

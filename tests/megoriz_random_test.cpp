@@ -280,7 +280,7 @@ Bemenet szarmaztatott_bemenet(teszt::veletlen& v) {
 void veletlen_osszevetes(Bemenet (*general)(teszt::veletlen&), std::uint32_t elso, std::uint32_t db) {
   std::uint32_t megorzo = 0;
   for (std::uint32_t mag = elso; mag < elso + db; ++mag) {
-    teszt::veletlen v(mag);
+    teszt::veletlen v(teszt::mag(mag));
     const Bemenet be = general(v);
     const std::optional<bool> vart = checker_futtat(be);
     ASSERT_TRUE(vart.has_value());
@@ -288,7 +288,8 @@ void veletlen_osszevetes(Bemenet (*general)(teszt::veletlen&), std::uint32_t els
     const std::string kapott = megoriz_futtat(be);
     if (::testing::Test::HasFailure()) return;  // a line read back wrong: reported once
     ASSERT_EQ(kapott, verdikt(*vart))
-        << "seed " << mag << ", the definition says " << (*vart ? "preserved" : "not preserved") << "\n"
+        << "seed " << mag << " of " << teszt::kiirt_mag() << ", the definition says "
+        << (*vart ? "preserved" : "not preserved") << "\n"
         << leiras(be);
   }
   EXPECT_GT(megorzo, db / 5);
@@ -305,7 +306,7 @@ TEST(MegorizRandom, LinearisLezarasMatchesNaiveClosure) {
   constexpr std::uint32_t kEsetek = 4000;
   std::uint32_t nem_tuzelt = 0;
   for (std::uint32_t mag = 1; mag <= kEsetek; ++mag) {
-    teszt::veletlen v(100000 + mag);
+    teszt::veletlen v(teszt::mag(100000 + mag));
     Nevhuzo h{v, static_cast<std::uint32_t>(kNevkeszlet.size())};
     const Nevek X = h.fugg_oldal(4);
     std::vector<fuggoseg> F;

@@ -1,153 +1,47 @@
-// The preservation engine against a plain textbook fixpoint written here on
-// its own: closures by full passes over all dependencies until nothing
-// changes, and Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) by full passes over all sub-schemas
-// until nothing changes. Both are compared dependency by dependency on
-// thousands of seeded random inputs, and on deep chains and wide lines.
+// The preservation engine against a plain textbook fixpoint written on its
+// own (support/tankonyvi.h), compared dependency by dependency on thousands
+// of seeded random inputs (MEGORZES_SEED draws others), and on deep chains
+// and wide lines, under the program's tuning, with every shortcut off, and
+// with every shortcut at its extremes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bitset>
 #include <cstdint>
-#include <map>
+#include <numeric>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "compact/bemenet.h"
 #include "engine/fuggosegorzo.h"
-#include "engine/megorzes_vizsgalo.h"
+#include "engine/hangolas.h"
+#include "support/motor_bemenet.h"
+#include "support/motor_osszevetes.h"
 #include "support/nevlista.h"
+#include "support/tankonyvi.h"
 #include "support/veletlen.h"
 
 namespace megorzes {
 namespace {
 
 using teszt::nevsor;
+using teszt::nyers_bemenet;
+using teszt::nyers_fugg;
+using teszt::tankonyvi;
 using teszt::veletlen;
 
-struct nyers_fugg {
-  nevsor bal, jobb;
-};
-
-struct nyers_bemenet {
-  std::vector<nevsor> reszek;
-  std::vector<nyers_fugg> fk;
-};
-
-// The textbook test over bit sets of at most N attributes.
-template <std::size_t N>
-class tankonyvi {
- public:
-  using halmaz = std::bitset<N>;
-
-  explicit tankonyvi(const nyers_bemenet& be) {
-    for (const nevsor& r : be.reszek) reszek_.push_back(halmazza(r));
-    for (const nyers_fugg& f : be.fk) fk_.push_back({halmazza(f.bal), halmazza(f.jobb)});
-  }
-
-  bool megorzi(std::size_t d) {
-    const halmaz z = fixpont(fk_[d].first);
-    return (fk_[d].second & ~z).none();
-  }
-
-  // The names of the fixpoint of dependency d's left side, sorted.
-  nevsor fixpont_nevei(std::size_t d) {
-    const halmaz z = fixpont(fk_[d].first);
-    nevsor nevek;
-    for (const auto& [n, i] : sorszam_) {
-      if (z.test(i)) nevek.push_back(n);
-    }
-    return nevek;
-  }
-
- private:
-  halmaz halmazza(const nevsor& nevek) {
-    halmaz h;
-    for (const std::string& n : nevek) {
-      const auto uj = sorszam_.emplace(n, sorszam_.size()).first->second;
-      if (uj >= N) throw std::length_error("too many names for the reference");
-      h.set(uj);
-    }
-    return h;
-  }
-
-  halmaz lezaras(const halmaz& x) {
-    const auto mar = emlek_.find(x);
-    if (mar != emlek_.end()) return mar->second;  // the same start set, closed before
-    halmaz s = x;
-    for (bool valtozott = true; valtozott;) {
-      valtozott = false;
-      for (const auto& [bal, jobb] : fk_) {
-        if ((bal & ~s).none() && (jobb & ~s).any()) {
-          s |= jobb;
-          valtozott = true;
-        }
-      }
-    }
-    emlek_.emplace(x, s);
-    return s;
-  }
-
-  halmaz fixpont(const halmaz& x) {
-    halmaz z = x, regi;
-    do {
-      regi = z;
-      for (const halmaz& r : reszek_) z |= lezaras(z & r) & r;
-    } while (z != regi);
-    return z;
-  }
-
-  std::map<std::string, std::size_t> sorszam_;
-  std::vector<halmaz> reszek_;
-  std::vector<std::pair<halmaz, halmaz>> fk_;
-  std::unordered_map<halmaz, halmaz> emlek_;
-};
-
-bemenet epit(const nyers_bemenet& be) {
-  bemenet_epito e;
-  for (const nevsor& r : be.reszek) e.dekomp_lista(r);
-  for (const nyers_fugg& f : be.fk) e.fugg_lista(f.bal, f.jobb);
-  return e.kesz();
-}
-
-nevsor nevei(const bemenet& b, const std::vector<std::uint32_t>& idk) {
-  nevsor nevek;
-  for (std::uint32_t id : idk) nevek.emplace_back(b.nevek.nev(id));
-  std::sort(nevek.begin(), nevek.end());
-  return nevek;
-}
-
 // Compares every dependency's answer, not only the verdict (which stops at
-// the first dependency that is not preserved): asked in input order of an
-// engine as the program builds it; in reverse order of one that records
-// every fixpoint for the later ones within a small budget; and, interleaved
-// with the complete fixpoint of each left side, in input order of one that
-// records every fixpoint and prunes from the first sub-schema on. The last
-// two treat attributes held by two sub-schemas or more (where watching costs
-// less) and by any as held by many, and nearly every left side as one with
-// many sub-schemas to wake, so that the watched left sides and the waking
-// through the closure of X serve on small inputs. Returns the number of
-// preserved dependencies.
+// the first dependency that is not preserved), five times: in input order of
+// an engine as the program builds it; in reverse order, each answer followed
+// by its complete fixpoint, of one whose budgets run out at once; in input
+// order with the fixpoints, and in reverse order with each complete fixpoint
+// first (so that closings run to the end and are remembered before the same
+// start sets come again), of one with every shortcut at its most eager; in
+// input order, with the fixpoints, of one with every shortcut off (the plain
+// incremental fixpoint). Returns the number of preserved dependencies.
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);
-  const bemenet b = epit(be);
-  megorzes_vizsgalo::hangolas szuk;
-  szuk.tanulasi_kuszob = 1;
-  szuk.tanult_keret = 600;  // a handful of entries, then the budget is spent
-  szuk.lezarasok_x_elott = 2;
-  szuk.tar_keret = 300;  // a few remembered closings
-  szuk.tarolasi_kuszob = 0;
-  szuk.szunet_szorzo = 0;
-  szuk.ritka_hatar = 1;  // attributes of two sub-schemas or more go through the watched left sides
-  szuk.hosszu_ebresztes = 1;
-  megorzes_vizsgalo::hangolas moho;
-  moho.tanulasi_kuszob = 1;
-  moho.lezarasok_x_elott = 1;
-  moho.tarolasi_kuszob = 0;
-  moho.ritka_hatar = 0;       // every attribute goes through the watched left sides
-  moho.hosszu_ebresztes = 0;  // and every left side wakes its sub-schemas between closings
-  megorzes_vizsgalo elore(b), hatra(b, szuk), vegyes(b, moho);
+  const bemenet b = teszt::epit(be);
   const std::size_t m = be.fk.size();
   std::vector<bool> vart(m);
   std::size_t megorzott = 0;
@@ -156,83 +50,40 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
     vart[d] = tk.megorzi(d);
     megorzott += vart[d];
     mind = mind && vart[d];
-    EXPECT_EQ(elore.megorzi(d), vart[d]) << eset << ", dependency " << d;
   }
-  for (std::size_t d = m; d-- > 0;)
-    EXPECT_EQ(hatra.megorzi(d), vart[d]) << eset << ", dependency " << d << " (backwards)";
-  for (std::size_t d = 0; d < m; ++d) {
-    EXPECT_EQ(vegyes.megorzi(d), vart[d]) << eset << ", dependency " << d << " (with fixpoints)";
-    EXPECT_EQ(nevei(b, vegyes.fixpont(d)), tk.fixpont_nevei(d)) << eset << ", fixpoint of dependency " << d;
+  std::vector<std::size_t> elore(m);
+  std::iota(elore.begin(), elore.end(), std::size_t{0});
+  const std::vector<std::size_t> hatra(elore.rbegin(), elore.rend());
+  using teszt::kerdesek;
+  struct futas {
+    const char* nev;
+    hangolas h;
+    const std::vector<std::size_t>& sorrend;
+    kerdesek k;
+  };
+  const futas futasok[] = {
+      {"default", hangolas(), elore, kerdesek::valasz},
+      {"small budgets, backwards", teszt::szuk_hangolas(), hatra, kerdesek::valasz_es_fixpont},
+      {"eager", teszt::moho_hangolas(), elore, kerdesek::valasz_es_fixpont},
+      {"eager, backwards, fixpoints first", teszt::moho_hangolas(), hatra, kerdesek::fixpont_es_valasz},
+      {"every shortcut off", hangolas::kikapcsolt(), elore, kerdesek::valasz_es_fixpont},
+  };
+  for (const futas& f : futasok) {
+    for (const std::string& e : teszt::elteresek(b, tk, vart, f.h, f.sorrend, f.k, eset + ", " + f.nev))
+      ADD_FAILURE() << e;
   }
   EXPECT_EQ(fuggosegorzo(b), mind) << eset;
   return megorzott;
 }
 
-std::string nev(std::uint32_t i) {
-  // A few names that are easy to get wrong: the empty one, a prefix of
-  // another, bytes above 127.
-  switch (i) {
-    case 0:
-      return "";
-    case 1:
-      return "A";
-    case 2:
-      return "AA";
-    case 3:
-      return "\xE9";
-    default:
-      return "N" + std::to_string(i);
-  }
-}
-
-// A random input: up to 60 names, of which the last few lie in no
-// sub-schema; sub-schemas with repeated names; dependencies of many shapes:
-// inside one sub-schema, chains of single attributes (cycles among them),
-// empty sides, repeated names, names outside the decomposition, and fully
-// random ones.
-nyers_bemenet veletlen_bemenet(veletlen& v) {
-  nyers_bemenet be;
-  const std::uint32_t n = 2 + v.alatt(57);
-  const std::uint32_t rejtett = v.alatt(n / 3 + 1);  // names only dependencies use
-  const std::uint32_t lathato = n > rejtett + 1 ? n - rejtett : n;
-  const std::uint32_t k = v.alatt(11);
-  for (std::uint32_t i = 0; i < k; ++i) {
-    nevsor r;
-    const std::uint32_t meret = 1 + v.alatt(std::min<std::uint32_t>(lathato, 3 + v.alatt(12)));
-    for (std::uint32_t j = 0; j < meret; ++j) r.push_back(nev(v.alatt(lathato)));
-    if (v.esely(10)) r.push_back(r.front());
-    be.reszek.push_back(r);
-  }
-  const std::uint32_t m = v.alatt(v.esely(80) ? 300 : 30);
-  const std::uint32_t egyes = v.alatt(60), belso = v.alatt(80);
-  auto nevek = [&](std::uint32_t db, const nevsor* honnan) {
-    nevsor l;
-    for (std::uint32_t j = 0; j < db; ++j) {
-      l.push_back(honnan != nullptr && !honnan->empty()
-                      ? (*honnan)[v.alatt(static_cast<std::uint32_t>(honnan->size()))]
-                      : nev(v.alatt(n)));
-    }
-    return l;
-  };
-  for (std::uint32_t i = 0; i < m; ++i) {
-    nyers_fugg f;
-    const nevsor* honnan = nullptr;
-    if (!be.reszek.empty() && v.esely(belso)) honnan = &be.reszek[v.alatt(k)];
-    const std::uint32_t bal = v.esely(egyes) ? 1 : v.esely(3) ? 0 : 2 + v.alatt(3);
-    f.bal = nevek(bal, honnan);
-    f.jobb = nevek(v.esely(3) ? 0 : 1 + v.alatt(3), v.esely(70) ? honnan : nullptr);
-    be.fk.push_back(f);
-  }
-  return be;
-}
-
 TEST(MegorzesNaiv, VeletlenBemenetekenEgyezik) {
-  veletlen v(20240611);
+  veletlen v(teszt::mag(20240611));
   std::size_t megorzott = 0, osszes = 0, igen = 0;
   constexpr int kBemenetek = 3000;
   for (int i = 0; i < kBemenetek; ++i) {
-    const nyers_bemenet be = veletlen_bemenet(v);
-    const std::size_t db = osszevet<64>(be, "random input " + std::to_string(i));
+    const nyers_bemenet be = teszt::veletlen_motor_bemenet(v);
+    const std::size_t db =
+        osszevet<64>(be, "random input " + std::to_string(i) + " of " + teszt::kiirt_mag());
     megorzott += db;
     osszes += be.fk.size();
     igen += db == be.fk.size();
@@ -432,7 +283,7 @@ TEST(MegorzesNaiv, KozpontonEgyezik) {
 
 // One dependency with many names on each side, and sub-schemas as wide.
 TEST(MegorzesNaiv, SzelesSorokonEgyezik) {
-  veletlen v(7);
+  veletlen v(teszt::mag(7));
   for (std::uint32_t n : {1u, 2u, 50u, 240u}) {
     nevsor as, bs;
     for (std::uint32_t i = 0; i < n; ++i) {

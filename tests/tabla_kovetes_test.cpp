@@ -240,7 +240,7 @@ feladat veletlen_feladat(teszt::veletlen& v, std::size_t reszek_max, std::uint32
 }
 
 TEST(TablaKovetes, AgreesWithTheNaiveChaseOnRandomInputs) {
-  teszt::veletlen v(20261215);
+  teszt::veletlen v(teszt::mag(20261215));
   for (int i = 0; i < 3000; ++i) {
     const feladat f = veletlen_feladat(v, 6);
     osszevet(f, leir(f));
@@ -249,7 +249,7 @@ TEST(TablaKovetes, AgreesWithTheNaiveChaseOnRandomInputs) {
 }
 
 TEST(TablaKovetes, TwoSubSchemasFollowTheIntersectionRule) {
-  teszt::veletlen v(77);
+  teszt::veletlen v(teszt::mag(77));
   for (int i = 0; i < 3000; ++i) {
     feladat f = veletlen_feladat(v, 1);
     f.reszek.push_back(v.valaszt(nevsor{"A", "B", "C", "D", "E", "F", "G"}, 1 + v.alatt(5)));
@@ -282,7 +282,7 @@ TEST(TablaKovetes, TwoSubSchemasFollowTheIntersectionRule) {
 // determines every name, and then that sub-schema's row ends fully
 // distinguished.
 TEST(TablaKovetes, PreservingDecompositionIsLosslessExactlyWithASubSchemaThatDeterminesAll) {
-  teszt::veletlen v(515);
+  teszt::veletlen v(teszt::mag(515));
   int orzo = 0;
   for (int i = 0; i < 6000 && !::testing::Test::HasFailure(); ++i) {
     const feladat f = veletlen_feladat(v, 5);
@@ -312,7 +312,7 @@ TEST(TablaKovetes, PreservingDecompositionIsLosslessExactlyWithASubSchemaThatDet
 // without a sub-schema that determines every name the join is lossy. The
 // report decides large tableaux by this without a chase.
 TEST(TablaKovetes, RowIsDistinguishedOnlyWithinTheClosureOfItsSubSchema) {
-  teszt::veletlen v(4242);
+  teszt::veletlen v(teszt::mag(4242));
   for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
     const feladat f = veletlen_feladat(v, 6);
     std::vector<std::string> oszlopok;
@@ -333,7 +333,7 @@ TEST(TablaKovetes, RowIsDistinguishedOnlyWithinTheClosureOfItsSubSchema) {
 // report's shortcuts; the verdict and the row it names still agree with the
 // naive chase.
 TEST(TablaKovetes, LargeTableauVerdictInTheReportAgreesWithTheNaiveChase) {
-  teszt::veletlen v(9001);
+  teszt::veletlen v(teszt::mag(9001));
   int nagy = 0;
   int veszteseg_mentes = 0;
   for (int i = 0; i < 1500 && !::testing::Test::HasFailure(); ++i) {

@@ -58,7 +58,7 @@ TEST(TanultLezartak, KeretUtanNemVeszFel) {
 // reported once, exactly when its last left attribute joins, in every round;
 // with a cut walk only entries whose left side has joined are reported.
 TEST(TanultLezartak, BelepPontosanATeljesBaloldalnal) {
-  teszt::veletlen v(17);
+  teszt::veletlen v(teszt::mag(17));
   constexpr std::uint32_t n = 30;
   tanult_lezartak t(n, 1 << 20);
   std::vector<std::set<std::uint32_t>> balok;

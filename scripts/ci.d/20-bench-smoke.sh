@@ -11,11 +11,14 @@
 #   verdict here;
 # - the design facts' benchmark (terv_bench) finds every repair and every
 #   synthesis of the smallest inputs preserving and lossless.
+# Then the search for slow inputs (bench/lassu_kereso.cpp) runs for about a
+# minute from a seed that changes with every run (LASSU_MAG sets it) and
+# prints the worst input it found, which stays in build/lassu/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 konfigural_ha_kell build -DMEGORZES_BUILD_BENCH=ON >/dev/null
-cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench terv_bench
+cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench terv_bench megorzes_lassu
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -42,6 +45,11 @@ declare -A vart=(
   [kozpont]=$pozitiv
   [kullo]=$pozitiv
   [suru]=$pozitiv
+  [egyenlo]=$pozitiv
+  [szeles_ujra]=$pozitiv
+  [kozpont_ures]=$pozitiv
+  [kozos_farok]=$pozitiv
+  [veletlen]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
@@ -77,3 +85,8 @@ for csalad in $(build/bench/megorzes_gen --families); do
   grep -q "^| $csalad |" "$dir/terv.md" || { echo "bench smoke: FAIL (no design facts for $csalad)" >&2; exit 1; }
 done
 echo "bench smoke: the verdicts of $db families checked, and their design facts"
+
+mag=${LASSU_MAG:-$(( $(date +%s) % 100000 + 1 ))}
+mkdir -p build/lassu
+echo "== search for slow inputs, seed $mag (LASSU_MAG=$mag starts the same search)"
+build/bench/megorzes_lassu --mag="$mag" --lepesek=1000000 --masodperc=60 --ki=build/lassu

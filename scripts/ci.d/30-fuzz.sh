@@ -29,7 +29,7 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fail=0
 summary=()
-for target in dekomp_sor_fuzz fugg_sor_fuzz sor_olvaso_fuzz futas_fuzz elemzes_fuzz ellenorzes_fuzz; do
+for target in dekomp_sor_fuzz fugg_sor_fuzz sor_olvaso_fuzz futas_fuzz elemzes_fuzz ellenorzes_fuzz motor_fuzz; do
   corpus="$dir/corpus/$target"
   mkdir -p "$corpus" "$dir/artifacts"
   log="$dir/$target.log"

@@ -2,6 +2,9 @@
 // its stamp equals the current epoch, and uj_kor() starts a new epoch. Only
 // when the epoch counter wraps round are the stamps reset, here and nowhere
 // else. The stamp type is a parameter so that a test can make it wrap soon.
+// Cost: O(1) for every insert, test and uj_kor(), and a stamp per id below
+// the bound; the reset when the epoch wraps is O(bound), once in 2^bits
+// rounds.
 #ifndef MEGORZES_ENGINE_BELYEGZETT_HALMAZ_H_
 #define MEGORZES_ENGINE_BELYEGZETT_HALMAZ_H_
 

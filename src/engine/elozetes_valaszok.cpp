@@ -7,13 +7,21 @@
 
 namespace megorzes {
 
-elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix) {
+elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix, std::size_t teszt_idnkent) {
   const std::size_t m = b.fugg_szam();
   itelet.assign(m, elozetes::fixpont_kell);
+  for (std::size_t d = 0; d < m && !van_ures_bal; ++d) van_ures_bal = b.bal(d).empty() && !b.jobb(d).empty();
+  if (teszt_idnkent == 0) {
+    fixpont_kell = m;
+    return;
+  }
+  // The membership tests left for looking into candidate sub-schemas.
+  const std::size_t idk = b.dekompok.osszes() + b.fuggosegek.osszes();
+  std::size_t maradt = idk > std::numeric_limits<std::size_t>::max() / teszt_idnkent
+                           ? std::numeric_limits<std::size_t>::max()
+                           : teszt_idnkent * idk;
   belyegzett_halmaz balban(b.nevek.size());
-  std::vector<std::uint32_t> jeloltek;
   for (std::size_t d = 0; d < m; ++d) {
-    van_ures_bal = van_ures_bal || b.bal(d).empty();
     balban.uj_kor();
     for (std::uint32_t a : b.bal(d)) balban.betesz(a);
     bool mind_balban = true, elerhetetlen = false;
@@ -42,28 +50,35 @@ elozetes_valaszok::elozetes_valaszok(const bemenet& b, const reszsema_index& ix)
         }
       }
     }
-    if (legkevesebb == 0) {  // a left attribute outside every sub-schema
-      ++fixpont_kell;
-      continue;
-    }
-    // The sub-schemas that hold every attribute: those of the rarest one,
-    // kept while each other attribute's (ascending) list holds them too.
-    jeloltek.assign(ix.tartalmazo(legritkabb).begin(), ix.tartalmazo(legritkabb).end());
-    for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
-      for (const std::uint32_t* p = oldal.begin(); p != oldal.end() && !jeloltek.empty(); ++p) {
-        const id_szelet tartalmazok = ix.tartalmazo(*p);
-        jeloltek.erase(std::remove_if(jeloltek.begin(), jeloltek.end(),
-                                      [&](std::uint32_t r) {
-                                        return !std::binary_search(tartalmazok.begin(), tartalmazok.end(), r);
-                                      }),
-                       jeloltek.end());
+    // A sub-schema that holds every attribute is one of those that hold the
+    // rarest; the first found decides. (With a left attribute outside every
+    // sub-schema there is none.)
+    auto tartja = [&](const id_szelet resz) {
+      for (const id_szelet oldal : {b.bal(d), b.jobb(d)}) {
+        for (const std::uint32_t a : oldal) {
+          if (maradt == 0) return false;  // the budget is spent: left to the fixpoint
+          --maradt;
+          ++tesztek;
+          if (a != legritkabb && !std::binary_search(resz.begin(), resz.end(), a)) return false;
+        }
+      }
+      return true;
+    };
+    bool benne = false;
+    if (legkevesebb > 0) {
+      for (const std::uint32_t r : ix.tartalmazo(legritkabb)) {
+        if (maradt == 0) break;
+        if (tartja(ix.resz(r))) {
+          benne = true;
+          break;
+        }
       }
     }
-    if (jeloltek.empty()) {
-      ++fixpont_kell;
-    } else {
+    if (benne) {
       itelet[d] = elozetes::megorzott;
       belso_fuggosegek.push_back(static_cast<std::uint32_t>(d));
+    } else {
+      ++fixpont_kell;
     }
   }
 }

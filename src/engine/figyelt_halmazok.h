@@ -4,6 +4,10 @@
 // its nodes still missing, or it is whole and is reported. Watches stay where
 // they are between rounds, so a node named by many sets costs nothing once
 // those sets watch rarer nodes.
+// Cost: built in time linear in the sets' total size; in one round, a set
+// is looked at once per node of it that joins while it watches that node,
+// and its watch goes at most once round the set, so a round costs at most
+// the total size of the sets it touches plus O(1) per joining node.
 #ifndef MEGORZES_ENGINE_FIGYELT_HALMAZOK_H_
 #define MEGORZES_ENGINE_FIGYELT_HALMAZOK_H_
 
@@ -35,12 +39,16 @@ class figyelt_halmazok {
   template <class Van, class Kesz>
   void belep(std::uint32_t c, Van&& van, Kesz&& kesz);
 
+  // Sets looked at by belep since the family was built (the work counter).
+  std::uint64_t nezett() const { return nezett_; }
+
  private:
   id_listak halmazok_;
   std::vector<std::uint32_t> poz_;    // per set: the position of the node it watches
   std::vector<std::uint32_t> kov_;    // per set: the next set watching the same node
   std::vector<std::uint32_t> fej_;    // per node: the first set watching it, or kNincs
   std::vector<std::uint8_t> nevezo_;  // per node: some set names it
+  std::uint64_t nezett_ = 0;
 };
 
 template <class Van, class Kesz>
@@ -48,6 +56,7 @@ void figyelt_halmazok::belep(std::uint32_t c, Van&& van, Kesz&& kesz) {
   std::uint32_t s = fej_[c];
   fej_[c] = kNincs;
   while (s != kNincs) {
+    ++nezett_;
     const std::uint32_t kov = kov_[s];
     const id_szelet h = halmazok_[s];
     const auto n = static_cast<std::uint32_t>(h.size());

@@ -9,8 +9,9 @@
 
 namespace megorzes {
 
-bool fuggosegorzo(const bemenet& b) {
-  megorzes_vizsgalo v(b);
+namespace {
+
+bool dont(const bemenet& b, megorzes_vizsgalo& v) {
   // The verdict is "every dependency preserved", so the order of the tests
   // does not matter: the cheap negative answers go first, then the
   // fixpoints, downstream left sides first.
@@ -25,6 +26,15 @@ bool fuggosegorzo(const bemenet& b) {
     if (!v.megorzi(fug_it)) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool fuggosegorzo(const bemenet& b, munka* munkaja) {
+  megorzes_vizsgalo v(b);
+  const bool igen = dont(b, v);
+  if (munkaja != nullptr) *munkaja = v.munkaja();
+  return igen;
 }
 
 }  // namespace megorzes

@@ -3,6 +3,8 @@
 // attribute). Attributes of one component follow from one another, so every
 // closure holds all of a component or none of it, and a closure engine can
 // treat a component as one node.
+// Cost: O(names + total size of the one-name left sides' dependencies), time
+// and memory, once per input.
 #ifndef MEGORZES_ENGINE_KOMPONENSEK_H_
 #define MEGORZES_ENGINE_KOMPONENSEK_H_
 

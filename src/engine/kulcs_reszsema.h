@@ -9,6 +9,12 @@
 // tableau in two tuples that agree exactly on that closure: row i the first,
 // every other row the second; the chase only equates symbols of equal
 // value), so without such a sub-schema the join is lossy.
+// Cost: a closure under every dependency from each sub-schema that holds
+// every name no dependency yields and is not inside the largest closure
+// found so far, each O(what it reaches); memory linear in the input. The
+// test is superlinear in the worst case, because each such sub-schema needs
+// its own closure: sub-schemas {s,ai} with ai->bi, bi->ai and one chain
+// s->c1->...->cL walk the chain once per sub-schema (L x their number).
 #ifndef MEGORZES_ENGINE_KULCS_RESZSEMA_H_
 #define MEGORZES_ENGINE_KULCS_RESZSEMA_H_
 

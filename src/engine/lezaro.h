@@ -6,6 +6,9 @@
 // not at all. Built once; each closure costs only what it touches (a stamped
 // set instead of resetting arrays, and watches that move off a node that
 // many left sides name).
+// Cost: built in time and memory linear in the dependencies; one closure
+// costs the nodes it reaches, the dependencies they fire, and the watches
+// moved, each watch going at most once round its left side per closure.
 #ifndef MEGORZES_ENGINE_LEZARO_H_
 #define MEGORZES_ENGINE_LEZARO_H_
 
@@ -28,7 +31,8 @@ class lezaro {
   explicit lezaro(const bemenet& b);
   // The dependencies listed in fuggosegek (all of b's when null) over the
   // components k. A dependency that could add nothing (every right node on
-  // its left) is left out, and so is every dependency inside one component.
+  // its left) is left out, and so is every dependency inside one component;
+  // dependencies with equal left sides are one (their right sides joined).
   lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek);
 
   // Starts a new closure with nothing in it (dependencies with an empty left
@@ -49,6 +53,11 @@ class lezaro {
   bool bal_oldalon(std::uint32_t c) const { return bal_.nevezi(c); }
   // Dependencies fired since uj_lezaras().
   std::size_t tuzelt() const { return tuzelt_; }
+  // The work of every closure since the engine was built: nodes joined,
+  // dependencies fired, watched left sides looked at.
+  std::uint64_t csucsok() const { return csucsok_; }
+  std::uint64_t tuzelesek() const { return tuzelesek_; }
+  std::uint64_t figyelesek() const { return bal_.nezett(); }
 
  private:
   void indexel(id_listak bal, std::size_t csucsok);
@@ -62,11 +71,14 @@ class lezaro {
   std::size_t kesz_fej_ = 0;
   std::size_t jobb_poz_ = 0;  // next right node of the dependency at kesz_fej_
   std::size_t tuzelt_ = 0;
+  std::uint64_t csucsok_ = 0;
+  std::uint64_t tuzelesek_ = 0;
 };
 
 template <class Uj>
 bool lezaro::hozzaad(std::uint32_t c, Uj& uj) {
   if (!benne_.betesz(c)) return false;
+  ++csucsok_;
   bal_.belep(
       c, [this](std::uint32_t x) { return benne_.van(x); }, [this](std::uint32_t d) { kesz_.push_back(d); });
   return uj(c);
@@ -82,6 +94,7 @@ bool lezaro::terjeszt(Uj& uj) {
     ++kesz_fej_;
     jobb_poz_ = 0;
     ++tuzelt_;
+    ++tuzelesek_;
   }
   return false;
 }

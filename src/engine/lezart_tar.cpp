@@ -10,12 +10,15 @@ namespace {
 
 // Bytes an entry costs beside its ids: two list bounds and the index's nodes.
 constexpr std::size_t kBejegyzesBajt = 48;
+// Bytes the count of one start set's walks costs: a node of the hash.
+constexpr std::size_t kKoltsegBajt = 48;
 
 }  // namespace
 
 std::uint64_t lezart_tar::lenyomat(const std::vector<std::uint32_t>& t) { return lista_kever(t); }
 
 std::uint32_t lezart_tar::keres(std::uint64_t l, const std::vector<std::uint32_t>& t) const {
+  ++probak_;
   const auto it = index_.find(l);
   if (it == index_.end()) return kNincs;
   for (std::uint32_t e : it->second) {
@@ -25,9 +28,24 @@ std::uint32_t lezart_tar::keres(std::uint64_t l, const std::vector<std::uint32_t
   return kNincs;
 }
 
+void lezart_tar::koltott(std::uint64_t l, std::size_t n) {
+  const auto it = koltsegek_.find(l);
+  if (it != koltsegek_.end()) {
+    it->second.elkoltott += n;
+    ++it->second.jarasok;
+    return;
+  }
+  if (foglalt_ + kKoltsegBajt > keret_) return;
+  foglalt_ += kKoltsegBajt;
+  koltseg& k = koltsegek_[l];
+  k.elkoltott = n;
+  k.jarasok = 1;
+}
+
 std::size_t lezart_tar::probakeret(std::uint64_t l) {
   const auto it = koltsegek_.find(l);
-  if (it == koltsegek_.end() || it->second.elkoltott <= 2 * it->second.utolso_proba) return 0;
+  if (it == koltsegek_.end() || it->second.jarasok < 2 || it->second.elkoltott <= 2 * it->second.utolso_proba)
+    return 0;
   it->second.utolso_proba = it->second.elkoltott;
   return it->second.elkoltott;
 }

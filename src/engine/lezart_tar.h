@@ -3,6 +3,10 @@
 // share T take their (T)+ ∩ Ri from here. Each start set also counts the
 // walking spent on it, so that a whole closure is tried only once that
 // walking has paid for it. Storage stops growing at a fixed budget.
+// Cost: a look-up hashes T; a record copies the names of (T)+ that lie in
+// some sub-schema; at most a given number of bytes in all. A whole closure
+// from T is tried only once walks from T have cost as much as that try may,
+// so trying costs at most what the walking it replaces has already cost.
 #ifndef MEGORZES_ENGINE_LEZART_TAR_H_
 #define MEGORZES_ENGINE_LEZART_TAR_H_
 
@@ -30,17 +34,21 @@ class lezart_tar {
   // Records that (t)+ is entry e's closure, stored once for both.
   std::uint32_t felvesz_mint(std::uint64_t l, const std::vector<std::uint32_t>& t, std::uint32_t e);
 
-  // Counts n nodes walked (or tried in vain) from start sets with lenyomat l.
-  void koltott(std::uint64_t l, std::size_t n) { koltsegek_[l].elkoltott += n; }
+  // Counts n nodes walked (or tried in vain) from start sets with lenyomat l
+  // (a new start set only while the budget lasts).
+  void koltott(std::uint64_t l, std::size_t n);
   // The budget of a try at a whole closure from a start set with lenyomat l:
-  // what the walks from it have cost, once that is more than twice the last
-  // try; else 0.
+  // what the walks from it have cost, once it was walked more than once and
+  // that is more than twice the last try; else 0.
   std::size_t probakeret(std::uint64_t l);
+  // Look-ups since the store was built (the work counter).
+  std::uint64_t probak() const { return probak_; }
 
  private:
   struct koltseg {
     std::size_t elkoltott = 0;
     std::size_t utolso_proba = 0;
+    std::size_t jarasok = 0;  // walks and tries counted
   };
 
   std::size_t keret_;
@@ -52,6 +60,7 @@ class lezart_tar {
   id_listak lezartak_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;
   std::unordered_map<std::uint64_t, koltseg> koltsegek_;
+  mutable std::uint64_t probak_ = 0;
 };
 
 }  // namespace megorzes

@@ -2,6 +2,7 @@
 // last uj_kor() starts from the value its first caller gives. Used for "left
 // names still missing" of dependencies and of learned sets, where most
 // counters of one round are never touched.
+// Cost: O(1) per operation and per uj_kor(); a counter and a stamp per id.
 #ifndef MEGORZES_ENGINE_LUSTA_SZAMLALOK_H_
 #define MEGORZES_ENGINE_LUSTA_SZAMLALOK_H_
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "compact/kever.h"
+
 namespace megorzes {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr std::size_t kTanultKeretAlap = std::size_t{1} << 20;
 constexpr std::size_t kTanultBajtIdnkent = 4;
 
 std::size_t keret(const bemenet& b, std::size_t megadott) {
-  if (megadott != 0) return megadott;
+  if (megadott != hangolas::kBemenethez) return megadott;
   return kTanultKeretAlap + kTanultBajtIdnkent * (b.dekompok.osszes() + b.fuggosegek.osszes());
 }
 
@@ -23,12 +25,12 @@ std::size_t keret(const bemenet& b, std::size_t megadott) {
 megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
     : b_(b),
       ix_(b),
-      elozetes_(b, ix_),
-      tanulasi_kuszob_(h.tanulasi_kuszob),
-      tanult_(b.nevek.size(), keret(b, h.tanult_keret)),
-      kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h.lezarasok_x_elott,
-              keret(b, h.tar_keret), h.tarolasi_kuszob, h.szunet_szorzo, h.ritka_hatar, h.hosszu_ebresztes),
+      elozetes_(b, ix_, h.elozetes),
+      tanulasi_kuszob_(keret(b, h.tanult_keret) == 0 ? 0 : h.tanulasi_kuszob),
+      tanult_(b.nevek.size(), tanulasi_kuszob_ == 0 ? 0 : keret(b, h.tanult_keret)),
+      kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h, keret(b, h.tar_keret)),
       fixpont_hatra_(elozetes_.fixpont_kell),
+      valaszok_keret_(h.egyezo_sorok == 0 ? 0 : keret(b, hangolas::kBemenethez)),
       x_jel_(b.nevek.size()),
       y_jel_(b.nevek.size()) {}
 
@@ -51,51 +53,83 @@ bool bitekkel_olcsobb(std::size_t n, std::uint32_t tol, std::uint32_t ig) {
 
 }  // namespace
 
-void megorzes_vizsgalo::x_beallit(std::size_t d) {
+void megorzes_vizsgalo::x_beallit(std::size_t d) { normalizal(d, x_, x_kivul_, y_); }
+
+void megorzes_vizsgalo::normalizal(std::size_t d, std::vector<std::uint32_t>& x,
+                                   std::vector<std::uint32_t>& x_kivul, std::vector<std::uint32_t>& y) {
   // X and Y distinct and ascending. A very long side (one dependency over
   // tens of thousands of names) is sorted through a bit set in linear time.
   const id_szelet bal = b_.bal(d);
   const id_szelet jobb = b_.jobb(d);
-  x_.clear();
-  y_.clear();
+  x.clear();
+  y.clear();
   const auto [xtol, xig] = bal.empty() ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : hatarok(bal);
   if (bitekkel_olcsobb(bal.size(), xtol, xig)) {
     for (std::uint32_t a : bal) x_jel_.betesz(a);
-    x_jel_.kiurit(xtol, xig, x_);
+    x_jel_.kiurit(xtol, xig, x);
   } else {
-    x_.assign(bal.begin(), bal.end());
-    std::sort(x_.begin(), x_.end());
-    x_.erase(std::unique(x_.begin(), x_.end()), x_.end());
+    x.assign(bal.begin(), bal.end());
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
   }
   const auto [ytol, yig] = jobb.empty() ? std::pair<std::uint32_t, std::uint32_t>{0, 0} : hatarok(jobb);
   if (bitekkel_olcsobb(jobb.size(), ytol, yig)) {
     for (std::uint32_t a : jobb) y_jel_.betesz(a);
-    for (std::uint32_t a : x_) {
+    for (std::uint32_t a : x) {
       if (a >= ytol && a <= yig) y_jel_.kivesz(a);
     }
-    y_jel_.kiurit(ytol, yig, y_);
+    y_jel_.kiurit(ytol, yig, y);
   } else {
     for (std::uint32_t a : jobb) {
-      if (!std::binary_search(x_.begin(), x_.end(), a)) y_.push_back(a);
+      if (!std::binary_search(x.begin(), x.end(), a)) y.push_back(a);
     }
-    std::sort(y_.begin(), y_.end());
-    y_.erase(std::unique(y_.begin(), y_.end()), y_.end());
+    std::sort(y.begin(), y.end());
+    y.erase(std::unique(y.begin(), y.end()), y.end());
   }
-  x_kivul_.clear();
-  for (std::uint32_t a : x_) {
-    if (!ix_.reszsemaban(a)) x_kivul_.push_back(a);
+  x_kivul.clear();
+  for (std::uint32_t a : x) {
+    if (!ix_.reszsemaban(a)) x_kivul.push_back(a);
   }
-  if (!x_kivul_.empty()) {
-    x_.erase(std::remove_if(x_.begin(), x_.end(), [this](std::uint32_t a) { return !ix_.reszsemaban(a); }),
-             x_.end());
+  if (!x_kivul.empty()) {
+    x.erase(std::remove_if(x.begin(), x.end(), [this](std::uint32_t a) { return !ix_.reszsemaban(a); }),
+            x.end());
   }
 }
 
 bool megorzes_vizsgalo::megorzi(std::size_t d) {
   if (elozetes_.itelet[d] != elozetes::fixpont_kell) return elozetes_.itelet[d] == elozetes::megorzott;
   x_beallit(d);
+  // An equal dependency (the same X in sub-schemas and the same Y outside X)
+  // answered before answers at once.
+  std::uint64_t kulcs = 0;
+  if (valaszok_keret_ > 0) {
+    kulcs = lista_kever(y_) ^ kever(lista_kever(x_));
+    const auto it = valaszolt_.find(kulcs);
+    for (std::uint32_t e = it == valaszolt_.end() ? kNincs : it->second; e != kNincs; e = kovetkezo_[e]) {
+      normalizal(e, x2_, x2_kivul_, y2_);
+      if (x2_ == x_ && y2_ == y_) return valasz_[e] != 0;
+    }
+  }
+  const bool megorzott = fixponttal();
+  if (valaszok_keret_ >= kValaszBajt) {
+    valaszok_keret_ -= kValaszBajt;
+    if (valasz_.empty()) {
+      valasz_.assign(b_.fugg_szam(), 0);
+      kovetkezo_.assign(b_.fugg_szam(), kNincs);
+    }
+    valasz_[d] = megorzott ? 1 : 0;
+    auto [it, uj] = valaszolt_.emplace(kulcs, static_cast<std::uint32_t>(d));
+    if (!uj) {
+      kovetkezo_[d] = it->second;
+      it->second = static_cast<std::uint32_t>(d);
+    }
+  }
+  return megorzott;
+}
+
+bool megorzes_vizsgalo::fixponttal() {
   // A fixpoint of the same left side that ran to the end answers at once.
-  const std::uint32_t e = tanult_.keres(x_);
+  const std::uint32_t e = tanulasi_kuszob_ == 0 ? kNincs : tanult_.keres(x_);
   if (e != kNincs && tanult_.teljes(e)) {
     return std::all_of(y_.begin(), y_.end(), [this, e](std::uint32_t a) { return tanult_.tartalmaz(e, a); });
   }
@@ -110,7 +144,7 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     return megorzott;
   }
   // Recorded only when it is large, and when a later fixpoint may use it.
-  if (kereso_.z().size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
+  if (tanulasi_kuszob_ == 0 || kereso_.z().size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
   // A fixpoint stopped on the way is recorded as it stands: finishing its
   // closure under the one-sub-schema dependencies first cost more than the
   // larger set saved later.
@@ -126,6 +160,13 @@ std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
   z.insert(z.end(), x_kivul_.begin(), x_kivul_.end());
   std::sort(z.begin(), z.end());
   return z;
+}
+
+munka megorzes_vizsgalo::munkaja() const {
+  munka m = kereso_.munkaja();
+  m.elozetes += elozetes_.tesztek;
+  m.emlek += tanult_.munka();
+  return m;
 }
 
 }  // namespace megorzes

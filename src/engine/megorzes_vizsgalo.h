@@ -2,17 +2,30 @@
 // dependencies of a compact input. Built once per input; megorzi(d) answers
 // for dependency d with the true closure: X->Y is preserved when Y lies in
 // the least Z ⊇ X with (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri.
+// Cost: built in time and memory linear in the input (the closure engines
+// only when a first fixpoint needs them); each question costs reading its
+// dependency plus, when no quick answer, learned set or equal line decides
+// it, its fixpoint (fixpont_kereso). The test itself is superlinear in the
+// worst case: each dependency that needs a fixpoint may walk up to the whole
+// input, so all of them together up to dependencies x input. The shape
+// that shows it: many tested left sides whose fixpoints all walk one shared
+// chain and learn nothing from one another (the benchmark's kozos_farok,
+// about 3x per doubling); every shortcut only removes repeated walks, and its
+// memory is capped at 1 MiB plus 4 bytes per id of the input.
 #ifndef MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 #define MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "compact/bemenet.h"
 #include "engine/bitkeszlet.h"
 #include "engine/elozetes_valaszok.h"
 #include "engine/fixpont_kereso.h"
+#include "engine/hangolas.h"
+#include "engine/munka.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
 
@@ -22,44 +35,8 @@ class megorzes_vizsgalo {
  public:
   using elozetes = ::megorzes::elozetes;
 
-  // The engine's thresholds and budgets. The defaults suit the program; tests
-  // set them small so that the paths behind them run on small inputs.
-  struct hangolas {
-    // A fixpoint that reaches at least this many attributes is recorded for
-    // the later ones: smaller ones are cheaper to walk again than to store.
-    std::size_t tanulasi_kuszob = 64;
-    // Bytes of learned sets at most; 0: 1 MiB plus 4 bytes per id of the
-    // input, so that learning never more than doubles the engine's memory.
-    std::size_t tanult_keret = 0;
-    // A fixpoint that has closed this many sub-schemas computes the closure
-    // of X under the whole list for pruning: few fixpoints get so far, and
-    // for those the pruning pays.
-    std::size_t lezarasok_x_elott = 4;
-    // Bytes of remembered closings of sub-schemas at most; 0: as for the
-    // learned sets.
-    std::size_t tar_keret = 0;
-    // A closing of a sub-schema Ri is remembered when its closure reached at
-    // least this times (|Ri| + 8) nodes: a shorter walk costs less than
-    // storing and looking up its result (0: every closing is remembered).
-    std::size_t tarolasi_kuszob = 2;
-    // A closing of Ri pauses after this times (|Ri| + 8)
-    // nodes (1 when 0), and goes on later with twice the budget: a few times
-    // the sub-schema's size lets most closings finish in one go.
-    std::size_t szunet_szorzo = 4;
-    // An attribute held by at most this many sub-schemas queues them all
-    // when it joins Z on a left side; for one held by more, only those where
-    // a whole left side has fallen into place are closed, found through
-    // watched left sides: looking at a few is cheaper than watching. An
-    // attribute whose watched left sides would cost more when it joins than
-    // its own sub-schemas is treated as one held by few (0: every attribute
-    // held by a sub-schema is watched, whatever the cost).
-    std::size_t ritka_hatar = 16;
-    // A left side that falls into place with more candidate sub-schemas than
-    // this wakes them between two closings, where the closure of X (tried
-    // within a budget of twice their number) may narrow them down (0: every
-    // left side does, and the closure of X serves whenever it is known).
-    std::size_t hosszu_ebresztes = 32;
-  };
+  // The engine's thresholds and budgets (engine/hangolas.h).
+  using hangolas = ::megorzes::hangolas;
   explicit megorzes_vizsgalo(const bemenet& b) : megorzes_vizsgalo(b, hangolas()) {}
   megorzes_vizsgalo(const bemenet& b, const hangolas& h);
   megorzes_vizsgalo(const megorzes_vizsgalo&) = delete;
@@ -75,17 +52,35 @@ class megorzes_vizsgalo {
   // (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri, as ascending ids.
   std::vector<std::uint32_t> fixpont(std::size_t d);
 
+  // The work done so far, in elementary steps (engine/munka.h).
+  munka munkaja() const;
+
  private:
   void x_beallit(std::size_t d);
+  // X of dependency d split into its names in some sub-schema and the
+  // others, and Y outside X, each distinct and ascending.
+  void normalizal(std::size_t d, std::vector<std::uint32_t>& x, std::vector<std::uint32_t>& x_kivul,
+                  std::vector<std::uint32_t>& y);
+  // The answer for X and Y as x_beallit left them.
+  bool fixponttal();
 
   const bemenet& b_;
   reszsema_index ix_;
   elozetes_valaszok elozetes_;
-  std::size_t tanulasi_kuszob_;
+  std::size_t tanulasi_kuszob_;  // 0: nothing is learned
   tanult_lezartak tanult_;
   fixpont_kereso kereso_;
   std::size_t fixpont_hatra_;  // dependencies that need a fixpoint, not yet tested
 
+  // The answers of dependencies tested with a fixpoint, found by a hash of
+  // their X (in sub-schemas) and Y (outside X), so that equal lines are
+  // decided once; in at most valaszok_keret_ bytes more.
+  static constexpr std::size_t kValaszBajt = 48;  // an entry of the hash with its share of the arrays
+  std::size_t valaszok_keret_;
+  std::unordered_map<std::uint64_t, std::uint32_t> valaszolt_;  // hash -> last dependency with it
+  std::vector<std::uint32_t> kovetkezo_;                        // dependency -> the one before with its hash
+  std::vector<std::uint8_t> valasz_;                            // dependency -> its answer, once given
+  std::vector<std::uint32_t> x2_, x2_kivul_, y2_;               // an earlier dependency, split as X and Y
   // The left side X under test, split: its attributes in some sub-schema
   // (distinct, ascending), from which the fixpoint grows, and the others,
   // which no closure of a part of a sub-schema uses: the fixpoint of X is

@@ -21,6 +21,7 @@ std::uint64_t reszlezart_tar::lenyomat(std::uint32_t r, const std::vector<std::u
 }
 
 std::uint32_t reszlezart_tar::keres(std::uint32_t r, const std::vector<std::uint32_t>& t) const {
+  ++probak_;
   const auto it = index_.find(lenyomat(r, t));
   if (it == index_.end()) return kNincs;
   for (std::uint32_t e : it->second) {

@@ -3,6 +3,10 @@
 // closing R from T adds to Z. A later closing of R from the same T takes it
 // from here instead of walking the closure again. Storage stops growing at a
 // fixed budget.
+// Cost: a look-up hashes T and compares the set found; a record copies
+// (T)+ ∩ R once; at most a given number of bytes in all (by default 1 MiB
+// plus 4 per id of the input). What it saves is a walk of the closure of T,
+// which costs at least the |(T)+ ∩ R| that taking the set costs.
 #ifndef MEGORZES_ENGINE_RESZLEZART_TAR_H_
 #define MEGORZES_ENGINE_RESZLEZART_TAR_H_
 
@@ -28,6 +32,8 @@ class reszlezart_tar {
   // spent (nothing is recorded then).
   bool felvesz(std::uint32_t r, const std::vector<std::uint32_t>& t,
                const std::vector<std::uint32_t>& lezart);
+  // Look-ups since the store was built (the work counter).
+  std::uint64_t probak() const { return probak_; }
 
  private:
   static std::uint64_t lenyomat(std::uint32_t r, const std::vector<std::uint32_t>& t);
@@ -38,6 +44,7 @@ class reszlezart_tar {
   id_listak kezdok_;                                                     // per entry: its start set
   id_listak lezartak_;                                                   // per entry: (T)+ ∩ R
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;  // fingerprint -> entries
+  mutable std::uint64_t probak_ = 0;
 };
 
 }  // namespace megorzes

@@ -10,18 +10,23 @@
 
 namespace megorzes {
 
-reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar)
+reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t figyelesi_hatar,
+                                     bool koltseg_szerint, const std::vector<std::uint8_t>& semmibol)
     : ix_(&ix) {
   const std::size_t n = b.nevek.size();
   ritka_.assign(n, 0);
   for (std::size_t a = 0; a < n; ++a) {
-    ritka_[a] = ix.tartalmazo(static_cast<std::uint32_t>(a)).size() <= ritka_hatar ? 1 : 0;
+    ritka_[a] =
+        figyelesi_hatar == 0 || ix.tartalmazo(static_cast<std::uint32_t>(a)).size() < figyelesi_hatar ? 1 : 0;
     van_gyakori_ = van_gyakori_ || ritka_[a] == 0;
   }
   // The attributes on the left of dependencies that yield an attribute
   // outside their left side, the attributes they yield, and those of their
   // left sides that name no ritka attribute, each once (equal ones found
-  // through a hash of the sorted list).
+  // through a hash of the sorted list). What follows from nothing is in every
+  // closure: it is left out of the left sides, and a dependency that yields
+  // only that yields nothing.
+  auto semmibol_van = [&semmibol](std::uint32_t a) { return !semmibol.empty() && semmibol[a] != 0; };
   id_listak balok;
   std::vector<std::uint8_t> hozott(n, 0);
   bal_oldalon_.assign(n, 0);
@@ -34,11 +39,11 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
       balban.uj_kor();
       l.clear();
       for (std::uint32_t a : b.bal(d)) {
-        if (balban.betesz(a)) l.push_back(a);
+        if (balban.betesz(a) && !semmibol_van(a)) l.push_back(a);
       }
       bool hoz = false;
       for (std::uint32_t a : b.jobb(d)) {
-        if (balban.van(a)) continue;
+        if (balban.van(a) || semmibol_van(a)) continue;
         hozott[a] = 1;
         hoz = true;
       }
@@ -84,7 +89,7 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
   }
   hasznos_ = id_listak::forditva(szolgalt, n);
 
-  if (ritka_hatar > 0) {
+  if (koltseg_szerint) {
     // An attribute whose joining Z would cost more through the watched left
     // sides than by queueing its own sub-schemas is treated as ritka: a left
     // side of k names falls into place at the join of one of them, about
@@ -128,6 +133,7 @@ id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const { return hasznos_[l
 bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
   const id_szelet l = bal_.halmaz(s);
   const id_szelet ri = ix_->resz(r);
+  tesztek_ += l.size();
   return std::all_of(l.begin(), l.end(),
                      [ri](std::uint32_t x) { return std::binary_search(ri.begin(), ri.end(), x); });
 }

@@ -1,13 +1,21 @@
 // Tells the preservation fixpoint which sub-schemas may add to Z as Z grows,
 // without walking every sub-schema that holds an attribute held by many.
-// The closure of Z ∩ Ri holds more than Z ∩ Ri only when Z ∩ Ri holds a
-// whole left side L of a dependency that adds something, and it can add to Z
-// only attributes of Ri that such a dependency yields. An attribute held by
+// The closure of Z ∩ Ri holds more than Z ∩ Ri (and what follows from
+// nothing, which every Z holds) only when Z ∩ Ri holds a whole left side L
+// of a dependency that adds something, L without what follows from nothing,
+// and it can add to Z only attributes of Ri that such a dependency yields. An attribute held by
 // few sub-schemas (ritka) simply wakes them all when it joins Z. A left side
 // of attributes each held by many is watched instead: when Z comes to hold
 // it, the sub-schemas to wake are those that hold it and an attribute outside
 // it that some dependency yields. Watches move off a name that many left
 // sides share. Built once per input; refers to the index.
+// Cost: built in time linear in the left sides and the index; in one
+// fixpoint, the watches of the left sides on the names that join (at most
+// once round each left side, figyelt_halmazok), and for each left side that
+// falls into place a test of each of its candidates. A name whose left
+// sides would cost more than queueing its own sub-schemas queues them
+// instead (as estimated from their numbers when it joins), so that watching
+// costs about what the plain queueing would, or less.
 #ifndef MEGORZES_ENGINE_RESZSEMA_EBRESZTO_H_
 #define MEGORZES_ENGINE_RESZSEMA_EBRESZTO_H_
 
@@ -24,10 +32,14 @@ namespace megorzes {
 class reszsema_ebreszto {
  public:
   reszsema_ebreszto() = default;
-  // An attribute is ritka when at most ritka_hatar sub-schemas hold it, or
-  // (ritka_hatar not 0) when the watched left sides that name it would cost
-  // more at its joining Z than queueing the sub-schemas that hold it.
-  reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t ritka_hatar);
+  // An attribute is ritka when fewer than figyelesi_hatar sub-schemas hold
+  // it (every attribute when figyelesi_hatar is 0), or (koltseg_szerint) when
+  // the watched left sides that name it would cost more at its joining Z
+  // than queueing the sub-schemas that hold it.
+  // semmibol: per attribute, whether it follows from nothing (empty when
+  // nothing does).
+  reszsema_ebreszto(const bemenet& b, const reszsema_index& ix, std::size_t figyelesi_hatar,
+                    bool koltseg_szerint, const std::vector<std::uint8_t>& semmibol);
 
   // True when a lies on the left of a dependency that adds something: only
   // then can a change a closure beyond adding a itself.
@@ -53,6 +65,11 @@ class reszsema_ebreszto {
   id_szelet jeloltek(std::uint32_t s) const;
   bool tartja(std::uint32_t r, std::uint32_t s) const;
 
+  // Left sides looked at as names joined, and names of left sides tested
+  // against candidates (the work counter).
+  std::uint64_t figyelesek() const { return bal_.nezett(); }
+  std::uint64_t tesztek() const { return tesztek_; }
+
  private:
   // The name of left side l with the fewest candidate sub-schemas.
   std::uint32_t legritkabb(id_szelet l) const;
@@ -67,6 +84,7 @@ class reszsema_ebreszto {
   // attribute other than a that some dependency yields (on its right, not
   // on its left).
   id_listak hasznos_;
+  mutable std::uint64_t tesztek_ = 0;
 };
 
 }  // namespace megorzes

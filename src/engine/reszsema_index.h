@@ -1,6 +1,9 @@
-// The sub-schemas as the engine reads them: each one's distinct attributes,
-// ascending, and for each attribute the sub-schemas that hold it. Built once
-// per input; refers to the input, which must outlive it.
+// The sub-schemas as the engine reads them: each distinct one once (a
+// sub-schema equal to an earlier one adds nothing to any fixpoint), as its
+// distinct attributes, ascending, and for each attribute the sub-schemas
+// that hold it. Built once per input, in time linear in the input (a hash
+// of each list); refers to the input, which must outlive it, and copies the
+// lists only when some sub-schema repeats a name or another sub-schema.
 #ifndef MEGORZES_ENGINE_RESZSEMA_INDEX_H_
 #define MEGORZES_ENGINE_RESZSEMA_INDEX_H_
 
@@ -17,6 +20,7 @@ class reszsema_index {
   reszsema_index(const reszsema_index&) = delete;
   reszsema_index& operator=(const reszsema_index&) = delete;
 
+  // The distinct sub-schemas, numbered in the order they first occur.
   std::size_t szam() const { return reszek_->size(); }
   // Sub-schema i: its distinct attributes, ascending.
   id_szelet resz(std::size_t i) const { return (*reszek_)[i]; }
@@ -27,7 +31,7 @@ class reszsema_index {
 
  private:
   const id_listak* reszek_;  // the input's own lists, or sajat_
-  id_listak sajat_;          // the lists without repetitions, when some sub-schema repeats a name
+  id_listak sajat_;          // the distinct lists without repetitions, when the input's are not
   id_listak tartalmazo_;
   std::size_t leghosszabb_ = 0;
 };

@@ -6,6 +6,13 @@
 // whose left side names the changed column. On request it records its steps
 // (which dependency made which two rows equal in which columns, in order):
 // O(1) more per merge, the steps themselves at most one per merge.
+// Cost: rows x columns cells (a dense array up to 8 Mi cells, else a hash
+// table of the cells written), and per merge of two symbols a comparison of
+// the changed rows under the dependencies of the changed column. The chase
+// is superlinear by nature: a row is compared again each time one of its
+// cells changes, up to rows x columns changes; the chain of two-name
+// sub-schemas with A1->A2->...->Ak (lanc) makes row i distinguished from
+// column i on, about k^2/2 cells.
 #ifndef MEGORZES_ENGINE_TABLA_KOVETES_H_
 #define MEGORZES_ENGINE_TABLA_KOVETES_H_
 

@@ -86,6 +86,7 @@ bool tanult_lezartak::bejegyez(const std::vector<std::uint32_t>& bal, std::uint3
 }
 
 std::uint32_t tanult_lezartak::keres(const std::vector<std::uint32_t>& bal) const {
+  ++munka_;
   const auto it = bal_lenyomat_.find(lenyomat(bal));
   if (it == bal_lenyomat_.end()) return kNincs;
   for (std::uint32_t e : it->second) {

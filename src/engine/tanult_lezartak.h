@@ -4,6 +4,11 @@
 // be found there without walking the closure again. A set marked complete is
 // the whole fixpoint of X. Equal sets are stored once; storage stops growing
 // at a fixed budget.
+// Cost: storing a set copies it once and indexes it under its left side's
+// names, at most a given number of bytes in all (by default 1 MiB plus 4 per
+// id of the input); finding the sets a growing Z comes to hold walks at most
+// a given number of index nodes per name that joins (tanult_nezo bounds it
+// by Z's own growth).
 #ifndef MEGORZES_ENGINE_TANULT_LEZARTAK_H_
 #define MEGORZES_ENGINE_TANULT_LEZARTAK_H_
 
@@ -41,6 +46,10 @@ class tanult_lezartak {
   template <class Kesz>
   std::size_t belep(std::uint32_t a, std::size_t keret, Kesz&& kesz);
 
+  // Index nodes walked and left sides looked up since the sets were built
+  // (the work counter).
+  std::uint64_t munka() const { return munka_; }
+
   std::size_t meret(std::uint32_t e) const { return halmazok_[bejegyzes_halmaz_[e]].meret; }
   bool teljes(std::uint32_t e) const { return teljes_[e]; }
   bool tartalmaz(std::uint32_t e, std::uint32_t a) const;
@@ -73,6 +82,7 @@ class tanult_lezartak {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> csomo_;                  // (entry, next)
 
   lusta_szamlalok hianyzo_;  // per entry: left attributes not yet in the fixpoint
+  mutable std::uint64_t munka_ = 0;
 };
 
 template <class Kesz>
@@ -83,6 +93,7 @@ std::size_t tanult_lezartak::belep(std::uint32_t a, std::size_t keret, Kesz&& ke
     const std::uint32_t e = csomo_[i].first;
     if (hianyzo_.csokkent(e, static_cast<std::uint32_t>(balok_[e].size())) == 0) kesz(e);
   }
+  munka_ += jart;
   return jart;
 }
 

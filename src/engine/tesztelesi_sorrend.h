@@ -3,6 +3,8 @@
 // first. The fixpoint of an upstream left side usually takes in downstream
 // left sides, and then finds their fixpoints among the learned sets instead
 // of walking them again. Any order gives the same verdict.
+// Cost: one depth-first walk, O(names + total size of the dependencies),
+// and a stable sort of the dependencies by their key, O(m log m).
 #ifndef MEGORZES_ENGINE_TESZTELESI_SORREND_H_
 #define MEGORZES_ENGINE_TESZTELESI_SORREND_H_
 

@@ -1,0 +1,64 @@
+#include "engine/ebresztes.h"
+
+namespace megorzes {
+
+ebresztes::ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, const hangolas& h)
+    : ix_(&ix), ebreszto_(b, ix, h.figyelesi_hatar, h.figyeles_koltseg != 0, l.semmibol) {
+  if (!ebreszto_.van_gyakori()) return;
+  // The lists of closed sub-schemas serve only names that many sub-schemas
+  // hold: without one they cost no memory.
+  zart_ = belyegzett_halmaz(ix.szam());
+  zart_fej_jo_ = belyegzett_halmaz(b.nevek.size());
+  zart_fej_.assign(b.nevek.size(), kNincs);
+}
+
+void ebresztes::uj_kor() {
+  zart_.uj_kor();
+  zart_fej_jo_.uj_kor();
+  zart_lanc_.clear();
+  halasztott_.clear();
+}
+
+void ebresztes::belep(std::uint32_t a, const z_halmaz& z, munkasor& sor) {
+  if (ebreszto_.ritka(a)) {
+    if (ebreszto_.bal_oldalon(a)) {
+      for (const std::uint32_t r : ix_->tartalmazo(a)) sor.sorba(r);
+    }
+    return;
+  }
+  if (ebreszto_.bal_oldalon(a) && zart_fej_jo_.van(a)) {
+    for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second)
+      sor.sorba(zart_lanc_[i].first);
+  }
+  ebreszto_.belep(
+      a, [&z](std::uint32_t x) { return z.van(x); }, [this](std::uint32_t s) { halasztott_.push_back(s); });
+}
+
+void ebresztes::halasztottat_ebreszt(munkasor& sor) {
+  for (const std::uint32_t s : halasztott_) {
+    for (const std::uint32_t r : ebreszto_.jeloltek(s)) ebreszt(r, s, sor);
+  }
+  halasztott_.clear();
+}
+
+// Queues candidate r of left side s when it holds s. One queued already, or
+// closed before in this fixpoint, is left alone without a look: a closed
+// one is on the list of s's last name to join, which queues it again.
+void ebresztes::ebreszt(std::uint32_t r, std::uint32_t s, munkasor& sor) {
+  ++nezett_;
+  if (sor.van(r) || zart_.van(r) || !ebreszto_.tartja(r, s)) return;
+  sor.sorba(r);
+}
+
+void ebresztes::lezarando(std::uint32_t r, const z_halmaz& z) {
+  if (!ebreszto_.van_gyakori() || !zart_.betesz(r)) return;
+  resz_nevek_ += ix_->resz(r).size();
+  for (std::uint32_t b : ix_->resz(r)) {
+    if (ebreszto_.ritka(b) || !ebreszto_.bal_oldalon(b) || z.van(b)) continue;
+    if (zart_fej_jo_.betesz(b)) zart_fej_[b] = kNincs;
+    zart_lanc_.emplace_back(r, zart_fej_[b]);
+    zart_fej_[b] = static_cast<std::uint32_t>(zart_lanc_.size() - 1);
+  }
+}
+
+}  // namespace megorzes

@@ -1,0 +1,78 @@
+// Which sub-schemas one fixpoint queues as Z grows. A sub-schema needs
+// closing only when Z ∩ Ri holds a whole left side (else its closure is
+// itself), and again only when a name on a left side joins Z ∩ Ri (else
+// (Z ∩ Ri ∪ {a})+ is (Z ∩ Ri)+ ∪ {a}, and what that closure adds to Z is
+// there already). A name that few sub-schemas hold queues them all; for one
+// that many hold, the sub-schemas closed before in this fixpoint are on its
+// list and are queued again, and the others wake when a left side falls into
+// place in them (reszsema_ebreszto): such a left side is put off and wakes
+// its candidates between two closings, so that a fixpoint that reaches Y
+// meanwhile never looks at them. What follows from nothing is in every
+// closure: it counts as part of no left side.
+// Cost per fixpoint: for each name that joins Z, its own sub-schemas when few
+// hold it, else the left sides it watches, the candidates of those that fall
+// into place, and the list of its closed sub-schemas; for each sub-schema
+// closed the first time, its names.
+#ifndef MEGORZES_ENGINE_EBRESZTES_H_
+#define MEGORZES_ENGINE_EBRESZTES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "compact/bemenet.h"
+#include "engine/belyegzett_halmaz.h"
+#include "engine/hangolas.h"
+#include "engine/lezarok.h"
+#include "engine/munkasor.h"
+#include "engine/reszsema_ebreszto.h"
+#include "engine/reszsema_index.h"
+#include "engine/z_halmaz.h"
+
+namespace megorzes {
+
+class ebresztes {
+ public:
+  ebresztes() = default;
+  // l must be built.
+  ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, const hangolas& h);
+
+  // A new fixpoint.
+  void uj_kor();
+  // Name a joined Z: queues the sub-schemas whose closing it may change.
+  void belep(std::uint32_t a, const z_halmaz& z, munkasor& sor);
+  // Sub-schema r is about to be closed: the first time in this fixpoint it
+  // goes on the list of each name that many sub-schemas hold, that lies on a
+  // left side and is not in Z yet, so that it is closed again when that one
+  // joins. (One that joins while r is closed is fed into that closing.)
+  void lezarando(std::uint32_t r, const z_halmaz& z);
+  // Wakes the candidates of the left sides put off since the last call.
+  void halasztottat_ebreszt(munkasor& sor);
+
+  // Names of left sides and sub-schemas read (the work counter).
+  std::uint64_t resz_nevek() const { return resz_nevek_ + ebreszto_.tesztek(); }
+  std::uint64_t figyelesek() const { return ebreszto_.figyelesek(); }
+  std::uint64_t nezett() const { return nezett_; }
+
+ private:
+  void ebreszt(std::uint32_t r, std::uint32_t s, munkasor& sor);
+
+  const reszsema_index* ix_ = nullptr;
+  reszsema_ebreszto ebreszto_;
+  // Sub-schemas closed in this fixpoint, and for each name on a left side
+  // not yet in Z that many sub-schemas hold, the closed ones that hold it (a
+  // list through zart_lanc_ from zart_fej_, valid where zart_fej_jo_ holds the
+  // name). Memory only when some name is held by many sub-schemas.
+  belyegzett_halmaz zart_;
+  belyegzett_halmaz zart_fej_jo_;
+  std::vector<std::uint32_t> zart_fej_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> zart_lanc_;  // (sub-schema, next)
+  std::vector<std::uint32_t> halasztott_;  // left sides that fell into place, candidates not yet woken
+  std::uint64_t resz_nevek_ = 0;
+  std::uint64_t nezett_ = 0;  // candidates looked at
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_EBRESZTES_H_

@@ -1,0 +1,66 @@
+#include "engine/munkasor.h"
+
+namespace megorzes {
+
+namespace {
+
+// The position of the lowest set bit of x (x is not 0).
+int also_bit(std::uint64_t x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(x);
+#else
+  int n = 0;
+  while ((x & 1) == 0) {
+    x >>= 1;
+    ++n;
+  }
+  return n;
+#endif
+}
+
+}  // namespace
+
+munkasor::munkasor(const reszsema_index& ix, bool kicsik_elott)
+    : sorban_(ix.szam()), osztalya_(ix.szam(), 0), probalt_(ix.szam()), szunetek_(ix.szam(), 0) {
+  if (!kicsik_elott) return;  // one class: first in first out
+  for (std::size_t r = 0; r < ix.szam(); ++r) {
+    std::size_t meret = ix.resz(r).size();
+    std::uint8_t k = 0;
+    while (meret != 0) {
+      meret >>= 1;
+      ++k;
+    }
+    osztalya_[r] = k;
+  }
+}
+
+void munkasor::uj_kor() {
+  sorban_.uj_kor();
+  probalt_.uj_kor();
+  for (std::vector<std::uint32_t>& s : sorok_) s.clear();
+  fejek_.fill(0);
+  nem_ures_ = 0;
+  varo_ = 0;
+}
+
+void munkasor::betesz(std::uint32_t r) {
+  const std::uint8_t k = osztalya_[r];
+  sorok_[k].push_back(r);
+  nem_ures_ |= std::uint64_t{1} << k;
+  ++varo_;
+}
+
+std::uint32_t munkasor::kivesz() {
+  const auto k = static_cast<std::size_t>(also_bit(nem_ures_));
+  std::vector<std::uint32_t>& s = sorok_[k];
+  const std::uint32_t r = s[fejek_[k]++];
+  if (fejek_[k] == s.size()) {
+    s.clear();
+    fejek_[k] = 0;
+    nem_ures_ &= ~(std::uint64_t{1} << k);
+  }
+  --varo_;
+  return r;
+}
+
+}  // namespace megorzes

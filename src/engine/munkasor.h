@@ -1,0 +1,79 @@
+// The sub-schemas of one fixpoint waiting to be closed, the small ones first:
+// sub-schemas of about the same size (the same power of two) wait first in
+// first out, and a larger class waits until every smaller one is empty. A
+// closing reads its whole sub-schema, so a wide one that many steps queue
+// again is closed once after them instead of once per step. A queued
+// sub-schema is not queued again, and stays queued while it is closed, so
+// that what joins Z inside it meanwhile is fed into that closing instead. A
+// closing that paused goes to the back of its class, and its count of pauses
+// in this fixpoint doubles its next budget.
+// Cost: O(1) per operation (a class per bit of the size); a stamp, a count
+// and a class per sub-schema.
+#ifndef MEGORZES_ENGINE_MUNKASOR_H_
+#define MEGORZES_ENGINE_MUNKASOR_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/belyegzett_halmaz.h"
+#include "engine/reszsema_index.h"
+
+namespace megorzes {
+
+class munkasor {
+ public:
+  munkasor() = default;
+  // Every shortcut off (sorrendben false): first in first out, whatever the
+  // sizes.
+  munkasor(const reszsema_index& ix, bool kicsik_elott);
+
+  void uj_kor();
+  // Queues r unless it is queued; true when it was not.
+  bool sorba(std::uint32_t r) {
+    ++sorba_allitva_;
+    if (!sorban_.betesz(r)) return false;
+    betesz(r);
+    return true;
+  }
+  // Queued, or being closed.
+  bool van(std::uint32_t r) const { return sorban_.van(r); }
+  bool ures() const { return varo_ == 0; }
+  // The next one to close; it stays queued until kesz() or szunet().
+  std::uint32_t kivesz();
+  // Others wait besides the one being closed.
+  bool varnak() const { return varo_ > 0; }
+  // r is closed: no longer queued.
+  void kesz(std::uint32_t r) { sorban_.kivesz(r); }
+  // r paused: to the back of its class, still queued, one pause more.
+  void szunet(std::uint32_t r) {
+    if (szunetek_[r] < UINT8_MAX) ++szunetek_[r];
+    betesz(r);
+  }
+  // The pauses of r in this fixpoint.
+  std::uint32_t szunetek(std::uint32_t r) {
+    if (probalt_.betesz(r)) szunetek_[r] = 0;
+    return szunetek_[r];
+  }
+  // Sub-schemas queued or offered to the queue so far (the work counter).
+  std::uint64_t sorba_allitva() const { return sorba_allitva_; }
+
+ private:
+  static constexpr std::size_t kOsztalyok = 33;  // the bits of a 32-bit size, and size 0
+  void betesz(std::uint32_t r);
+
+  belyegzett_halmaz sorban_;
+  std::vector<std::uint8_t> osztalya_;                          // per sub-schema: its size class
+  std::array<std::vector<std::uint32_t>, kOsztalyok> sorok_{};  // per class: the waiting line
+  std::array<std::size_t, kOsztalyok> fejek_{};                 // per class: the first one waiting
+  std::uint64_t nem_ures_ = 0;                                  // bit k: class k has a sub-schema waiting
+  std::size_t varo_ = 0;       // sub-schemas waiting (not the one being closed)
+  belyegzett_halmaz probalt_;  // closed (or paused) in this fixpoint: szunetek_ is valid
+  std::vector<std::uint8_t> szunetek_;
+  std::uint64_t sorba_allitva_ = 0;
+};
+
+}  // namespace megorzes
+
+#endif  // MEGORZES_ENGINE_MUNKASOR_H_
