@@ -13,34 +13,40 @@ bash scripts/setup.sh all
 idok=$(mktemp)
 trap 'rm -f "$idok"' EXIT
 # The CPU seconds (user + system) of this script's finished child processes
-# so far (a daemon a stage leaves running is not counted).
+# so far, into cpu_most (a daemon a stage leaves running is not counted).
+# `times` runs in this shell: in a command substitution it would see only
+# the substitution's own children.
 cpu() {
   times >"$idok"
-  awk 'NR == 2 {
+  cpu_most=$(awk 'NR == 2 {
     t = 0
     for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] }
     printf "%d", t
-  }' "$idok"
+  }' "$idok")
 }
 kezdet=$SECONDS
-cpu_kezdet=$(cpu)
+cpu
+cpu_kezdet=$cpu_most
 konfigural build -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=ON -DMEGORZES_BUILD_BENCH=ON
 cmake --build build -j2
 (cd build && ctest --output-on-failure --no-tests=error -j2)
-osszegzes=("build and unit tests: ok, $((SECONDS - kezdet)) s, CPU $(($(cpu) - cpu_kezdet)) s")
+cpu
+osszegzes=("build and unit tests: ok, $((SECONDS - kezdet)) s, CPU $((cpu_most - cpu_kezdet)) s")
 hibas=0
 for stage in scripts/ci.d/*.sh; do
   [ -e "$stage" ] || continue
   echo "== stage $stage"
   kezdet=$SECONDS
-  cpu_kezdet=$(cpu)
+  cpu
+  cpu_kezdet=$cpu_most
   if bash "$stage"; then
     eredmeny=ok
   else
     eredmeny=FAILED
     hibas=1
   fi
-  osszegzes+=("$(basename "$stage"): $eredmeny, $((SECONDS - kezdet)) s, CPU $(($(cpu) - cpu_kezdet)) s")
+  cpu
+  osszegzes+=("$(basename "$stage"): $eredmeny, $((SECONDS - kezdet)) s, CPU $((cpu_most - cpu_kezdet)) s")
 done
 echo "== summary (wall time, and CPU time of the stage's processes)"
 printf '  %s\n' "${osszegzes[@]}"
