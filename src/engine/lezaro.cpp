@@ -43,30 +43,26 @@ lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::ui
   // Dependencies with equal left sides become one, with every right node of
   // them once: a left side is watched once, and a node named alone on the
   // left by many dependencies makes one of them ready, not each. Equal left
-  // sides are found through a hash of each left side as a set (a sum, so
-  // that the order of the names does not matter) in an open-addressing
-  // table: a constant per left name, and a comparison only where two hashes
-  // are equal, which two different sets almost never give.
-  std::size_t tabla_meret = 16;
-  while (tabla_meret < 2 * m) tabla_meret *= 2;
-  std::vector<std::uint32_t> tabla(tabla_meret, kNincs);  // a kept dependency, by its hash
-  std::vector<std::uint64_t> lenyomat;                    // per kept dependency: the hash of its left side
-  lenyomat.reserve(m);
-  std::vector<std::uint32_t> kepviselo;  // per kept dependency: the first one with its left side
-  kepviselo.reserve(m);
-  bool osszevont = false;
+  // sets have the same smallest node: while no two left sides share theirs
+  // (a stamp per node), none is equal to another and nothing more is done.
+  // Else each left side is hashed as a set (a sum, so that the order of the
+  // names does not matter) into an open-addressing table of twice as many
+  // slots as dependencies, and two are compared only where their hashes are
+  // equal, which two different sets almost never give.
   belyegzett_halmaz lattam(k.szam());
-  belyegzett_halmaz balon;  // the names of one left side, while two are compared
+  belyegzett_halmaz legkisebbek(k.szam());  // the smallest node of each left side so far
+  bool ures_bal = false;                    // a left side without nodes so far
+  bool lehet = false;                       // two left sides may be equal
   for (std::size_t i = 0; i < m; ++i) {
     const std::size_t d = fuggosegek != nullptr ? (*fuggosegek)[i] : i;
     lattam.uj_kor();
     const std::size_t bal_eleje = bal.osszes();
-    std::uint64_t h = 0;
+    std::uint32_t legkisebb = kNincs;
     for (std::uint32_t a : b.bal(d)) {
       const std::uint32_t c = k.komp(a);
       if (lattam.betesz(c)) {
         bal.hozzafuz(c);
-        h += kever(c + std::uint64_t{1});
+        legkisebb = std::min(legkisebb, c);
       }
     }
     const std::size_t jobb_eleje = jobb_.osszes();
@@ -80,26 +76,47 @@ lezaro::lezaro(const bemenet& b, const komponensek& k, const std::vector<std::ui
     }
     bal.lezar();
     jobb_.lezar();
-    const auto uj = static_cast<std::uint32_t>(lenyomat.size());
-    h = kever(h ^ (bal.osszes() - bal_eleje));
-    lenyomat.push_back(h);
-    kepviselo.push_back(uj);
-    for (std::size_t t = h & (tabla_meret - 1);; t = (t + 1) & (tabla_meret - 1)) {
-      const std::uint32_t e = tabla[t];
-      if (e == kNincs) {
-        tabla[t] = uj;
-        break;
-      }
-      if (lenyomat[e] != h) continue;
-      const id_szelet le = bal[e], lu = bal[uj];
-      if (le.size() != lu.size()) continue;
-      if (balon.hatar() == 0) balon = belyegzett_halmaz(k.szam());
-      balon.uj_kor();
-      for (std::uint32_t c : le) balon.betesz(c);
-      if (std::all_of(lu.begin(), lu.end(), [&balon](std::uint32_t c) { return balon.van(c); })) {
-        kepviselo[uj] = e;
-        osszevont = true;
-        break;
+    if (legkisebb == kNincs) {
+      lehet = lehet || ures_bal;
+      ures_bal = true;
+    } else if (!legkisebbek.betesz(legkisebb)) {
+      lehet = true;
+    }
+  }
+  if (!lehet) {
+    indexel(std::move(bal), k.szam());
+    return;
+  }
+  std::vector<std::uint32_t> kepviselo(bal.size());  // per kept dependency: the first one with its left side
+  bool osszevont = false;
+  {
+    std::size_t tabla_meret = 16;
+    while (tabla_meret < 2 * bal.size()) tabla_meret *= 2;
+    std::vector<std::uint32_t> tabla(tabla_meret, kNincs);  // a kept dependency, by its hash
+    std::vector<std::uint64_t> lenyomat(bal.size());        // per kept dependency: the hash of its left side
+    belyegzett_halmaz balon(k.szam());  // the nodes of one left side, while two are compared
+    for (std::uint32_t uj = 0; uj < bal.size(); ++uj) {
+      const id_szelet lu = bal[uj];
+      std::uint64_t h = 0;
+      for (std::uint32_t c : lu) h += kever(c + std::uint64_t{1});
+      h = kever(h ^ lu.size());
+      lenyomat[uj] = h;
+      kepviselo[uj] = uj;
+      for (std::size_t t = h & (tabla_meret - 1);; t = (t + 1) & (tabla_meret - 1)) {
+        const std::uint32_t e = tabla[t];
+        if (e == kNincs) {
+          tabla[t] = uj;
+          break;
+        }
+        const id_szelet le = bal[e];
+        if (lenyomat[e] != h || le.size() != lu.size()) continue;
+        balon.uj_kor();
+        for (std::uint32_t c : le) balon.betesz(c);
+        if (std::all_of(lu.begin(), lu.end(), [&balon](std::uint32_t c) { return balon.van(c); })) {
+          kepviselo[uj] = e;
+          osszevont = true;
+          break;
+        }
       }
     }
   }
