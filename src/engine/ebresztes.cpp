@@ -17,24 +17,31 @@ void ebresztes::uj_kor() {
   zart_fej_jo_.uj_kor();
   zart_lanc_.clear();
   halasztott_.clear();
+  varo_nevek_.clear();
 }
 
-void ebresztes::belep(std::uint32_t a, const z_halmaz& z, munkasor& sor) {
-  if (ebreszto_.ritka(a)) {
-    if (ebreszto_.bal_oldalon(a)) {
-      for (const std::uint32_t r : ix_->tartalmazo(a)) sor.sorba(r);
-    }
-    return;
-  }
-  if (ebreszto_.bal_oldalon(a) && zart_fej_jo_.van(a)) {
-    for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second)
-      sor.sorba(zart_lanc_[i].first);
-  }
+void ebresztes::gyakori_belep(std::uint32_t a, const z_halmaz& z) {
+  // Its closed sub-schemas are read when they are queued: none is added to
+  // its list meanwhile, as a is in Z.
+  if (ebreszto_.bal_oldalon(a) && zart_fej_jo_.van(a)) varo_nevek_.push_back(a);
   ebreszto_.belep(
       a, [&z](std::uint32_t x) { return z.van(x); }, [this](std::uint32_t s) { halasztott_.push_back(s); });
 }
 
+void ebresztes::varokat_sorba(munkasor& sor) {
+  for (const std::uint32_t a : varo_nevek_) {
+    if (ebreszto_.ritka(a)) {
+      for (const std::uint32_t r : ix_->tartalmazo(a)) sor.sorba(r);
+    } else {
+      for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second)
+        sor.sorba(zart_lanc_[i].first);
+    }
+  }
+  varo_nevek_.clear();
+}
+
 void ebresztes::halasztottat_ebreszt(munkasor& sor) {
+  sorba_allit(sor);
   for (const std::uint32_t s : halasztott_) {
     for (const std::uint32_t r : ebreszto_.jeloltek(s)) ebreszt(r, s, sor);
   }

@@ -9,10 +9,15 @@
 // its candidates between two closings, so that a fixpoint that reaches Y
 // meanwhile never looks at them. What follows from nothing is in every
 // closure: it counts as part of no left side.
-// Cost per fixpoint: for each name that joins Z, its own sub-schemas when few
-// hold it, else the left sides it watches, the candidates of those that fall
-// into place, and the list of its closed sub-schemas; for each sub-schema
-// closed the first time, its names.
+// The sub-schemas a name queues are queued only when the queue is next read
+// (sorba_allit): a fixpoint that reaches Y through the dependencies inside
+// one sub-schema before it closes any never spends them, and the order of
+// the queue is the same as if each had been queued when its name joined.
+// Cost per fixpoint: for each name that joins Z, an entry in the list of
+// names not yet queued, and once the queue is read, its own sub-schemas when
+// few hold it, else the list of its closed sub-schemas; the left sides it
+// watches and the candidates of those that fall into place; for each
+// sub-schema closed the first time, its names.
 #ifndef MEGORZES_ENGINE_EBRESZTES_H_
 #define MEGORZES_ENGINE_EBRESZTES_H_
 
@@ -40,14 +45,28 @@ class ebresztes {
 
   // A new fixpoint.
   void uj_kor();
-  // Name a joined Z: queues the sub-schemas whose closing it may change.
-  void belep(std::uint32_t a, const z_halmaz& z, munkasor& sor);
+  // Name a joined Z: the sub-schemas whose closing it may change are to be
+  // queued (at the next sorba_allit).
+  void belep(std::uint32_t a, const z_halmaz& z) {
+    if (ebreszto_.ritka(a)) {
+      if (ebreszto_.bal_oldalon(a)) varo_nevek_.push_back(a);
+      return;
+    }
+    gyakori_belep(a, z);
+  }
+  // Queues the sub-schemas of the names that joined since the last call, in
+  // the order they joined. Called before the queue is read, and before the
+  // sub-schema being closed leaves it.
+  void sorba_allit(munkasor& sor) {
+    if (!varo_nevek_.empty()) varokat_sorba(sor);
+  }
   // Sub-schema r is about to be closed: the first time in this fixpoint it
   // goes on the list of each name that many sub-schemas hold, that lies on a
   // left side and is not in Z yet, so that it is closed again when that one
   // joins. (One that joins while r is closed is fed into that closing.)
   void lezarando(std::uint32_t r, const z_halmaz& z);
-  // Wakes the candidates of the left sides put off since the last call.
+  // Queues what sorba_allit does, then wakes the candidates of the left sides
+  // put off since the last call.
   void halasztottat_ebreszt(munkasor& sor);
 
   // Names of left sides and sub-schemas read (the work counter).
@@ -57,6 +76,8 @@ class ebresztes {
 
  private:
   void ebreszt(std::uint32_t r, std::uint32_t s, munkasor& sor);
+  void gyakori_belep(std::uint32_t a, const z_halmaz& z);
+  void varokat_sorba(munkasor& sor);
 
   const reszsema_index* ix_ = nullptr;
   reszsema_ebreszto ebreszto_;
@@ -69,6 +90,7 @@ class ebresztes {
   std::vector<std::uint32_t> zart_fej_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> zart_lanc_;  // (sub-schema, next)
   std::vector<std::uint32_t> halasztott_;  // left sides that fell into place, candidates not yet woken
+  std::vector<std::uint32_t> varo_nevek_;  // names that joined Z, their sub-schemas not yet queued
   std::uint64_t resz_nevek_ = 0;
   std::uint64_t nezett_ = 0;  // candidates looked at
 };

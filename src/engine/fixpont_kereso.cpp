@@ -43,7 +43,7 @@ void fixpont_kereso::bovit(std::uint32_t a, bool lezartbol) {
   // Once Y is reached nothing more is closed: the queue is left alone (a
   // name in many sub-schemas would cost their number in every fixpoint that
   // a learned set decides at once).
-  if (!z_.elert()) ebresztes_.belep(a, z_, sor_);
+  if (!z_.elert()) ebresztes_.belep(a, z_);
   reszsema_lezaro_.bejott(a, lezartbol);
   // Z stays closed under the dependencies inside one sub-schema. The rest of
   // a's component joins at once; what the component makes ready fires in
@@ -69,6 +69,11 @@ bool fixpont_kereso::belso_terjeszt() {
     return z_.elert();
   };
   return lezarok_.belso.terjeszt(komponens_z_be) || z_.elert();
+}
+
+bool fixpont_kereso::varnak() {
+  ebresztes_.sorba_allit(sor_);
+  return sor_.varnak();
 }
 
 bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y,
@@ -100,6 +105,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
     // it meanwhile is fed into that closing, so it need not be closed again.
     const reszsema_lezaro::eredmeny e = reszsema_lezaro_.lezar(r, z_, x_lezart_, sor_, lezarok_, *this);
     if (e == reszsema_lezaro::eredmeny::y_elerve || belso_terjeszt()) return true;
+    ebresztes_.sorba_allit(sor_);  // r still counts as queued: what joined inside it was fed in
     if (e == reszsema_lezaro::eredmeny::szunet) {
       sor_.szunet(r);
     } else {

@@ -60,6 +60,7 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
  private:
   void bovit(std::uint32_t a, bool lezartbol) override;
   bool belso_terjeszt() override;
+  bool varnak() override;
   void elokeszit();
 
   const bemenet& b_;

@@ -6,9 +6,12 @@
 // not at all. Built once; each closure costs only what it touches (a stamped
 // set instead of resetting arrays, and watches that move off a node that
 // many left sides name).
-// Cost: built in time and memory linear in the dependencies; one closure
-// costs the nodes it reaches, the dependencies they fire, and the watches
-// moved, each watch going at most once round its left side per closure.
+// Cost: built in time and memory linear in the dependencies (equal left
+// sides are found through a hash of each left side in a table of twice as
+// many slots as dependencies, without sorting; left sides are compared only
+// where their hashes agree); one closure costs the nodes it reaches, the
+// dependencies they fire, and the watches moved, each watch going at most
+// once round its left side per closure.
 #ifndef MEGORZES_ENGINE_LEZARO_H_
 #define MEGORZES_ENGINE_LEZARO_H_
 
@@ -32,7 +35,8 @@ class lezaro {
   // The dependencies listed in fuggosegek (all of b's when null) over the
   // components k. A dependency that could add nothing (every right node on
   // its left) is left out, and so is every dependency inside one component;
-  // dependencies with equal left sides are one (their right sides joined).
+  // dependencies with equal left sides (as sets) are one, where the first of
+  // them stands (their right sides joined).
   lezaro(const bemenet& b, const komponensek& k, const std::vector<std::uint32_t>* fuggosegek);
 
   // Starts a new closure with nothing in it (dependencies with an empty left

@@ -3,8 +3,9 @@
 // share T take their (T)+ ∩ Ri from here. Each start set also counts the
 // walking spent on it, so that a whole closure is tried only once that
 // walking has paid for it. Storage stops growing at a fixed budget.
-// Cost: a look-up hashes T; a record copies the names of (T)+ that lie in
-// some sub-schema; at most a given number of bytes in all. A whole closure
+// Cost: a look-up hashes T (open-addressing tables at most half full, no
+// allocation per entry or count); a record copies the names of (T)+ that lie
+// in some sub-schema; at most a given number of bytes in all. A whole closure
 // from T is tried only once walks from T have cost as much as that try may,
 // so trying costs at most what the walking it replaces has already cost.
 #ifndef MEGORZES_ENGINE_LEZART_TAR_H_
@@ -12,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "compact/bemenet.h"
@@ -46,10 +46,12 @@ class lezart_tar {
 
  private:
   struct koltseg {
+    std::uint64_t kulcs = 0;  // the lenyomat of the start sets counted here
     std::size_t elkoltott = 0;
     std::size_t utolso_proba = 0;
-    std::size_t jarasok = 0;  // walks and tries counted
+    std::size_t jarasok = 0;  // walks and tries counted; 0: an empty slot
   };
+  koltseg* koltsege(std::uint64_t l);
 
   std::size_t keret_;
   std::size_t foglalt_ = 0;
@@ -58,8 +60,12 @@ class lezart_tar {
   id_listak kezdok_;                   // per entry: its start set
   std::vector<std::uint32_t> halmaz_;  // per entry: its closure in lezartak_
   id_listak lezartak_;
-  std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> index_;
-  std::unordered_map<std::uint64_t, koltseg> koltsegek_;
+  // Open-addressing tables, at most half full, doubled as they fill: the
+  // entries by the lenyomat of their start set, and the counts of walks.
+  std::vector<std::uint64_t> kulcsok_;  // per entry: the lenyomat of its start set
+  std::vector<std::uint32_t> index_;    // slots: an entry, or kNincs
+  std::vector<koltseg> koltsegek_;      // slots
+  std::size_t koltseg_db_ = 0;
   mutable std::uint64_t probak_ = 0;
 };
 

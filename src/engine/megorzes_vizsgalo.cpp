@@ -104,8 +104,10 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   std::uint64_t kulcs = 0;
   if (valaszok_keret_ > 0) {
     kulcs = lista_kever(y_) ^ kever(lista_kever(x_));
-    const auto it = valaszolt_.find(kulcs);
-    for (std::uint32_t e = it == valaszolt_.end() ? kNincs : it->second; e != kNincs; e = kovetkezo_[e]) {
+    const std::size_t maszk = valaszolt_.size() - 1;
+    for (std::size_t t = kulcs & maszk; !valaszolt_.empty() && valaszolt_[t] != kNincs; t = (t + 1) & maszk) {
+      const std::uint32_t e = valaszolt_[t];
+      if (kulcsa_[e] != kulcs) continue;
       normalizal(e, x2_, x2_kivul_, y2_);
       if (x2_ == x_ && y2_ == y_) return valasz_[e] != 0;
     }
@@ -115,14 +117,19 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
     valaszok_keret_ -= kValaszBajt;
     if (valasz_.empty()) {
       valasz_.assign(b_.fugg_szam(), 0);
-      kovetkezo_.assign(b_.fugg_szam(), kNincs);
+      kulcsa_.assign(b_.fugg_szam(), 0);
+      std::size_t meret = 16;
+      while (meret < 2 * b_.fugg_szam()) meret *= 2;
+      valaszolt_.assign(meret, kNincs);
     }
     valasz_[d] = megorzott ? 1 : 0;
-    auto [it, uj] = valaszolt_.emplace(kulcs, static_cast<std::uint32_t>(d));
-    if (!uj) {
-      kovetkezo_[d] = it->second;
-      it->second = static_cast<std::uint32_t>(d);
-    }
+    kulcsa_[d] = kulcs;
+    // Each dependency is answered here at most once (a second call finds
+    // it), so the table stays at most half full.
+    const std::size_t maszk = valaszolt_.size() - 1;
+    std::size_t t = kulcs & maszk;
+    while (valaszolt_[t] != kNincs) t = (t + 1) & maszk;
+    valaszolt_[t] = static_cast<std::uint32_t>(d);
   }
   return megorzott;
 }

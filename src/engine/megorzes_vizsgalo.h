@@ -17,7 +17,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "compact/bemenet.h"
@@ -74,13 +73,16 @@ class megorzes_vizsgalo {
 
   // The answers of dependencies tested with a fixpoint, found by a hash of
   // their X (in sub-schemas) and Y (outside X), so that equal lines are
-  // decided once; in at most valaszok_keret_ bytes more.
+  // decided once; in at most valaszok_keret_ bytes more. An open-addressing
+  // table of twice as many slots as dependencies, made at the first answer:
+  // no allocation per answer, and a line is compared with another only when
+  // their hashes agree.
   static constexpr std::size_t kValaszBajt = 48;  // an entry of the hash with its share of the arrays
   std::size_t valaszok_keret_;
-  std::unordered_map<std::uint64_t, std::uint32_t> valaszolt_;  // hash -> last dependency with it
-  std::vector<std::uint32_t> kovetkezo_;                        // dependency -> the one before with its hash
-  std::vector<std::uint8_t> valasz_;                            // dependency -> its answer, once given
-  std::vector<std::uint32_t> x2_, x2_kivul_, y2_;               // an earlier dependency, split as X and Y
+  std::vector<std::uint32_t> valaszolt_;           // slots: a dependency answered, by its hash, or kNincs
+  std::vector<std::uint64_t> kulcsa_;              // dependency -> its hash, once answered
+  std::vector<std::uint8_t> valasz_;               // dependency -> its answer, once given
+  std::vector<std::uint32_t> x2_, x2_kivul_, y2_;  // an earlier dependency, split as X and Y
   // The left side X under test, split: its attributes in some sub-schema
   // (distinct, ascending), from which the fixpoint grows, and the others,
   // which no closure of a part of a sub-schema uses: the fixpoint of X is

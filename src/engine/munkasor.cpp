@@ -37,17 +37,15 @@ munkasor::munkasor(const reszsema_index& ix, bool kicsik_elott)
 void munkasor::uj_kor() {
   sorban_.uj_kor();
   probalt_.uj_kor();
-  for (std::vector<std::uint32_t>& s : sorok_) s.clear();
-  fejek_.fill(0);
+  // A class that kivesz emptied is clear already: only those still waiting
+  // are emptied here.
+  for (std::uint64_t m = nem_ures_; m != 0; m &= m - 1) {
+    const auto k = static_cast<std::size_t>(also_bit(m));
+    sorok_[k].clear();
+    fejek_[k] = 0;
+  }
   nem_ures_ = 0;
   varo_ = 0;
-}
-
-void munkasor::betesz(std::uint32_t r) {
-  const std::uint8_t k = osztalya_[r];
-  sorok_[k].push_back(r);
-  nem_ures_ |= std::uint64_t{1} << k;
-  ++varo_;
 }
 
 std::uint32_t munkasor::kivesz() {

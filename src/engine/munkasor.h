@@ -7,8 +7,9 @@
 // that what joins Z inside it meanwhile is fed into that closing instead. A
 // closing that paused goes to the back of its class, and its count of pauses
 // in this fixpoint doubles its next budget.
-// Cost: O(1) per operation (a class per bit of the size); a stamp, a count
-// and a class per sub-schema.
+// Cost: O(1) per operation (a class per bit of the size), and a new round
+// empties only the classes still waiting; a stamp, a count and a class per
+// sub-schema.
 #ifndef MEGORZES_ENGINE_MUNKASOR_H_
 #define MEGORZES_ENGINE_MUNKASOR_H_
 
@@ -61,7 +62,12 @@ class munkasor {
 
  private:
   static constexpr std::size_t kOsztalyok = 33;  // the bits of a 32-bit size, and size 0
-  void betesz(std::uint32_t r);
+  void betesz(std::uint32_t r) {
+    const std::uint8_t k = osztalya_[r];
+    sorok_[k].push_back(r);
+    nem_ures_ |= std::uint64_t{1} << k;
+    ++varo_;
+  }
 
   belyegzett_halmaz sorban_;
   std::vector<std::uint8_t> osztalya_;                          // per sub-schema: its size class

@@ -1,7 +1,6 @@
 #include "engine/reszsema_index.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "compact/kever.h"
@@ -10,15 +9,35 @@ namespace megorzes {
 
 namespace {
 
-// True when sorted list m without its repetitions equals l.
-bool egyenlo(id_szelet m, const std::vector<std::uint32_t>& l) {
-  std::size_t j = 0;
+// True when sorted list m without its repetitions equals sorted list l.
+bool egyenlo(id_szelet m, id_szelet l) {
+  const std::uint32_t* q = l.begin();
   for (const std::uint32_t* p = m.begin(); p != m.end(); ++p) {
     if (p != m.begin() && *p == p[-1]) continue;
-    if (j == l.size() || l[j] != *p) return false;
-    ++j;
+    while (q != l.begin() && q != l.end() && *q == q[-1]) ++q;
+    if (q == l.end() || *q != *p) return false;
+    ++q;
   }
-  return j == l.size();
+  while (q != l.begin() && q != l.end() && *q == q[-1]) ++q;
+  return q == l.end();
+}
+
+// A hash of a sorted list without its repetitions.
+std::uint64_t kulonbozo_kever(id_szelet r) {
+  std::uint64_t h = 0;
+  std::size_t db = 0;
+  for (const std::uint32_t* p = r.begin(); p != r.end(); ++p) {
+    if (p != r.begin() && *p == p[-1]) continue;
+    h = kever(h ^ (*p + std::uint64_t{1}));
+    ++db;
+  }
+  return kever(h ^ db);
+}
+
+std::size_t tabla_meret(std::size_t k) {
+  std::size_t t = 16;
+  while (t < 2 * k) t *= 2;
+  return t;
 }
 
 }  // namespace
@@ -26,53 +45,82 @@ bool egyenlo(id_szelet m, const std::vector<std::uint32_t>& l) {
 reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
   const std::size_t k = b.dekompok.size();
   // The input's lists are sorted, so a repetition sits next to its twin, and
-  // equal sub-schemas are equal lists once repetitions are gone. A list is
-  // kept when no earlier one equals it (found through a hash of the list);
-  // the lists are copied only when some list repeats a name or another list.
-  std::vector<std::uint32_t> megmarad;  // the kept sub-schemas, or empty: all of them, as they are
+  // equal sub-schemas are equal lists once repetitions are gone. The lists
+  // are copied only when some list repeats a name or another list.
   bool ismetles = false;
   for (std::size_t i = 0; i < k && !ismetles; ++i) {
     const id_szelet r = b.dekompok[i];
     ismetles = std::adjacent_find(r.begin(), r.end()) != r.end();
   }
-  std::vector<std::uint32_t> l;
-  auto kulonbozo = [&l](id_szelet r) {
-    l.clear();
-    for (const std::uint32_t* p = r.begin(); p != r.end(); ++p) {
-      if (p == r.begin() || *p != p[-1]) l.push_back(*p);
+  // Equal lists without repetitions have the same length, first and last
+  // name: when no two lists share these three, none is equal to another, and
+  // no name beyond the ends of each list is read. Else every list is hashed
+  // whole (once), and one is kept when no earlier kept one equals it; lists
+  // are compared only where their hashes are equal. Open-addressing tables
+  // of the list numbers, twice as many slots as lists.
+  const std::size_t meret = tabla_meret(k);
+  std::vector<std::uint32_t> tabla(meret, kNincs);
+  bool lehet = ismetles;
+  for (std::size_t i = 0; i < k && !lehet; ++i) {
+    const id_szelet r = b.dekompok[i];
+    const std::uint64_t elso = r.empty() ? 0 : r.begin()[0] + std::uint64_t{1};
+    const std::uint64_t utolso = r.empty() ? 0 : r.end()[-1];
+    const std::uint64_t h =
+        (elso * 0x9e3779b97f4a7c15ULL) ^ (utolso * 0xc2b2ae3d27d4eb4fULL) ^ (r.size() << 40);
+    for (std::size_t t = (h >> 32) & (meret - 1);; t = (t + 1) & (meret - 1)) {
+      const std::uint32_t e = tabla[t];
+      if (e == kNincs) {
+        tabla[t] = static_cast<std::uint32_t>(i);
+        break;
+      }
+      const id_szelet q = b.dekompok[e];
+      if (q.size() == r.size() &&
+          (r.empty() || (q.begin()[0] == r.begin()[0] && q.end()[-1] == r.end()[-1]))) {
+        lehet = true;
+        break;
+      }
     }
-  };
-  {
-    std::unordered_map<std::uint64_t, std::uint32_t> elso;  // hash -> first kept list with it
-    std::vector<std::uint32_t> tovabbi;                     // kept list -> next kept one with the same hash
-    std::vector<std::uint32_t> tartott;                     // kept lists, by their place in tovabbi
+  }
+  std::vector<std::uint64_t> lenyomat;
+  std::vector<std::uint32_t> megmarad;  // the kept sub-schemas, or empty: all of them, as they are
+  if (lehet) {
+    std::fill(tabla.begin(), tabla.end(), kNincs);
+    lenyomat.resize(k);
+    std::vector<std::uint32_t> tartott;  // kept lists, in order
     bool egyezo = false;
     for (std::size_t i = 0; i < k; ++i) {
-      kulonbozo(b.dekompok[i]);
-      auto [it, uj] = elso.emplace(lista_kever(l), static_cast<std::uint32_t>(tartott.size()));
-      if (!uj) {
-        bool megvan = false;
-        for (std::uint32_t t = it->second; t != kNincs && !megvan; t = tovabbi[t]) {
-          megvan = egyenlo(b.dekompok[tartott[t]], l);
+      const id_szelet r = b.dekompok[i];
+      const std::uint64_t h = kulonbozo_kever(r);
+      lenyomat[i] = h;
+      bool megvan = false;
+      for (std::size_t t = h & (meret - 1);; t = (t + 1) & (meret - 1)) {
+        const std::uint32_t e = tabla[t];
+        if (e == kNincs) {
+          tabla[t] = static_cast<std::uint32_t>(i);
+          break;
         }
-        if (megvan) {
-          egyezo = true;
-          continue;
+        if (lenyomat[e] == h && egyenlo(b.dekompok[e], r)) {
+          megvan = true;
+          break;
         }
-        tovabbi.push_back(it->second);
-        it->second = static_cast<std::uint32_t>(tartott.size());
-      } else {
-        tovabbi.push_back(kNincs);
       }
-      tartott.push_back(static_cast<std::uint32_t>(i));
+      if (megvan) {
+        egyezo = true;
+      } else {
+        tartott.push_back(static_cast<std::uint32_t>(i));
+      }
     }
     if (egyezo) megmarad = std::move(tartott);
   }
+  std::vector<std::uint32_t>().swap(tabla);
+  std::vector<std::uint64_t>().swap(lenyomat);
   if (ismetles || !megmarad.empty()) {
     const std::size_t db = megmarad.empty() ? k : megmarad.size();
     for (std::size_t j = 0; j < db; ++j) {
-      kulonbozo(b.dekompok[megmarad.empty() ? j : megmarad[j]]);
-      for (std::uint32_t a : l) sajat_.hozzafuz(a);
+      const id_szelet r = b.dekompok[megmarad.empty() ? j : megmarad[j]];
+      for (const std::uint32_t* p = r.begin(); p != r.end(); ++p) {
+        if (p == r.begin() || *p != p[-1]) sajat_.hozzafuz(*p);
+      }
       sajat_.lezar();
     }
     reszek_ = &sajat_;

@@ -1,9 +1,11 @@
 // The sub-schemas as the engine reads them: each distinct one once (a
 // sub-schema equal to an earlier one adds nothing to any fixpoint), as its
 // distinct attributes, ascending, and for each attribute the sub-schemas
-// that hold it. Built once per input, in time linear in the input (a hash
-// of each list); refers to the input, which must outlive it, and copies the
-// lists only when some sub-schema repeats a name or another sub-schema.
+// that hold it. Built once per input, in time linear in the input; refers
+// to the input, which must outlive it, and copies the lists only when some
+// sub-schema repeats a name or another sub-schema. Equal sub-schemas are
+// looked for only when two share their length and their first and last
+// names (a constant per sub-schema); then each list is hashed once.
 #ifndef MEGORZES_ENGINE_RESZSEMA_INDEX_H_
 #define MEGORZES_ENGINE_RESZSEMA_INDEX_H_
 

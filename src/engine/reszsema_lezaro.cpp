@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/belyegzett_halmaz.h"
+
 namespace megorzes {
 
 namespace {
@@ -30,12 +32,12 @@ reszsema_lezaro::reszsema_lezaro(const bemenet& b, const reszsema_index& ix, con
       resz_kov_(ix.leghosszabb(), 0),
       tar_(tar_keret),
       teljes_tar_(tar_keret) {
-  std::vector<std::uint32_t> bal;
+  belyegzett_halmaz balon(b.nevek.size());
   for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
-    bal.assign(b.bal(d).begin(), b.bal(d).end());
-    std::sort(bal.begin(), bal.end());
+    balon.uj_kor();
+    for (std::uint32_t a : b.bal(d)) balon.betesz(a);
     for (std::uint32_t a : b.jobb(d)) {
-      if (!std::binary_search(bal.begin(), bal.end(), a)) hozhato_[a] = 1;
+      if (!balon.van(a)) hozhato_[a] = 1;
     }
   }
 }
@@ -158,7 +160,7 @@ reszsema_lezaro::eredmeny reszsema_lezaro::bejar(std::uint32_t r, std::uint64_t 
   std::size_t lezart_nezes = 0;
   bool szunetel = false;
   auto reszbol_z_be = [&](std::uint32_t c) {
-    if (++bejart > keret && sor.varnak()) {
+    if (++bejart > keret && f.varnak()) {
       szunetel = true;
       return true;
     }

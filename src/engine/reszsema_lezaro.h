@@ -6,7 +6,8 @@
 // what joins Z inside Ri from elsewhere meanwhile. A walk that uses its
 // budget while other sub-schemas wait pauses (the caller queues Ri again,
 // with twice the budget). A long walk is remembered.
-// Cost of one closing: reading Ri, a look-up of T (hashing T), and the walk,
+// Cost: built in time linear in the dependencies (which names some
+// dependency yields). One closing: reading Ri, a look-up of T (hashing T), and the walk,
 // which stops when Ri is used up; walks from one start set are counted, so
 // that a whole closure of it is tried only once they have cost as much. The
 // remembered sets take at most a given number of bytes.
@@ -41,6 +42,8 @@ class reszsema_lezaro {
     // Closes Z again under the dependencies inside one sub-schema; true when
     // Z then holds Y.
     virtual bool belso_terjeszt() = 0;
+    // Other sub-schemas wait to be closed besides the one being closed.
+    virtual bool varnak() = 0;
 
    protected:
     ~fixpont() = default;
