@@ -32,7 +32,6 @@ class bitkeszlet {
     }
   }
 
- private:
   // The position of the lowest set bit of x (x is not 0).
   static int also_bit(std::uint64_t x) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -47,7 +46,6 @@ class bitkeszlet {
 #endif
   }
 
- public:
  private:
   std::vector<std::uint64_t> szavak_;
 };

@@ -1,24 +1,8 @@
 #include "engine/munkasor.h"
 
+#include "engine/bitkeszlet.h"
+
 namespace megorzes {
-
-namespace {
-
-// The position of the lowest set bit of x (x is not 0).
-int also_bit(std::uint64_t x) {
-#if defined(__GNUC__) || defined(__clang__)
-  return __builtin_ctzll(x);
-#else
-  int n = 0;
-  while ((x & 1) == 0) {
-    x >>= 1;
-    ++n;
-  }
-  return n;
-#endif
-}
-
-}  // namespace
 
 munkasor::munkasor(const reszsema_index& ix, bool kicsik_elott)
     : sorban_(ix.szam()), osztalya_(ix.szam(), 0), probalt_(ix.szam()), szunetek_(ix.szam(), 0) {
@@ -40,7 +24,7 @@ void munkasor::uj_kor() {
   // A class that kivesz emptied is clear already: only those still waiting
   // are emptied here.
   for (std::uint64_t m = nem_ures_; m != 0; m &= m - 1) {
-    const auto k = static_cast<std::size_t>(also_bit(m));
+    const auto k = static_cast<std::size_t>(bitkeszlet::also_bit(m));
     sorok_[k].clear();
     fejek_[k] = 0;
   }
@@ -49,7 +33,7 @@ void munkasor::uj_kor() {
 }
 
 std::uint32_t munkasor::kivesz() {
-  const auto k = static_cast<std::size_t>(also_bit(nem_ures_));
+  const auto k = static_cast<std::size_t>(bitkeszlet::also_bit(nem_ures_));
   std::vector<std::uint32_t>& s = sorok_[k];
   const std::uint32_t r = s[fejek_[k]++];
   if (fejek_[k] == s.size()) {
