@@ -32,6 +32,17 @@ class bitkeszlet {
     }
   }
 
+  // The number of set bits of x.
+  static int bitek_szama(std::uint64_t x) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_popcountll(x);
+#else
+    int n = 0;
+    for (; x != 0; x &= x - 1) ++n;
+    return n;
+#endif
+  }
+
   // The position of the lowest set bit of x (x is not 0).
   static int also_bit(std::uint64_t x) {
 #if defined(__GNUC__) || defined(__clang__)

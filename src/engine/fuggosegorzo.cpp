@@ -1,5 +1,6 @@
 #include "engine/fuggosegorzo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -22,8 +23,12 @@ bool dont(const bemenet& b, megorzes_vizsgalo& v) {
     if (e == elozetes::fixpont_kell) fixponttal.push_back(static_cast<std::uint32_t>(d));
   }
   const std::vector<std::uint32_t> sorrend = tesztelesi_sorrend(b, std::move(fixponttal));
-  for (const std::uint32_t fug_it : sorrend) {
-    if (!v.megorzi(fug_it)) return false;
+  for (std::size_t i = 0; i < sorrend.size();) {
+    // The engine may decide some of the next ones ahead, in one batch.
+    const std::size_t vege = i + std::max<std::size_t>(1, v.elore(&sorrend[i], sorrend.size() - i));
+    for (; i < vege; ++i) {
+      if (!v.megorzi(sorrend[i])) return false;
+    }
   }
   return true;
 }

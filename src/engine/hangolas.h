@@ -64,6 +64,12 @@ struct hangolas {
   // when it joins than queueing its own sub-schemas queues them instead
   // (1: on; 0: off, every attribute at the threshold is watched).
   std::size_t figyeles_koltseg = 1;
+  // Batches: the verdict closes the left sides of up to 64 dependencies at
+  // once under the dependencies inside one sub-schema (kotegelt_lezaro), and
+  // those whose right side that shows need no fixpoint. 1: only while they
+  // pay for themselves (megorzes_vizsgalo); 2: always, every batch at full
+  // size and without a budget (for the tests); 0: off.
+  std::size_t kotegek = 1;
 
   // Every shortcut off: the plain incremental fixpoint.
   static hangolas kikapcsolt() {
@@ -79,6 +85,7 @@ struct hangolas {
     h.kicsik_elott = 0;
     h.figyelesi_hatar = 0;
     h.figyeles_koltseg = 0;
+    h.kotegek = 0;
     return h;
   }
 };

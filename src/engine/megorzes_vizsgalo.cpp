@@ -1,6 +1,7 @@
 #include "engine/megorzes_vizsgalo.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "compact/kever.h"
@@ -14,6 +15,15 @@ namespace {
 // than doubles the memory of the input's own lists.
 constexpr std::size_t kTanultKeretAlap = std::size_t{1} << 20;
 constexpr std::size_t kTanultBajtIdnkent = 4;
+// The steps every input may spend in batches, whatever its size and its
+// fixpoints, besides one per id of the input.
+constexpr std::uint64_t kKotegAlap = 4096;
+// Batches are built once the questions have cost this many times what
+// building them reads.
+constexpr std::uint64_t kEpitesSzorzo = 16;
+// Bits a name must gain at a time, on average, for a batch to pay (half the
+// batch, in a smaller one).
+constexpr std::uint64_t kMegosztas = 8;
 
 std::size_t keret(const bemenet& b, std::size_t megadott) {
   if (megadott != hangolas::kBemenethez) return megadott;
@@ -30,6 +40,8 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       tanult_(b.nevek.size(), tanulasi_kuszob_ == 0 ? 0 : keret(b, h.tanult_keret)),
       kereso_(b, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal, tanult_, h, keret(b, h.tar_keret)),
       fixpont_hatra_(elozetes_.fixpont_kell),
+      kotegek_(h.kotegek),
+      koteg_alap_(kKotegAlap + b.dekompok.osszes() + b.fuggosegek.osszes()),
       valaszok_keret_(h.egyezo_sorok == 0 ? 0 : keret(b, hangolas::kBemenethez)),
       x_jel_(b.nevek.size()),
       y_jel_(b.nevek.size()) {}
@@ -96,8 +108,96 @@ void megorzes_vizsgalo::normalizal(std::size_t d, std::vector<std::uint32_t>& x,
   }
 }
 
+std::size_t megorzes_vizsgalo::elore(const std::uint32_t* fuggk, std::size_t db) {
+  if (kotegek_ == 0 || elozetes_.belso_fuggosegek.empty()) return 0;
+  const bool mindig = kotegek_ >= 2;  // every batch at full size, unbounded (tests)
+  if (kihagy_ > 0) {
+    --kihagy_;
+    return 0;
+  }
+  // What the questions since the last batch cost on average (a fixpoint, or
+  // the learned set or equal line that answered one) is what a batch may
+  // spend per dependency; the first batch waits for a first question.
+  const std::uint64_t fixpont_lepes = fixpont_lepesek();
+  if (kerdezett_ > kerdes_utolso_) {
+    atlag_ = std::max<std::uint64_t>(1, (fixpont_lepes - lepes_utolso_) / (kerdezett_ - kerdes_utolso_));
+    kerdes_utolso_ = kerdezett_;
+    lepes_utolso_ = fixpont_lepes;
+  }
+  if (atlag_ == 0 && !mindig) return 0;
+  // The budget: a part of the input's size, and as many steps as the
+  // fixpoints have taken.
+  const std::uint64_t keret =
+      mindig ? std::numeric_limits<std::uint64_t>::max() : koteg_alap_ + fixpont_lepes;
+  if (koteg_ && koteg_->lepesek() >= keret) return 0;
+  if (!koteg_) {
+    // Built once the questions have cost kEpitesSzorzo times what building
+    // reads: on an input whose questions are cheap it is never built.
+    if (epites_meret_ == 0) {
+      epites_meret_ = b_.nevek.size() + 1;
+      for (const std::uint32_t d : elozetes_.belso_fuggosegek) epites_meret_ += b_.bal(d).size() + b_.jobb(d).size();
+    }
+    if (!mindig && fixpont_lepes < kEpitesSzorzo * epites_meret_) return 0;
+    koteg_ = std::make_unique<kotegelt_lezaro>(b_, elozetes_.belso_fuggosegek);
+    kotegben_megorzott_.assign(b_.fugg_szam(), 0);
+  }
+  if (!koteg_->van_mit()) {
+    kotegek_ = 0;
+    return 0;
+  }
+  const std::size_t meret = std::min(db, mindig ? kotegelt_lezaro::kKoteg : koteg_meret_);
+  koteg_->uj_koteg();
+  std::uint32_t bitje[kotegelt_lezaro::kKoteg];
+  std::size_t tagok = 0;
+  for (std::size_t i = 0; i < meret; ++i) {
+    const std::uint32_t d = fuggk[i];
+    if (elozetes_.itelet[d] != elozetes::fixpont_kell || kotegben_megorzott_[d] != 0) continue;
+    normalizal(d, x2_, x2_kivul_, y2_);
+    koteg_->hozzaad(x2_, y2_);
+    bitje[tagok++] = d;
+  }
+  if (tagok == 0) return meret;
+  // A batch stops after the steps its fixpoints would take on average (or
+  // what is left of the budget); those it has not decided by then get their
+  // fixpoints.
+  const std::uint64_t elotte = koteg_->lepesek();
+  const std::uint64_t esemeny_elotte = koteg_->esemenyek();
+  const std::uint64_t bit_elotte = koteg_->bit_esemenyek();
+  const std::uint64_t eldolt = koteg_->futtat(mindig ? keret : std::min(elotte + tagok * atlag_, keret));
+  std::size_t db_eldolt = 0;
+  for (std::size_t t = 0; t < tagok; ++t) {
+    if (((eldolt >> t) & 1) == 0) continue;
+    kotegben_megorzott_[bitje[t]] = 1;
+    ++db_eldolt;
+  }
+  if (mindig) return meret;
+  // Did it pay? At least half decided, each for at most half the steps a
+  // question took on average, and the names gained their bits kMegosztas or
+  // more at a time (half the batch, in a smaller one): the fixpoints stop
+  // early and learn from one another, so a batch that shares little costs
+  // more than they would. If so the next batch is twice as large; if not,
+  // half as large, and the next few dependencies (twice as many each time it
+  // does not pay) go straight to their fixpoints.
+  const std::uint64_t lepes = koteg_->lepesek() - elotte;
+  const std::uint64_t esemeny = koteg_->esemenyek() - esemeny_elotte;
+  const std::uint64_t bit = koteg_->bit_esemenyek() - bit_elotte;
+  const std::uint64_t megosztas = std::min<std::uint64_t>(kMegosztas, std::max<std::size_t>(1, tagok / 2));
+  const bool megerte = 2 * db_eldolt >= tagok && 2 * lepes <= db_eldolt * atlag_ && bit >= megosztas * esemeny;
+  if (megerte) {
+    koteg_meret_ = std::min(2 * koteg_meret_, kotegelt_lezaro::kKoteg);
+    szunet_ = 1;
+  } else {
+    koteg_meret_ = std::max<std::size_t>(2, koteg_meret_ / 2);
+    kihagy_ = szunet_;
+    szunet_ = std::min<std::size_t>(2 * szunet_, b_.fugg_szam());
+  }
+  return meret;
+}
+
 bool megorzes_vizsgalo::megorzi(std::size_t d) {
+  if (!kotegben_megorzott_.empty() && kotegben_megorzott_[d] != 0) return true;
   if (elozetes_.itelet[d] != elozetes::fixpont_kell) return elozetes_.itelet[d] == elozetes::megorzott;
+  ++kerdezett_;
   x_beallit(d);
   // An equal dependency (the same X in sub-schemas and the same Y outside X)
   // answered before answers at once.
@@ -169,9 +269,12 @@ std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
   return z;
 }
 
+std::uint64_t megorzes_vizsgalo::fixpont_lepesek() const { return kereso_.munkaja().osszes() + tanult_.munka(); }
+
 munka megorzes_vizsgalo::munkaja() const {
   munka m = kereso_.munkaja();
   m.elozetes += elozetes_.tesztek;
+  if (koteg_) m.csucsok += koteg_->lepesek();
   m.emlek += tanult_.munka();
   return m;
 }

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "compact/bemenet.h"
@@ -24,6 +25,7 @@
 #include "engine/elozetes_valaszok.h"
 #include "engine/fixpont_kereso.h"
 #include "engine/hangolas.h"
+#include "engine/kotegelt_lezaro.h"
 #include "engine/munka.h"
 #include "engine/reszsema_index.h"
 #include "engine/tanult_lezartak.h"
@@ -47,6 +49,11 @@ class megorzes_vizsgalo {
   // True when the decomposition preserves dependency d. Correct for any d, in
   // any order, any number of times.
   bool megorzi(std::size_t d);
+  // The caller will ask about the db dependencies at fuggk, in that order:
+  // the engine may decide some of the first ones ahead, in one batch (see
+  // the batches below). Returns how many of them the batch looked at (0:
+  // none); asking about them costs little.
+  std::size_t elore(const std::uint32_t* fuggk, std::size_t db);
   // The complete fixpoint of d's left side X: the least Z ⊇ X with
   // (Z ∩ Ri)+ ∩ Ri ⊆ Z for every sub-schema Ri, as ascending ids.
   std::vector<std::uint32_t> fixpont(std::size_t d);
@@ -62,6 +69,8 @@ class megorzes_vizsgalo {
                   std::vector<std::uint32_t>& y);
   // The answer for X and Y as x_beallit left them.
   bool fixponttal();
+  // Steps of the fixpoints and learned sets so far (not of the batches).
+  std::uint64_t fixpont_lepesek() const;
 
   const bemenet& b_;
   reszsema_index ix_;
@@ -70,6 +79,28 @@ class megorzes_vizsgalo {
   tanult_lezartak tanult_;
   fixpont_kereso kereso_;
   std::size_t fixpont_hatra_;  // dependencies that need a fixpoint, not yet tested
+
+  // Batches (elore): the left sides of up to kotegelt_lezaro::kKoteg
+  // dependencies closed at once under the dependencies inside one sub-schema;
+  // per dependency, whether a batch showed it preserved. They pay for
+  // themselves: built only once the questions have cost a multiple of what
+  // building reads; in all they take at most koteg_alap_ steps plus as many
+  // as the fixpoints took; one batch at most what its questions would cost
+  // on average; and they grow only while they decide cheaply (elore).
+  std::size_t kotegek_;  // hangolas::kotegek
+  std::uint64_t koteg_alap_;
+  std::uint64_t epites_meret_ = 0;  // names and ids that building the batches reads (0: not counted yet)
+  std::unique_ptr<kotegelt_lezaro> koteg_;
+  std::vector<std::uint8_t> kotegben_megorzott_;
+  std::size_t koteg_meret_ = 2;
+  std::size_t kihagy_ = 0;
+  std::size_t szunet_ = 1;
+  std::uint64_t kerdezett_ = 0;  // questions that needed a fixpoint, not answered by a batch
+  // What those questions cost on average, as measured at the last batch that
+  // followed some (0: none yet), and the count and steps at that batch.
+  std::uint64_t atlag_ = 0;
+  std::uint64_t kerdes_utolso_ = 0;
+  std::uint64_t lepes_utolso_ = 0;
 
   // The answers of dependencies tested with a fixpoint, found by a hash of
   // their X (in sub-schemas) and Y (outside X), so that equal lines are
