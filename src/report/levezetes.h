@@ -28,6 +28,7 @@
 #include "compact/bemenet.h"
 #include "engine/belyegzett_halmaz.h"
 #include "engine/lezaro.h"
+#include "report/kozos_lezartak.h"
 
 namespace megorzes {
 
@@ -54,6 +55,8 @@ class levezeto {
  private:
   // (m)+ ∩ resz i, ascending; m ascending.
   const std::vector<std::uint32_t>& resz_lezart(std::uint32_t i, const std::vector<std::uint32_t>& m);
+  // eredmeny_, kept under kulcs (the sub-schema, then m) within the budget.
+  const std::vector<std::uint32_t>& megjegyez(std::vector<std::uint32_t> kulcs);
   // Name a joins Z while sub-schema forras is being closed (kNincs at the
   // start): every other sub-schema holding it is to be looked at, in this
   // round when it comes after forras, in the next otherwise.
@@ -93,6 +96,8 @@ class levezeto {
   bool teljes_ = false;               // the engine holds all of that closure
   std::vector<std::uint32_t> elert_;  // the names it holds, in the order they came
   std::vector<std::uint32_t> eredmeny_;
+  // Whole closures of single names, each shared by the names that have it.
+  kozos_lezartak kozos_;
 };
 
 }  // namespace megorzes
