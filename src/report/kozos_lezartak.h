@@ -59,9 +59,9 @@ class kozos_lezartak {
   void megosztja(std::uint32_t q, std::uint32_t k);
 
   const bemenet& b_;
-  id_listak bal_;                    // each dependency's distinct left names
-  id_listak bal_nev_;                // for each name, the dependencies naming it on the left
-  std::vector<std::uint32_t> ures_;  // dependencies with an empty left side
+  id_listak bal_;                                     // each dependency's distinct left names
+  id_listak bal_nev_;                                 // for each name, the dependencies naming it on the left
+  std::vector<std::uint32_t> ures_;                   // dependencies with an empty left side
   std::vector<std::uint32_t> osztaly_;                // for each name, its closure in lezartak_, or kNincs
   std::vector<std::vector<std::uint32_t>> lezartak_;  // the closures known, ascending
   std::size_t keret_;
@@ -70,7 +70,7 @@ class kozos_lezartak {
   // One walk's state.
   std::uint32_t s_ = kNincs;
   belyegzett_halmaz benne_;
-  lusta_szamlalok hianyzo_;         // for each dependency, its left names not yet reached
+  lusta_szamlalok hianyzo_;           // for each dependency, its left names not yet reached
   std::vector<std::uint32_t> szulo_;  // for each name reached, a name it lies below (s for s)
   std::vector<std::uint32_t> mely_;   // and the number of steps from s
   std::vector<std::uint32_t> sor_;    // the names reached, in order

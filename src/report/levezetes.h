@@ -13,10 +13,15 @@
 // on from where it stopped for the next sub-schema that meets Z in the same
 // names, and is remembered by sub-schema and Z ∩ Ri for the later
 // derivations of the report (the shapes where every derivation walks the
-// same chain), within a memory budget of a few times the input. Where a
-// one-step derivation needs a closure that walks the whole input (a ring of
-// two-name left sides), that walk is the cost: it is not shared between
-// derivations.
+// same chain), within a memory budget of a few times the input. A closure
+// of one name, or of names that all lie in one name's closure, is read from
+// the whole closures of single names (kozos_lezartak), each walked once and
+// shared by every name found to have the same one, within a second budget
+// of the same size: on a ring of two-name left sides, where every one-step
+// derivation needs a closure that walks the whole ring, one walk serves all
+// of them, and a closure costs the smaller of Ri and the closure read, each
+// name looked up in the other by halving. Only when that budget is spent
+// does such a derivation walk the ring again.
 #ifndef MEGORZES_REPORT_LEVEZETES_H_
 #define MEGORZES_REPORT_LEVEZETES_H_
 
