@@ -51,7 +51,7 @@ std::uint32_t kozos_lezartak::kozos_os(std::uint32_t u, std::uint32_t v, std::si
 }
 
 void kozos_lezartak::tuzel(std::uint32_t d) {
-  // Every left name lies below p, so the right side lies in {p}+.
+  // Every left name descends from p, so the right side lies in {p}+.
   const id_szelet bal = bal_[d];
   std::uint32_t p = bal.empty() ? s_ : *bal.begin();
   std::size_t maszas = kMaszas * bal.size();

@@ -1,15 +1,16 @@
 // The closures of single names, each kept once for all the names that have
-// it. A walk from a name s records for every name c it reaches a parent p
-// with c in {p}+: a name that all of the left side of the dependency that
-// added c lies below (the nearest such found by climbing a few steps from
-// each left name, else s). When a dependency whose left side is whole lies
-// below some name p and names s on its right, s is in {p}+; then every name
-// q on the way from s down to p has s in {q}+ and q in {s}+, so {q}+ = {s}+,
-// and q shares the closure of s without a walk of its own. A walk that
-// reaches a name whose closure is known and holds s stops there: {s}+ is
-// that closure, and again every name on the way down to it shares it. A
-// ring of dependencies whose left sides each need two names thus costs one
-// walk, where walking from each of its names would cost a walk each.
+// it. A walk from a name s gives every name c it reaches a parent p with c
+// in {p}+: a name that every name of the left side of the dependency that
+// added c descends from (found by climbing a few steps from each left name
+// towards s, else s itself), so that c lies in the closure of each of its
+// ancestors. When a dependency whose left side all descends from some p
+// names s on its right, s is in {p}+; then every name q on the path from s
+// to p has s in {q}+ and q in {s}+, so {q}+ = {s}+, and q shares the
+// closure of s without a walk of its own. A walk that reaches a name whose
+// closure is known and holds s stops there: {s}+ is that closure, and again
+// every name on the path to it shares it. A ring of dependencies whose left
+// sides each need two names thus costs one walk, where walking from each of
+// its names would cost a walk each.
 //
 // Cost: built in time and memory linear in the dependencies. A walk costs
 // the names it reaches, the left sides naming them, the dependencies it
@@ -41,7 +42,7 @@ class kozos_lezartak {
     return osztaly_[a] == kNincs ? nullptr : &lezartak_[osztaly_[a]];
   }
   // {a}+, ascending, walked for when not yet known; null when the budget
-  // does not allow the walk.
+  // does not allow the walk. What either gives is valid until the next walk.
   const std::vector<std::uint32_t>* lezart(std::uint32_t a);
 
  private:
@@ -52,8 +53,8 @@ class kozos_lezartak {
 
   void eler(std::uint32_t c, std::uint32_t szulo);
   void tuzel(std::uint32_t d);
-  // A name below both u and v (each of them in the walk), s when none is
-  // found within the climbs left in maszas.
+  // A name that both u and v (each of them in the walk) descend from, s
+  // when none is found within the climbs left in maszas.
   std::uint32_t kozos_os(std::uint32_t u, std::uint32_t v, std::size_t& maszas) const;
   // Every name from q up to the start of the walk shares closure k.
   void megosztja(std::uint32_t q, std::uint32_t k);
@@ -71,7 +72,7 @@ class kozos_lezartak {
   std::uint32_t s_ = kNincs;
   belyegzett_halmaz benne_;
   lusta_szamlalok hianyzo_;           // for each dependency, its left names not yet reached
-  std::vector<std::uint32_t> szulo_;  // for each name reached, a name it lies below (s for s)
+  std::vector<std::uint32_t> szulo_;  // for each name reached, its parent (s for s)
   std::vector<std::uint32_t> mely_;   // and the number of steps from s
   std::vector<std::uint32_t> sor_;    // the names reached, in order
   std::vector<std::uint32_t> zaro_;   // names p found with s in {p}+
