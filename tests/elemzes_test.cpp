@@ -21,6 +21,7 @@
 #include "report/beolvasas.h"
 #include "report/fugg_elemzo.h"
 #include "report/jelentes.h"
+#include "report/kozos_lezartak.h"
 #include "report/levezetes.h"
 #include "support/nevlista.h"
 #include "support/veletlen.h"
@@ -257,6 +258,46 @@ TEST(Elemzes, DerivationsAreTheTextbookRounds) {
   }
   // Most inputs preserve something: the comparison ran on thousands.
   EXPECT_GT(levezetett, 3000u);
+}
+
+// A single name's closure, walked for or shared with another name, is the
+// textbook closure of that name, whatever the budget; a budget spent in the
+// middle of a walk leaves nothing wrong behind, and an ample one finds
+// every closure.
+TEST(Elemzes, SharedClosuresOfSingleNamesAreTheTextbookOnes) {
+  teszt::veletlen v(7);
+  for (int i = 0; i < 2000 && !::testing::Test::HasFailure(); ++i) {
+    const feladat f = i % 2 == 0 ? veletlen_feladat(v) : hosszu_feladat(v);
+    bemenet_epito epito;
+    for (const nevsor& r : f.reszek) epito.dekomp_lista(r);
+    for (const fuggoseg& d : f.F) epito.fugg_lista(d.bal, d.jobb);
+    const bemenet b = epito.kesz();
+    const auto nevek = [&](const std::vector<std::uint32_t>& ids) {
+      EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+      halmaz h;
+      for (const std::uint32_t a : ids) h.insert(std::string(b.nevek.nev(a)));
+      return h;
+    };
+    for (const std::size_t keret : {std::size_t{0}, std::size_t{4}, std::size_t{20}, std::size_t{1} << 20}) {
+      kozos_lezartak k(b, keret);
+      std::vector<std::uint32_t> sorrend(b.nevek.size());
+      for (std::uint32_t a = 0; a < sorrend.size(); ++a) sorrend[a] = a;
+      v.kever(sorrend);
+      for (const std::uint32_t a : sorrend) {
+        const std::vector<std::uint32_t>* l = k.lezart(a);
+        EXPECT_TRUE(l != nullptr || keret < 1000) << f.bajtok();
+        if (l == nullptr) continue;
+        EXPECT_EQ(nevek(*l), teszt::lezaras({std::string(b.nevek.nev(a))}, f.F))
+            << f.bajtok() << "budget " << keret << ", name " << b.nevek.nev(a);
+      }
+      for (std::uint32_t a = 0; a < b.nevek.size(); ++a) {
+        if (const std::vector<std::uint32_t>* l = k.ismert(a)) {
+          EXPECT_EQ(nevek(*l), teszt::lezaras({std::string(b.nevek.nev(a))}, f.F))
+              << f.bajtok() << "budget " << keret;
+        }
+      }
+    }
+  }
 }
 
 TEST(Elemzes, OneDependencyAtATimeAsInTheWholeReport) {

@@ -23,7 +23,12 @@ std::size_t levezeto::kulcs_hash::operator()(const std::vector<std::uint32_t>& k
 }
 
 levezeto::levezeto(const bemenet& b)
-    : b_(b), l_(b), z_(b.nevek.size()), y_(b.nevek.size()), metszet_(b.dekompok.size()) {
+    : b_(b),
+      l_(b),
+      z_(b.nevek.size()),
+      y_(b.nevek.size()),
+      metszet_(b.dekompok.size()),
+      kozos_(b, kKeretSzorzo * (b.dekompok.osszes() + b.fuggosegek.osszes() + b.nevek.size()) + kAlap) {
   const std::size_t n = b.nevek.size();
   std::vector<std::uint32_t> v;
   for (std::size_t i = 0; i < b.dekompok.size(); ++i) {
@@ -101,6 +106,39 @@ const std::vector<std::uint32_t>& levezeto::resz_lezart(std::uint32_t i,
   kulcs.insert(kulcs.end(), m.begin(), m.end());
   const auto talalt = tar_.find(kulcs);
   if (talalt != tar_.end()) return talalt->second;
+  const id_szelet r = reszek_[i];
+
+  // The closure of one name of m that holds all of m is the closure of m;
+  // a single name's closure is walked for once and shared with every name
+  // that has the same one (a ring walked from each of its names would cost
+  // a walk each).
+  const std::vector<std::uint32_t>* kozos = nullptr;
+  for (const std::uint32_t a : m) {
+    if ((kozos = kozos_.ismert(a)) != nullptr) break;
+  }
+  if (kozos != nullptr) {
+    for (const std::uint32_t a : m) {
+      if (!std::binary_search(kozos->begin(), kozos->end(), a)) {
+        kozos = nullptr;
+        break;
+      }
+    }
+  }
+  if (kozos == nullptr && m.size() == 1) kozos = kozos_.lezart(m.front());
+  if (kozos != nullptr) {
+    // The smaller of the two sorted lists is looked up in the other.
+    eredmeny_.clear();
+    if (kozos->size() < r.size()) {
+      for (const std::uint32_t a : *kozos) {
+        if (std::binary_search(r.begin(), r.end(), a)) eredmeny_.push_back(a);
+      }
+    } else {
+      for (const std::uint32_t a : r) {
+        if (std::binary_search(kozos->begin(), kozos->end(), a)) eredmeny_.push_back(a);
+      }
+    }
+    return megjegyez(std::move(kulcs));
+  }
 
   // Consecutive sub-schemas often meet Z in the same names: the engine then
   // still holds that closure, or as much of it as was needed.
@@ -118,7 +156,6 @@ const std::vector<std::uint32_t>& levezeto::resz_lezart(std::uint32_t i,
   }
   // The closure goes on only until it holds every name of Ri: what lies
   // outside Ri is not asked for.
-  const id_szelet r = reszek_[i];
   std::size_t benne = 0;
   if (elert_.size() < r.size()) {
     for (const std::uint32_t a : elert_) benne += std::binary_search(r.begin(), r.end(), a) ? 1 : 0;
@@ -146,6 +183,10 @@ const std::vector<std::uint32_t>& levezeto::resz_lezart(std::uint32_t i,
       if (l_.benne(a)) eredmeny_.push_back(a);
     }
   }
+  return megjegyez(std::move(kulcs));
+}
+
+const std::vector<std::uint32_t>& levezeto::megjegyez(std::vector<std::uint32_t> kulcs) {
   const std::size_t ar = kulcs.size() + eredmeny_.size() + kBejegyzes;
   if (tar_meret_ + ar > tar_keret_) return eredmeny_;
   tar_meret_ += ar;

@@ -13,10 +13,15 @@
 // on from where it stopped for the next sub-schema that meets Z in the same
 // names, and is remembered by sub-schema and Z ∩ Ri for the later
 // derivations of the report (the shapes where every derivation walks the
-// same chain), within a memory budget of a few times the input. Where a
-// one-step derivation needs a closure that walks the whole input (a ring of
-// two-name left sides), that walk is the cost: it is not shared between
-// derivations.
+// same chain), within a memory budget of a few times the input. A closure
+// of one name, or of names that all lie in one name's closure, is read from
+// the whole closures of single names (kozos_lezartak), each walked once and
+// shared by every name found to have the same one, within a second budget
+// of the same size: on a ring of two-name left sides, where every one-step
+// derivation needs a closure that walks the whole ring, one walk serves all
+// of them, and a closure costs the smaller of Ri and the closure read, each
+// name looked up in the other by halving. Only when that budget is spent
+// does such a derivation walk the ring again.
 #ifndef MEGORZES_REPORT_LEVEZETES_H_
 #define MEGORZES_REPORT_LEVEZETES_H_
 
@@ -28,6 +33,7 @@
 #include "compact/bemenet.h"
 #include "engine/belyegzett_halmaz.h"
 #include "engine/lezaro.h"
+#include "report/kozos_lezartak.h"
 
 namespace megorzes {
 
@@ -54,6 +60,8 @@ class levezeto {
  private:
   // (m)+ ∩ resz i, ascending; m ascending.
   const std::vector<std::uint32_t>& resz_lezart(std::uint32_t i, const std::vector<std::uint32_t>& m);
+  // eredmeny_, kept under kulcs (the sub-schema, then m) within the budget.
+  const std::vector<std::uint32_t>& megjegyez(std::vector<std::uint32_t> kulcs);
   // Name a joins Z while sub-schema forras is being closed (kNincs at the
   // start): every other sub-schema holding it is to be looked at, in this
   // round when it comes after forras, in the next otherwise.
@@ -93,6 +101,8 @@ class levezeto {
   bool teljes_ = false;               // the engine holds all of that closure
   std::vector<std::uint32_t> elert_;  // the names it holds, in the order they came
   std::vector<std::uint32_t> eredmeny_;
+  // Whole closures of single names, each shared by the names that have it.
+  kozos_lezartak kozos_;
 };
 
 }  // namespace megorzes
