@@ -50,6 +50,7 @@ declare -A vart=(
   [kozpont_ures]=$pozitiv
   [kozos_farok]=$pozitiv
   [veletlen]=$pozitiv
+  [kuszob_alatt]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
