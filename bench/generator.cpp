@@ -671,8 +671,9 @@ std::string csalik(int fok) {
 // (by size, then by their names), so that no two lines are equal.
 // Preserving: a20 follows from a0 down the chain, the names of T on the way,
 // and every other dependency lies in one sub-schema. Each tested fixpoint
-// stops at a20 with at most 44 attributes, so none is recorded, and the next
-// line, whose left side holds a0 too, walks the chain again. Every vj
+// stops at a20 with 42 attributes (the chain's and r), so none is
+// recorded, and the next line, whose left side holds a0 too, walks the
+// chain again. Every vj
 // follows from a0 (through r, and through a20 and q), so the closure of the
 // left side rules out no bait, while closing {ai,vj} from ai yields nothing,
 // since vj needs r: every fixpoint closes all n baits, n x n closings in
@@ -698,7 +699,8 @@ std::string kuszob_alatt(int fok) {
     }
   }
   auto diszjunkt = [](const lista& s, const lista& t) {
-    return std::none_of(s.begin(), s.end(), [&t](std::uint32_t a) { return std::find(t.begin(), t.end(), a) != t.end(); });
+    return std::none_of(s.begin(), s.end(),
+                        [&t](std::uint32_t a) { return std::find(t.begin(), t.end(), a) != t.end(); });
   };
   std::uint32_t sorok = 0;
   for (std::size_t s = 0; s < halmazok.size() && sorok < n; ++s) {

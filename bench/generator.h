@@ -28,7 +28,7 @@ enum class csalad {
   kozpont_ures,  // kozpont with one line without an arrow (an empty dependency)
   kozos_farok,   // many tested left sides whose fixpoints all run down one chain
   veletlen,      // random: dependencies inside sub-schemas, and random left sides with right sides they reach
-  kuszob_alatt,  // one left side on many lines, its fixpoint too small to be recorded, waking many sub-schemas
+  kuszob_alatt,  // one left side on many lines, its fixpoint too small to record, waking many sub-schemas
   csalik,        // many left sides sharing a start, each fixpoint waking every one of many sub-schemas
 };
 

@@ -51,6 +51,7 @@ declare -A vart=(
   [kozos_farok]=$pozitiv
   [veletlen]=$pozitiv
   [kuszob_alatt]=$pozitiv
+  [csalik]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
