@@ -586,6 +586,149 @@ std::string kozos_farok(int fok) {
   return ki;
 }
 
+// The chain of csalik and kuszob_alatt: for i = 0 .. 19 the sub-schemas
+// {ai,bi} and {ai,a(i+1)} and the dependencies ai->bi and ai,bi->a(i+1).
+// a(i+1) follows from ai only through the projection ai->a(i+1) of
+// {ai,a(i+1)}, which no dependency states, so a fixpoint from a0 takes the
+// chain one closing at a time and holds 41 attributes at a20: fewer than
+// the 64 from which the engine records a fixpoint for the later ones.
+constexpr std::uint32_t kCsaliLanc = 20;
+
+void csali_lanc_reszek(std::string& ki) {
+  for (std::uint32_t i = 0; i < kCsaliLanc; ++i) {
+    ket_nev_sor(ki, 'a', i, ",", 'b', i);
+    ket_nev_sor(ki, 'a', i, ",", 'a', i + 1);
+  }
+}
+
+void csali_lanc_fuggosegek(std::string& ki) {
+  for (std::uint32_t i = 0; i < kCsaliLanc; ++i) {
+    ket_nev_sor(ki, 'a', i, "->", 'b', i);
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    ket_nev_sor(ki, 'b', i, "->", 'a', i + 1);
+  }
+}
+
+// "v1,...,vn" and the line end.
+void v_nevek_sor(std::string& ki, std::uint32_t n) {
+  for (std::uint32_t j = 1; j <= n; ++j) {
+    if (j > 1) ki.push_back(',');
+    nev_ir(ki, 'v', j);
+  }
+  ki.push_back('\n');
+}
+
+// n = 300 * 2^fok; many left sides that share a start, and every fixpoint
+// wakes n sub-schemas that add nothing. The chain above; n baits {ai,vj}
+// (i = j mod 20) for j = 1 .. n; for k = 1 .. n the sub-schema {a20,pk,q}
+// with a20,pk->q; and {q,v1,...,vn} with q->v1,...,vn. Tested first:
+// a0,pk->a20 for every k. Preserving: a20 follows from a0 down the chain,
+// and every other dependency lies in one sub-schema. No tested left side
+// lies in another's fixpoint (pk only in its own), so nothing one fixpoint
+// records, at any size, shortens another. Every vj follows from the left
+// side (a20 and pk yield q, which yields vj), so the closure of the left
+// side rules out no bait, while closing {ai,vj} from ai yields nothing,
+// since vj needs pk: every fixpoint closes all n baits, n x n closings in
+// all.
+std::string csalik(int fok) {
+  const std::uint32_t n = 300u << fok;
+  std::string ki;
+  csali_lanc_reszek(ki);
+  for (std::uint32_t j = 1; j <= n; ++j) ket_nev_sor(ki, 'a', j % kCsaliLanc, ",", 'v', j);
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    nev_ir(ki, 'a', kCsaliLanc);
+    ki.push_back(',');
+    nev_ir(ki, 'p', k);
+    ki += ",q\n";
+  }
+  ki += "q,";
+  v_nevek_sor(ki, n);
+  ki.push_back('\n');
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    ki += "a0,";
+    ket_nev_sor(ki, 'p', k, "->", 'a', kCsaliLanc);
+  }
+  csali_lanc_fuggosegek(ki);
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    nev_ir(ki, 'a', kCsaliLanc);
+    ki.push_back(',');
+    nev_ir(ki, 'p', k);
+    ki += "->q\n";
+  }
+  ki += "q->";
+  v_nevek_sor(ki, n);
+  return ki;
+}
+
+// n = 400 * 2^fok; one left side on many lines, its fixpoint too small to
+// be recorded, so that every line walks it again and wakes n sub-schemas
+// that add nothing (the shape the search for slow inputs converges on). The
+// chain above; n baits {ai,vj} (i = 1 + j mod 19: not a0) for j = 1 .. n;
+// the sub-schemas {a0,r}, {a20,q} and {q,r,v1,...,vn} with a0->r, a20->q
+// and q,r->v1,...,vn. Tested first: n lines a0,S->a20,T, for S and T
+// disjoint sets of at most three names b0 .. b19, taken in a fixed order
+// (by size, then by their names), so that no two lines are equal.
+// Preserving: a20 follows from a0 down the chain, the names of T on the way,
+// and every other dependency lies in one sub-schema. Each tested fixpoint
+// stops at a20 with 42 attributes (the chain's and r), so none is
+// recorded, and the next line, whose left side holds a0 too, walks the
+// chain again. Every vj
+// follows from a0 (through r, and through a20 and q), so the closure of the
+// left side rules out no bait, while closing {ai,vj} from ai yields nothing,
+// since vj needs r: every fixpoint closes all n baits, n x n closings in
+// all. A fixpoint recorded at any size would answer every later line.
+std::string kuszob_alatt(int fok) {
+  const std::uint32_t n = 400u << fok;
+  std::string ki;
+  csali_lanc_reszek(ki);
+  for (std::uint32_t j = 1; j <= n; ++j) ket_nev_sor(ki, 'a', 1 + j % (kCsaliLanc - 1), ",", 'v', j);
+  ki += "a0,r\n";
+  nev_ir(ki, 'a', kCsaliLanc);
+  ki += ",q\nq,r,";
+  v_nevek_sor(ki, n);
+  ki.push_back('\n');
+  std::vector<lista> halmazok{{}};  // the sets of at most three b names, in order
+  for (std::uint32_t a = 0; a < kCsaliLanc; ++a) halmazok.push_back({a});
+  for (std::uint32_t a = 0; a < kCsaliLanc; ++a) {
+    for (std::uint32_t b = a + 1; b < kCsaliLanc; ++b) halmazok.push_back({a, b});
+  }
+  for (std::uint32_t a = 0; a < kCsaliLanc; ++a) {
+    for (std::uint32_t b = a + 1; b < kCsaliLanc; ++b) {
+      for (std::uint32_t c = b + 1; c < kCsaliLanc; ++c) halmazok.push_back({a, b, c});
+    }
+  }
+  auto diszjunkt = [](const lista& s, const lista& t) {
+    return std::none_of(s.begin(), s.end(),
+                        [&t](std::uint32_t a) { return std::find(t.begin(), t.end(), a) != t.end(); });
+  };
+  std::uint32_t sorok = 0;
+  for (std::size_t s = 0; s < halmazok.size() && sorok < n; ++s) {
+    for (std::size_t t = 0; t < halmazok.size() && sorok < n; ++t) {
+      if (!diszjunkt(halmazok[s], halmazok[t])) continue;
+      ki += "a0";
+      for (std::uint32_t b : halmazok[s]) {
+        ki.push_back(',');
+        nev_ir(ki, 'b', b);
+      }
+      ki += "->";
+      nev_ir(ki, 'a', kCsaliLanc);
+      for (std::uint32_t b : halmazok[t]) {
+        ki.push_back(',');
+        nev_ir(ki, 'b', b);
+      }
+      ki.push_back('\n');
+      ++sorok;
+    }
+  }
+  csali_lanc_fuggosegek(ki);
+  ki += "a0->r\n";
+  nev_ir(ki, 'a', kCsaliLanc);
+  ki += "->q\nq,r->";
+  v_nevek_sor(ki, n);
+  return ki;
+}
+
 // n = 125 * 2^fok names; n / 20 sub-schemas of 40 names each drawn at random
 // (a name may be in none); 10n dependencies, every one preserved: half lie
 // inside one random sub-schema (1 to 3 names on the left, 1 or 2 on the
@@ -675,6 +818,10 @@ std::string_view csalad_nev(csalad c) {
       return "kozos_farok";
     case csalad::veletlen:
       return "veletlen";
+    case csalad::kuszob_alatt:
+      return "kuszob_alatt";
+    case csalad::csalik:
+      return "csalik";
   }
   return "";
 }
@@ -717,6 +864,9 @@ int letra_hossz(csalad c) {
       return 6;
     case csalad::veletlen:
       return 7;
+    case csalad::kuszob_alatt:
+    case csalad::csalik:
+      return 6;
   }
   return 0;
 }
@@ -757,6 +907,10 @@ std::string meret_leiras(csalad c, int fok) {
     case csalad::veletlen:
       return "n=" + std::to_string(125 * u) + " r=" + std::to_string(125 * u / 20) +
              " f=" + std::to_string(1250 * u);
+    case csalad::kuszob_alatt:
+      return "n=" + std::to_string(400 * u);
+    case csalad::csalik:
+      return "n=" + std::to_string(300 * u);
   }
   return "";
 }
@@ -801,6 +955,10 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return kozos_farok(fok);
     case csalad::veletlen:
       return veletlen(fok, mag);
+    case csalad::kuszob_alatt:
+      return kuszob_alatt(fok);
+    case csalad::csalik:
+      return csalik(fok);
   }
   return "";
 }
@@ -822,6 +980,8 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::kozpont_ures:
     case csalad::kozos_farok:
     case csalad::veletlen:
+    case csalad::kuszob_alatt:
+    case csalad::csalik:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

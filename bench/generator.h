@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in sixteen families, each on a ladder of
+// Seeded inputs for the benchmark, in eighteen families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -28,9 +28,11 @@ enum class csalad {
   kozpont_ures,  // kozpont with one line without an arrow (an empty dependency)
   kozos_farok,   // many tested left sides whose fixpoints all run down one chain
   veletlen,      // random: dependencies inside sub-schemas, and random left sides with right sides they reach
+  kuszob_alatt,  // one left side on many lines, its fixpoint too small to record, waking many sub-schemas
+  csalik,        // many left sides sharing a start, each fixpoint waking every one of many sub-schemas
 };
 
-inline constexpr int kCsaladSzam = 16;
+inline constexpr int kCsaladSzam = 18;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.

@@ -50,6 +50,8 @@ declare -A vart=(
   [kozpont_ures]=$pozitiv
   [kozos_farok]=$pozitiv
   [veletlen]=$pozitiv
+  [kuszob_alatt]=$pozitiv
+  [csalik]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
