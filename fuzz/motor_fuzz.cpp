@@ -92,6 +92,7 @@ hangolas hangolast_valaszt(bajtok& b) {
   h.kicsik_elott = b.alatt(2);
   h.figyelesi_hatar = mezo(b, alap.figyelesi_hatar);
   h.figyeles_koltseg = b.alatt(2);
+  h.kotegek = b.alatt(3);
   return h;
 }
 

@@ -53,9 +53,11 @@ inline hangolas szuk_hangolas() {
 
 // Every shortcut as eager as it goes: every fixpoint learned and every
 // closing remembered without a budget, the closure of X from the first
-// closing on, every attribute watched whatever the cost.
+// closing on, every attribute watched whatever the cost, every question
+// batched ahead.
 inline hangolas moho_hangolas() {
   hangolas h;
+  h.kotegek = 2;
   h.elozetes = 1000;
   h.tanulasi_kuszob = 1;
   h.lezarasok_x_elott = 1;
@@ -71,9 +73,10 @@ inline hangolas moho_hangolas() {
 enum class kerdesek { valasz, valasz_es_fixpont, fixpont_es_valasz };
 
 // The engine under h asks, for each d of sorrend, megorzi(d) (and, as k
-// says, fixpont(d) before or after it); each answer is compared with vart[d]
-// (the textbook's) and each fixpoint with the textbook's. Returns one line
-// per difference, each starting with leiras.
+// says, fixpont(d) before or after it), letting the engine decide ahead in
+// batches as the verdict does; each answer is compared with vart[d] (the
+// textbook's) and each fixpoint with the textbook's. Returns one line per
+// difference, each starting with leiras.
 template <std::size_t N>
 std::vector<std::string> elteresek(const bemenet& b, tankonyvi<N>& tk, const std::vector<bool>& vart,
                                    const hangolas& h, const std::vector<std::size_t>& sorrend, kerdesek k,
@@ -84,7 +87,11 @@ std::vector<std::string> elteresek(const bemenet& b, tankonyvi<N>& tk, const std
     if (nevei(b, v.fixpont(d)) != tk.fixpont_nevei(d))
       ki.push_back(leiras + ": the fixpoint of dependency " + std::to_string(d) + " differs");
   };
-  for (const std::size_t d : sorrend) {
+  const std::vector<std::uint32_t> sor(sorrend.begin(), sorrend.end());
+  std::size_t elore_eddig = 0;  // the questions before this one the engine may have decided ahead
+  for (std::size_t i = 0; i < sor.size(); ++i) {
+    const std::size_t d = sor[i];
+    if (i >= elore_eddig) elore_eddig = i + std::max<std::size_t>(1, v.elore(&sor[i], sor.size() - i));
     if (k == kerdesek::fixpont_es_valasz) fixpontot(d);
     if (v.megorzi(d) != vart[d]) {
       ki.push_back(leiras + ": dependency " + std::to_string(d) + " should be " +
