@@ -1,8 +1,9 @@
 // The verdict on a compact input: does the decomposition preserve every
 // dependency? For each X->Y, Z grows from X by Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri) over
 // the sub-schemas Ri until nothing changes; X->Y is preserved when Y ⊆ Z.
-// Cost: that of megorzes_vizsgalo asked about every dependency once (see
-// there, and why the test is superlinear in the worst case).
+// Cost: that of megorzes_vizsgalo asked about every dependency once, letting
+// it decide some ahead in batches (see there, and why the test is
+// superlinear in the worst case).
 #ifndef MEGORZES_ENGINE_FUGGOSEGORZO_H_
 #define MEGORZES_ENGINE_FUGGOSEGORZO_H_
 

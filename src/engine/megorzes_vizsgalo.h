@@ -5,13 +5,16 @@
 // Cost: built in time and memory linear in the input (the closure engines
 // only when a first fixpoint needs them); each question costs reading its
 // dependency plus, when no quick answer, learned set or equal line decides
-// it, its fixpoint (fixpont_kereso). The test itself is superlinear in the
-// worst case: each dependency that needs a fixpoint may walk up to the whole
-// input, so all of them together up to dependencies x input. The shape
-// that shows it: many tested left sides whose fixpoints all walk one shared
-// chain and learn nothing from one another (the benchmark's kozos_farok,
-// about 3x per doubling); every shortcut only removes repeated walks, and its
-// memory is capped at 1 MiB plus 4 bytes per id of the input.
+// it, its fixpoint (fixpont_kereso); a batch (elore) costs at most what the
+// questions it answers would cost on average, and all batches together a
+// part of the input plus as much as the fixpoints. The test itself is
+// superlinear in the worst case: each dependency that needs a fixpoint may
+// walk up to the whole input, so all of them together up to dependencies x
+// input. The shapes that show it: many tested left sides whose fixpoints all
+// reach the same sub-schemas that add nothing (the benchmark's csalik, about
+// 4x per doubling); many whose fixpoints walk one shared chain (kozos_farok)
+// cost a 64th of that in batches. Every shortcut only removes repeated
+// walks, and its memory is capped at 1 MiB plus 4 bytes per id of the input.
 #ifndef MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 #define MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 
