@@ -11,7 +11,10 @@
 // that shows it: many tested left sides whose fixpoints all walk one shared
 // chain and learn nothing from one another (the benchmark's kozos_farok,
 // about 3x per doubling); every shortcut only removes repeated walks, and its
-// memory is capped at 1 MiB plus 4 bytes per id of the input.
+// memory is capped at 1 MiB plus 4 bytes per id of the input. A fixpoint is
+// recorded as a learned set when it is large or cost at least 16 times its
+// size plus the threshold (two reads of the step counter each): storing it
+// then costs at most a sixteenth of what the fixpoint cost.
 #ifndef MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 #define MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 
