@@ -27,8 +27,9 @@ struct hangolas {
   // the fixpoints. 0: off, every dependency gets its fixpoint.
   std::size_t elozetes = 8;
   // Learned sets: a fixpoint that reaches at least this many attributes is
-  // recorded for the later ones: smaller ones are cheaper to walk again than
-  // to store. 0: nothing is learned.
+  // recorded for the later ones, and so is a smaller one whose steps were
+  // many times its size plus this (megorzes_vizsgalo): other small ones are
+  // cheaper to walk again than to store. 0: nothing is learned.
   std::size_t tanulasi_kuszob = 64;
   // Bytes of learned sets at most (0: nothing is learned).
   std::size_t tanult_keret = kBemenethez;

@@ -24,6 +24,10 @@ constexpr std::uint64_t kEpitesSzorzo = 16;
 // Bits a name must gain at a time, on average, for a batch to pay (half the
 // batch, in a smaller one).
 constexpr std::uint64_t kMegosztas = 8;
+// A fixpoint smaller than the learning threshold is recorded when its steps
+// reach this many times its size plus the threshold: storing and indexing it
+// costs about its size, and a set that size would be recorded anyway.
+constexpr std::uint64_t kDragaSzorzo = 16;
 
 std::size_t keret(const bemenet& b, std::size_t megadott) {
   if (megadott != hangolas::kBemenethez) return megadott;
@@ -135,7 +139,8 @@ std::size_t megorzes_vizsgalo::elore(const std::uint32_t* fuggk, std::size_t db)
     // reads: on an input whose questions are cheap it is never built.
     if (epites_meret_ == 0) {
       epites_meret_ = b_.nevek.size() + 1;
-      for (const std::uint32_t d : elozetes_.belso_fuggosegek) epites_meret_ += b_.bal(d).size() + b_.jobb(d).size();
+      for (const std::uint32_t d : elozetes_.belso_fuggosegek)
+        epites_meret_ += b_.bal(d).size() + b_.jobb(d).size();
     }
     if (!mindig && fixpont_lepes < kEpitesSzorzo * epites_meret_) return 0;
     koteg_ = std::make_unique<kotegelt_lezaro>(b_, elozetes_.belso_fuggosegek);
@@ -182,7 +187,8 @@ std::size_t megorzes_vizsgalo::elore(const std::uint32_t* fuggk, std::size_t db)
   const std::uint64_t esemeny = koteg_->esemenyek() - esemeny_elotte;
   const std::uint64_t bit = koteg_->bit_esemenyek() - bit_elotte;
   const std::uint64_t megosztas = std::min<std::uint64_t>(kMegosztas, std::max<std::size_t>(1, tagok / 2));
-  const bool megerte = 2 * db_eldolt >= tagok && 2 * lepes <= db_eldolt * atlag_ && bit >= megosztas * esemeny;
+  const bool megerte =
+      2 * db_eldolt >= tagok && 2 * lepes <= db_eldolt * atlag_ && bit >= megosztas * esemeny;
   if (megerte) {
     koteg_meret_ = std::min(2 * koteg_meret_, kotegelt_lezaro::kKoteg);
     szunet_ = 1;
@@ -242,6 +248,7 @@ bool megorzes_vizsgalo::fixponttal() {
   }
   if (fixpont_hatra_ > 0) --fixpont_hatra_;
   bool teljes = false;
+  const std::uint64_t elotte = tanulasi_kuszob_ == 0 ? 0 : kereso_.munkaja().osszes();
   const bool megorzott = kereso_.futtat(x_, &y_, teljes);
   const std::uint32_t dontott = kereso_.dontott_tanult();
   if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
@@ -250,8 +257,14 @@ bool megorzes_vizsgalo::fixponttal() {
     tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
-  // Recorded only when it is large, and when a later fixpoint may use it.
-  if (tanulasi_kuszob_ == 0 || kereso_.z().size() < tanulasi_kuszob_ || fixpont_hatra_ == 0) return megorzott;
+  // Recorded only when a later fixpoint may use it, and when it is large or
+  // cost much more than storing it: a small Z that took many steps (a walk
+  // through many sub-schemas that add nothing) is cheap to keep and dear to
+  // walk again.
+  if (tanulasi_kuszob_ == 0 || fixpont_hatra_ == 0) return megorzott;
+  const std::size_t z = kereso_.z().size();
+  if (z < tanulasi_kuszob_ && kereso_.munkaja().osszes() - elotte < kDragaSzorzo * (z + tanulasi_kuszob_))
+    return megorzott;
   // A fixpoint stopped on the way is recorded as it stands: finishing its
   // closure under the one-sub-schema dependencies first cost more than the
   // larger set saved later.
@@ -269,7 +282,9 @@ std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
   return z;
 }
 
-std::uint64_t megorzes_vizsgalo::fixpont_lepesek() const { return kereso_.munkaja().osszes() + tanult_.munka(); }
+std::uint64_t megorzes_vizsgalo::fixpont_lepesek() const {
+  return kereso_.munkaja().osszes() + tanult_.munka();
+}
 
 munka megorzes_vizsgalo::munkaja() const {
   munka m = kereso_.munkaja();

@@ -15,6 +15,9 @@
 // 4x per doubling); many whose fixpoints walk one shared chain (kozos_farok)
 // cost a 64th of that in batches. Every shortcut only removes repeated
 // walks, and its memory is capped at 1 MiB plus 4 bytes per id of the input.
+// A fixpoint is recorded as a learned set when it is large or cost at least
+// 16 times its size plus the threshold (two reads of the step counter each):
+// storing it then costs at most a sixteenth of what the fixpoint cost.
 #ifndef MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 #define MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 
