@@ -4,6 +4,17 @@ namespace megorzes {
 
 ebresztes::ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, const hangolas& h)
     : ix_(&ix), ebreszto_(b, ix, h.figyelesi_hatar, h.figyeles_koltseg != 0, l.semmibol) {
+  egy_bal_.assign(ix.szam(), kNincs);
+  halott_.assign(ix.szam(), 0);
+  for (std::uint32_t r = 0; r < ix.szam(); ++r) {
+    std::size_t db = 0;
+    for (std::uint32_t a : ix.resz(r)) {
+      if (!ebreszto_.bal_oldalon(a)) continue;
+      egy_bal_[r] = a;
+      ++db;
+    }
+    if (db != 1) egy_bal_[r] = kNincs;
+  }
   if (!ebreszto_.van_gyakori()) return;
   // The lists of closed sub-schemas serve only names that many sub-schemas
   // hold: without one they cost no memory.
@@ -31,10 +42,13 @@ void ebresztes::gyakori_belep(std::uint32_t a, const z_halmaz& z) {
 void ebresztes::varokat_sorba(munkasor& sor) {
   for (const std::uint32_t a : varo_nevek_) {
     if (ebreszto_.ritka(a)) {
-      for (const std::uint32_t r : ix_->tartalmazo(a)) sor.sorba(r);
+      for (const std::uint32_t r : ix_->tartalmazo(a)) {
+        if (halott_[r] == 0) sor.sorba(r);
+      }
     } else {
-      for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second)
-        sor.sorba(zart_lanc_[i].first);
+      for (std::uint32_t i = zart_fej_[a]; i != kNincs; i = zart_lanc_[i].second) {
+        if (halott_[zart_lanc_[i].first] == 0) sor.sorba(zart_lanc_[i].first);
+      }
     }
   }
   varo_nevek_.clear();
@@ -43,7 +57,8 @@ void ebresztes::varokat_sorba(munkasor& sor) {
 void ebresztes::halasztottat_ebreszt(munkasor& sor) {
   sorba_allit(sor);
   for (const std::uint32_t s : halasztott_) {
-    for (const std::uint32_t r : ebreszto_.jeloltek(s)) ebreszt(r, s, sor);
+    ebreszto_.jeloltek_bejar(
+        s, [this](std::uint32_t r) { return halott_[r] != 0; }, [this, s, &sor](std::uint32_t r) { ebreszt(r, s, sor); });
   }
   halasztott_.clear();
 }

@@ -68,6 +68,14 @@ class ebresztes {
   // Queues what sorba_allit does, then wakes the candidates of the left sides
   // put off since the last call.
   void halasztottat_ebreszt(munkasor& sor);
+  // Sub-schema r was closed from start set kezdo and added nothing. When r
+  // has one name on a left side and kezdo is that name alone, no closing of
+  // r can ever add anything (its other names enable nothing, and what the
+  // one does within r it has just shown): r is never queued again, in any
+  // fixpoint.
+  void semmit_sem_adott(std::uint32_t r, const std::vector<std::uint32_t>& kezdo) {
+    if (kezdo.size() == 1 && kezdo[0] == egy_bal_[r]) halott_[r] = 1;
+  }
 
   // Names of left sides and sub-schemas read (the work counter).
   std::uint64_t resz_nevek() const { return resz_nevek_ + ebreszto_.tesztek(); }
@@ -91,6 +99,10 @@ class ebresztes {
   std::vector<std::pair<std::uint32_t, std::uint32_t>> zart_lanc_;  // (sub-schema, next)
   std::vector<std::uint32_t> halasztott_;  // left sides that fell into place, candidates not yet woken
   std::vector<std::uint32_t> varo_nevek_;  // names that joined Z, their sub-schemas not yet queued
+  // Per sub-schema: its one name on a left side (kNincs: none or several),
+  // and whether it was shown never to add anything (semmit_sem_adott).
+  std::vector<std::uint32_t> egy_bal_;
+  std::vector<std::uint8_t> halott_;
   std::uint64_t resz_nevek_ = 0;
   std::uint64_t nezett_ = 0;  // candidates looked at
 };

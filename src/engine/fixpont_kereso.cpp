@@ -1,12 +1,18 @@
 #include "engine/fixpont_kereso.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace megorzes {
 
 namespace {
 
-constexpr std::size_t kKorlatlan = static_cast<std::size_t>(-1);
+// Nodes the closure of X may reach in any fixpoint, however little the
+// fixpoint has done.
+constexpr std::size_t kXAlap = 256;
+// Fixpoints in a row that skip the closure of X at most, however often it
+// did not pay.
+constexpr std::size_t kXLegtobbKihagy = std::size_t{1} << 12;
 
 }  // namespace
 
@@ -90,21 +96,53 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   for (std::uint32_t a : lezarok_.ures_lezart) bovit(a, false);
   if (belso_terjeszt()) return true;
 
+  // The closure of X bounds Z: after a few closings it may show that Y is
+  // never reached. It is tried within the work of the fixpoint so far besides
+  // its own tries (and a little), again after four times as many closings
+  // when it gives up, so that its tries together cost about a third more
+  // than the fixpoint at most, however large X+ is. A fixpoint where it was
+  // tried and did not show Y out of reach makes the next ones skip it, twice
+  // as many each time (one where it did starts it afresh).
   std::size_t lezarasok = 0;
+  std::size_t x_probalas = h_.lezarasok_x_elott;  // 0: never
+  if (x_kihagy_ > 0) {
+    --x_kihagy_;
+    x_probalas = 0;
+  }
+  bool x_probalt = false;
+  auto nem_fizetett = [this, &x_probalt]() {
+    if (!x_probalt) return;
+    x_kihagy_ = x_szunet_;
+    x_szunet_ = std::min(2 * x_szunet_, kXLegtobbKihagy);
+  };
+  const std::uint64_t munka_elotte = x_probalas == 0 ? 0 : munkaja().osszes();
+  std::uint64_t x_munka = 0;  // nodes the tries walked
   for (;;) {
     ebresztes_.halasztottat_ebreszt(sor_);
     if (sor_.ures()) break;
-    // The closure of X bounds Z: after a few closings it may show that Y is
-    // never reached.
-    if (++lezarasok == h_.lezarasok_x_elott && !x_lezart_.kesz() &&
-        x_lezart_.szamol(x, z_.tagok(), kKorlatlan, lezarok_) && !z_.y_nelkul() && !x_lezart_.tartja(z_.y()))
-      return false;
+    if (++lezarasok == x_probalas && !x_lezart_.kesz()) {
+      x_probalas *= 4;
+      x_probalt = true;
+      const std::size_t keret = kXAlap + static_cast<std::size_t>(munkaja().osszes() - munka_elotte - x_munka);
+      const bool ismert = x_lezart_.szamol(x, z_.tagok(), keret, lezarok_);
+      x_munka += x_lezart_.bejart();
+      if (ismert && !z_.y_nelkul() && !x_lezart_.tartja(z_.y())) {
+        x_szunet_ = 1;
+        return false;
+      }
+    }
     const std::uint32_t r = sor_.kivesz();
     ebresztes_.lezarando(r, z_);
     // While the sub-schema is closed it counts as queued: what joins Z inside
     // it meanwhile is fed into that closing, so it need not be closed again.
+    const std::size_t z_elotte = z_.tagok().size();
     const reszsema_lezaro::eredmeny e = reszsema_lezaro_.lezar(r, z_, x_lezart_, sor_, lezarok_, *this);
-    if (e == reszsema_lezaro::eredmeny::y_elerve || belso_terjeszt()) return true;
+    if (e == reszsema_lezaro::eredmeny::kesz && z_.tagok().size() == z_elotte && reszsema_lezaro_.futott())
+      ebresztes_.semmit_sem_adott(r, reszsema_lezaro_.kezdo());
+    if (e == reszsema_lezaro::eredmeny::y_elerve || belso_terjeszt()) {
+      nem_fizetett();
+      return true;
+    }
     ebresztes_.sorba_allit(sor_);  // r still counts as queued: what joined inside it was fed in
     if (e == reszsema_lezaro::eredmeny::szunet) {
       sor_.szunet(r);
@@ -113,6 +151,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
     }
   }
   teljes = true;
+  nem_fizetett();
   return !z_.y_nelkul() && z_.elert();
 }
 

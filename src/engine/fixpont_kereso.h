@@ -79,6 +79,10 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
   reszsema_lezaro reszsema_lezaro_;
   tanult_nezo tanult_nezo_;
   std::uint64_t z_tagok_ = 0;  // names that joined Z (the work counter)
+  // The closure of X is skipped by the next x_kihagy_ fixpoints; x_szunet_
+  // fixpoints after the next one where it does not pay.
+  std::size_t x_kihagy_ = 0;
+  std::size_t x_szunet_ = 1;
 };
 
 }  // namespace megorzes

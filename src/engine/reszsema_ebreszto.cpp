@@ -88,6 +88,8 @@ reszsema_ebreszto::reszsema_ebreszto(const bemenet& b, const reszsema_index& ix,
     szolgalt.lezar();
   }
   hasznos_ = id_listak::forditva(szolgalt, n);
+  hasznos_elo_.resize(n);
+  for (std::size_t a = 0; a < n; ++a) hasznos_elo_[a] = static_cast<std::uint32_t>(hasznos_[a].size());
 
   if (koltseg_szerint) {
     // An attribute whose joining Z would cost more through the watched left

@@ -64,6 +64,25 @@ class reszsema_ebreszto {
   // fewest and some other attribute that a dependency yields.
   id_szelet jeloltek(std::uint32_t s) const;
   bool tartja(std::uint32_t r, std::uint32_t s) const;
+  // Calls tesz(r) for each candidate r of left side s, among jeloltek(s),
+  // that halott(r) does not rule out; one ruled out leaves the list for good
+  // (the others may change places), so that it is read at most once more.
+  template <class Halott, class Tesz>
+  void jeloltek_bejar(std::uint32_t s, Halott&& halott, Tesz&& tesz) {
+    const std::uint32_t a = legritkabb(bal_.halmaz(s));
+    std::uint32_t* jel = hasznos_.ids().data() + (hasznos_[a].begin() - hasznos_.ids().data());
+    std::uint32_t& db = hasznos_elo_[a];
+    for (std::uint32_t i = 0; i < db;) {
+      const std::uint32_t r = jel[i];
+      if (halott(r)) {
+        jel[i] = jel[--db];
+        jel[db] = r;
+        continue;
+      }
+      tesz(r);
+      ++i;
+    }
+  }
 
   // Left sides looked at as names joined, and names of left sides tested
   // against candidates (the work counter).
@@ -84,6 +103,7 @@ class reszsema_ebreszto {
   // attribute other than a that some dependency yields (on its right, not
   // on its left).
   id_listak hasznos_;
+  std::vector<std::uint32_t> hasznos_elo_;  // per attribute: its candidates not yet ruled out, at the front
   mutable std::uint64_t tesztek_ = 0;
 };
 

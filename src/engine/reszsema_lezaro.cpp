@@ -76,6 +76,7 @@ reszsema_lezaro::eredmeny reszsema_lezaro::egyszer(std::uint32_t r, const z_halm
   const id_szelet ri = ix_.resz(r);
   ++lezarasok_;
   resz_nevek_ += ri.size();
+  futott_ = false;
   // Only names that some dependency yields, and that follow from X under the
   // whole list, can join Z: once that closure is known, the others are not
   // waited for.
@@ -89,6 +90,7 @@ reszsema_lezaro::eredmeny reszsema_lezaro::egyszer(std::uint32_t r, const z_halm
     }
   }
   if (resz_hianyzik_ == 0) return eredmeny::kesz;
+  futott_ = true;
   const std::uint64_t lenyomat = tarolas_ ? lezart_tar::lenyomat(kezdo_) : 0;
   id_szelet s{nullptr, nullptr};
   if (!emlekbol(r, lenyomat, l, s)) return bejar(r, lenyomat, z, sor, l, f);

@@ -69,6 +69,11 @@ class reszsema_lezaro {
     if (!lezartbol) etetett_.push_back(a);
   }
 
+  // The start set T of the last closing of the last lezar(), when that
+  // closing ran (the sub-schema had names left that could join Z).
+  bool futott() const { return futott_; }
+  const std::vector<std::uint32_t>& kezdo() const { return kezdo_; }
+
   // Closings begun, names of sub-schemas read, probes of the remembered sets
   // (the work counter).
   std::uint64_t lezarasok() const { return lezarasok_; }
@@ -111,6 +116,7 @@ class reszsema_lezaro {
   std::vector<std::uint32_t> teljes_tagok_;
   std::vector<std::uint32_t> komp_lezart_;  // component: the entry of its whole closure, or kNincs
 
+  bool futott_ = false;
   std::uint64_t lezarasok_ = 0;
   std::uint64_t resz_nevek_ = 0;
 };

@@ -9,6 +9,7 @@ bool x_lezart::szamol(const std::vector<std::uint32_t>& x, const std::vector<std
   if (!tagok_.empty() &&
       std::all_of(x.begin(), x.end(), [this](std::uint32_t a) { return x_lezart_.van(a); })) {
     kesz_ = true;
+    bejart_ = 0;
     return true;
   }
   for (std::uint32_t a : tagok_) x_lezart_.kivesz(a);
@@ -27,7 +28,9 @@ bool x_lezart::szamol(const std::vector<std::uint32_t>& x, const std::vector<std
   for (std::size_t i = 0; i < z.size() && !megallt; ++i) {
     megallt = l.mind.hozzaad(l.mind_komp.komp(z[i]), komponens_be);
   }
-  if (megallt || l.mind.terjeszt(komponens_be)) {
+  megallt = megallt || l.mind.terjeszt(komponens_be);
+  bejart_ = bejart;
+  if (megallt) {
     for (std::uint32_t a : tagok_) x_lezart_.kivesz(a);
     tagok_.clear();
     return false;

@@ -29,6 +29,8 @@ class x_lezart {
               lezarok& l);
 
   bool kesz() const { return kesz_; }
+  // Nodes the last szamol walked (0 when the kept set served).
+  std::size_t bejart() const { return bejart_; }
   bool van(std::uint32_t a) const { return x_lezart_.van(a); }
   // True when every name of y lies in the closure (which is known).
   bool tartja(const std::vector<std::uint32_t>& y) const;
@@ -37,6 +39,7 @@ class x_lezart {
   bitkeszlet x_lezart_;  // emptied through tagok_
   std::vector<std::uint32_t> tagok_;
   bool kesz_ = false;
+  std::size_t bejart_ = 0;
 };
 
 }  // namespace megorzes
