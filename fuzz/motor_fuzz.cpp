@@ -93,6 +93,7 @@ hangolas hangolast_valaszt(bajtok& b) {
   h.figyelesi_hatar = mezo(b, alap.figyelesi_hatar);
   h.figyeles_koltseg = b.alatt(2);
   h.kotegek = b.alatt(3);
+  h.hasztalan_reszek = b.alatt(2);
   return h;
 }
 

@@ -116,6 +116,20 @@ TEST(MegorzesNaiv, KeziEsetekenEgyezik) {
       {"cycle",
        {{{"A", "B"}, {"B", "C"}, {"C", "A"}},
         {{{"A"}, {"B"}}, {{"B"}, {"C"}}, {{"C"}, {"A"}}, {{"A"}, {"C"}}}}},
+      // {A,V,T} has one name on a left side, A. The complete fixpoint of P
+      // closes it from {A,V}, which adds nothing; from {A} alone (the
+      // fixpoint of Q) it adds V through the hidden W. Only a closing from A
+      // alone may show that the sub-schema never adds anything.
+      {"one left name, closed from more",
+       {{{"A", "V", "T"}, {"P", "A"}, {"P", "V"}, {"Q", "A"}},
+        {{{"A"}, {"W"}},
+         {{"W"}, {"V"}},
+         {{"P"}, {"A"}},
+         {{"P"}, {"V"}},
+         {{"Q"}, {"A"}},
+         {{"Z"}, {"T"}},
+         {{"P"}, {"A", "V"}},
+         {{"Q"}, {"V"}}}}},
   };
   for (const auto& [leiras, be] : esetek) osszevet<64>(be, leiras);
 }

@@ -3,10 +3,12 @@
 namespace megorzes {
 
 ebresztes::ebresztes(const bemenet& b, const reszsema_index& ix, const lezarok& l, const hangolas& h)
-    : ix_(&ix), ebreszto_(b, ix, h.figyelesi_hatar, h.figyeles_koltseg != 0, l.semmibol) {
+    : ix_(&ix),
+      ebreszto_(b, ix, h.figyelesi_hatar, h.figyeles_koltseg != 0, l.semmibol),
+      hasztalan_(h.hasztalan_reszek != 0) {
   egy_bal_.assign(ix.szam(), kNincs);
   halott_.assign(ix.szam(), 0);
-  for (std::uint32_t r = 0; r < ix.szam(); ++r) {
+  for (std::uint32_t r = 0; r < ix.szam() && hasztalan_; ++r) {
     std::size_t db = 0;
     for (std::uint32_t a : ix.resz(r)) {
       if (!ebreszto_.bal_oldalon(a)) continue;

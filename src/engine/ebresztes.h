@@ -74,7 +74,7 @@ class ebresztes {
   // one does within r it has just shown): r is never queued again, in any
   // fixpoint.
   void semmit_sem_adott(std::uint32_t r, const std::vector<std::uint32_t>& kezdo) {
-    if (kezdo.size() == 1 && kezdo[0] == egy_bal_[r]) halott_[r] = 1;
+    if (hasztalan_ && kezdo.size() == 1 && kezdo[0] == egy_bal_[r]) halott_[r] = 1;
   }
 
   // Names of left sides and sub-schemas read (the work counter).
@@ -101,6 +101,7 @@ class ebresztes {
   std::vector<std::uint32_t> varo_nevek_;  // names that joined Z, their sub-schemas not yet queued
   // Per sub-schema: its one name on a left side (kNincs: none or several),
   // and whether it was shown never to add anything (semmit_sem_adott).
+  bool hasztalan_ = false;  // hangolas::hasztalan_reszek
   std::vector<std::uint32_t> egy_bal_;
   std::vector<std::uint8_t> halott_;
   std::uint64_t resz_nevek_ = 0;

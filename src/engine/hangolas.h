@@ -65,6 +65,10 @@ struct hangolas {
   // when it joins than queueing its own sub-schemas queues them instead
   // (1: on; 0: off, every attribute at the threshold is watched).
   std::size_t figyeles_koltseg = 1;
+  // Sub-schemas that can never add anything: one with a single name on a
+  // left side, once closed from that name alone without adding anything, is
+  // not queued again in any fixpoint (1), or always queued as usual (0).
+  std::size_t hasztalan_reszek = 1;
   // Batches: the verdict closes the left sides of up to 64 dependencies at
   // once under the dependencies inside one sub-schema (kotegelt_lezaro), and
   // those whose right side that shows need no fixpoint. 1: only while they
@@ -87,6 +91,7 @@ struct hangolas {
     h.figyelesi_hatar = 0;
     h.figyeles_koltseg = 0;
     h.kotegek = 0;
+    h.hasztalan_reszek = 0;
     return h;
   }
 };
