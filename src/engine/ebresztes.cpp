@@ -30,6 +30,8 @@ void ebresztes::uj_kor() {
   zart_fej_jo_.uj_kor();
   zart_lanc_.clear();
   halasztott_.clear();
+  halasztott_fej_ = 0;
+  jelolt_lista_ = kNincs;
   varo_nevek_.clear();
 }
 
@@ -58,11 +60,24 @@ void ebresztes::varokat_sorba(munkasor& sor) {
 
 void ebresztes::halasztottat_ebreszt(munkasor& sor) {
   sorba_allit(sor);
-  for (const std::uint32_t s : halasztott_) {
-    ebreszto_.jeloltek_bejar(
-        s, [this](std::uint32_t r) { return halott_[r] != 0; }, [this, s, &sor](std::uint32_t r) { ebreszt(r, s, sor); });
+  // Candidates are woken one at a time, and only while nothing else waits:
+  // a fixpoint that reaches Y meanwhile never reads the rest, and a
+  // candidate that is woken gets closed, so that one that never adds is
+  // learned once (semmit_sem_adott) and then leaves the list.
+  auto halott = [this](std::uint32_t r) { return halott_[r] != 0; };
+  while (sor.ures() && halasztott_fej_ < halasztott_.size()) {
+    const std::uint32_t s = halasztott_[halasztott_fej_];
+    if (jelolt_lista_ == kNincs) {
+      jelolt_lista_ = ebreszto_.jelolt_lista(s);
+      jelolt_poz_ = 0;
+    }
+    std::uint32_t r = 0;
+    while (sor.ures() && ebreszto_.kovetkezo_jelolt(jelolt_lista_, jelolt_poz_, halott, r)) ebreszt(r, s, sor);
+    if (sor.ures()) {  // s has no candidate left
+      ++halasztott_fej_;
+      jelolt_lista_ = kNincs;
+    }
   }
-  halasztott_.clear();
 }
 
 // Queues candidate r of left side s when it holds s. One queued already, or

@@ -65,8 +65,8 @@ class ebresztes {
   // left side and is not in Z yet, so that it is closed again when that one
   // joins. (One that joins while r is closed is fed into that closing.)
   void lezarando(std::uint32_t r, const z_halmaz& z);
-  // Queues what sorba_allit does, then wakes the candidates of the left sides
-  // put off since the last call.
+  // Queues what sorba_allit does, then, while the queue is empty, wakes the
+  // candidates of the left sides put off, one at a time.
   void halasztottat_ebreszt(munkasor& sor);
   // Sub-schema r was closed from start set kezdo and added nothing. When r
   // has one name on a left side and kezdo is that name alone, no closing of
@@ -97,7 +97,13 @@ class ebresztes {
   belyegzett_halmaz zart_fej_jo_;
   std::vector<std::uint32_t> zart_fej_;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> zart_lanc_;  // (sub-schema, next)
-  std::vector<std::uint32_t> halasztott_;  // left sides that fell into place, candidates not yet woken
+  // Left sides that fell into place, their candidates woken from
+  // halasztott_fej_ on: that one's list (kNincs: not begun) and the position
+  // in it.
+  std::vector<std::uint32_t> halasztott_;
+  std::size_t halasztott_fej_ = 0;
+  std::uint32_t jelolt_lista_ = kNincs;
+  std::uint32_t jelolt_poz_ = 0;
   std::vector<std::uint32_t> varo_nevek_;  // names that joined Z, their sub-schemas not yet queued
   // Per sub-schema: its one name on a left side (kNincs: none or several),
   // and whether it was shown never to add anything (semmit_sem_adott).

@@ -64,24 +64,27 @@ class reszsema_ebreszto {
   // fewest and some other attribute that a dependency yields.
   id_szelet jeloltek(std::uint32_t s) const;
   bool tartja(std::uint32_t r, std::uint32_t s) const;
-  // Calls tesz(r) for each candidate r of left side s, among jeloltek(s),
-  // that halott(r) does not rule out; one ruled out leaves the list for good
-  // (the others may change places), so that it is read at most once more.
-  template <class Halott, class Tesz>
-  void jeloltek_bejar(std::uint32_t s, Halott&& halott, Tesz&& tesz) {
-    const std::uint32_t a = legritkabb(bal_.halmaz(s));
+  // The attribute whose list of candidates serves left side s.
+  std::uint32_t jelolt_lista(std::uint32_t s) const { return legritkabb(bal_.halmaz(s)); }
+  // The candidate r at position i of list a, or after it, that halott(r)
+  // does not rule out, i moved past it; false when none is left. One ruled
+  // out leaves the list for good (the last one takes its place), so that it
+  // is read at most once more; one walk at a time may be part-way through a
+  // list.
+  template <class Halott>
+  bool kovetkezo_jelolt(std::uint32_t a, std::uint32_t& i, Halott&& halott, std::uint32_t& r) {
     std::uint32_t* jel = hasznos_.ids().data() + (hasznos_[a].begin() - hasznos_.ids().data());
     std::uint32_t& db = hasznos_elo_[a];
-    for (std::uint32_t i = 0; i < db;) {
-      const std::uint32_t r = jel[i];
-      if (halott(r)) {
-        jel[i] = jel[--db];
-        jel[db] = r;
-        continue;
+    while (i < db) {
+      r = jel[i];
+      if (!halott(r)) {
+        ++i;
+        return true;
       }
-      tesz(r);
-      ++i;
+      jel[i] = jel[--db];
+      jel[db] = r;
     }
+    return false;
   }
 
   // Left sides looked at as names joined, and names of left sides tested
