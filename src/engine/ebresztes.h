@@ -5,10 +5,14 @@
 // there already). A name that few sub-schemas hold queues them all; for one
 // that many hold, the sub-schemas closed before in this fixpoint are on its
 // list and are queued again, and the others wake when a left side falls into
-// place in them (reszsema_ebreszto): such a left side is put off and wakes
-// its candidates between two closings, so that a fixpoint that reaches Y
-// meanwhile never looks at them. What follows from nothing is in every
-// closure: it counts as part of no left side.
+// place in them (reszsema_ebreszto): such a left side is put off, and its
+// candidates are woken one at a time while nothing else waits, so that a
+// fixpoint that reaches Y meanwhile never looks at the rest. What follows
+// from nothing is in every closure: it counts as part of no left side.
+// A sub-schema with one name a on a left side can add to Z only what {a}+
+// holds of it (its other names enable nothing): once a closing from {a}
+// alone has added nothing, it never will, in any fixpoint, and it is not
+// queued or woken again (leaving the lists of candidates for good).
 // The sub-schemas a name queues are queued only when the queue is next read
 // (sorba_allit): a fixpoint that reaches Y through the dependencies inside
 // one sub-schema before it closes any never spends them, and the order of
@@ -16,8 +20,10 @@
 // Cost per fixpoint: for each name that joins Z, an entry in the list of
 // names not yet queued, and once the queue is read, its own sub-schemas when
 // few hold it, else the list of its closed sub-schemas; the left sides it
-// watches and the candidates of those that fall into place; for each
-// sub-schema closed the first time, its names.
+// watches and the candidates of those that fall into place, up to the one
+// woken last; for each sub-schema closed the first time, its names. Built
+// once: the names of every sub-schema read, and a byte and an id per
+// sub-schema.
 #ifndef MEGORZES_ENGINE_EBRESZTES_H_
 #define MEGORZES_ENGINE_EBRESZTES_H_
 

@@ -5,6 +5,9 @@
 // queue of sub-schemas to close (munkasor) and what a name that joins Z
 // queues (ebresztes), the closing of one sub-schema (reszsema_lezaro), the
 // closure of X (x_lezart), and the learned sets (tanult_nezo).
+// The closure of X is tried, within the fixpoint's own work so far, after a
+// few closings (four times as many after each try that gave up), and by
+// fewer fixpoints while it does not pay (fixpont_kereso.cpp).
 // Cost of one fixpoint: what it touches. Each name that joins Z costs its
 // queueing and its share of the closure under the dependencies inside one
 // sub-schema; each closing costs reading its sub-schema and its walk. One

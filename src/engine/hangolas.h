@@ -38,8 +38,10 @@ struct hangolas {
   // fixpoint are kept, in as many bytes as kBemenethez gives (0: off).
   std::size_t egyezo_sorok = 1;
   // The closure of X: a fixpoint that has closed this many sub-schemas
-  // computes the closure of X under the whole list, which bounds Z: few
-  // fixpoints get so far, and for those the pruning pays. 0: never.
+  // computes the closure of X under the whole list, which bounds Z, within
+  // the fixpoint's own work so far (again after four times as many closings
+  // when that was too little; later fixpoints skip it while it does not
+  // pay). 0: never.
   std::size_t lezarasok_x_elott = 4;
   // Remembered closings of sub-schemas and whole closures of start sets, in
   // at most this many bytes (0: nothing is remembered).

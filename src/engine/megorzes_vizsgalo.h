@@ -10,11 +10,11 @@
 // part of the input plus as much as the fixpoints. The test itself is
 // superlinear in the worst case: each dependency that needs a fixpoint may
 // walk up to the whole input, so all of them together up to dependencies x
-// input. The shapes that show it: many tested left sides whose fixpoints all
-// reach the same sub-schemas that add nothing (the benchmark's csalik, about
-// 4x per doubling); many whose fixpoints walk one shared chain (kozos_farok)
-// cost a 64th of that in batches. Every shortcut only removes repeated
-// walks, and its memory is capped at 1 MiB plus 4 bytes per id of the input.
+// input. The shape that shows it: many tested left sides whose fixpoints all
+// walk one shared chain (the benchmark's kozos_farok), which batches walk
+// once per 64 of them, so still dependencies x chain / 64 in all. Every
+// shortcut only removes repeated walks, and its memory is capped at 1 MiB
+// plus 4 bytes per id of the input.
 // A fixpoint is recorded as a learned set when it is large or cost at least
 // 16 times its size plus the threshold (two reads of the step counter each):
 // storing it then costs at most a sixteenth of what the fixpoint cost.
