@@ -130,7 +130,6 @@ std::uint32_t reszsema_ebreszto::legritkabb(id_szelet l) const {
   return ritkabb;
 }
 
-id_szelet reszsema_ebreszto::jeloltek(std::uint32_t s) const { return hasznos_[legritkabb(bal_.halmaz(s))]; }
 
 bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
   const id_szelet l = bal_.halmaz(s);

@@ -59,10 +59,10 @@ class reszsema_ebreszto {
   void belep(std::uint32_t a, Van&& van, Kesz&& kesz) const {
     bal_.belep(a, van, kesz);
   }
-  // The sub-schemas to wake for left side s are those among jeloltek(s)
-  // that hold s (tartja): the sub-schemas that hold s's name held by the
-  // fewest and some other attribute that a dependency yields.
-  id_szelet jeloltek(std::uint32_t s) const;
+  // The sub-schemas to wake for left side s are its candidates that hold s
+  // (tartja): the sub-schemas that hold s's name held by the fewest and
+  // some other attribute that a dependency yields, read through that name's
+  // list (jelolt_lista, kovetkezo_jelolt).
   bool tartja(std::uint32_t r, std::uint32_t s) const;
   // The attribute whose list of candidates serves left side s.
   std::uint32_t jelolt_lista(std::uint32_t s) const { return legritkabb(bal_.halmaz(s)); }
