@@ -40,7 +40,9 @@ std::vector<char> lezart(const bemenet& b, const idk& fuggk, const idk& x) {
       }
       if (!mind || kulonbozo > kotegelt_lezaro::kBalHatar) continue;
       for (std::uint32_t a : b.jobb(d)) {
-        if (benne[a] == 0) benne[a] = valtozott = true;
+        if (benne[a] != 0) continue;
+        benne[a] = 1;
+        valtozott = true;
       }
     }
   }
@@ -77,8 +79,6 @@ TEST(KotegeltLezaro, EgyezikASimaLezarassal) {
       if (v.esely(80)) fuggk.push_back(d);
     }
     kotegelt_lezaro k(b, fuggk);
-    std::vector<idk> nevek(n);
-    for (std::uint32_t a = 0; a < n; ++a) nevek[a] = {a};
     for (int koteg = 0; koteg < 6; ++koteg) {
       const std::size_t db = 1 + v.alatt(kotegelt_lezaro::kKoteg);
       std::vector<idk> x(db), y(db);
@@ -102,9 +102,8 @@ TEST(KotegeltLezaro, EgyezikASimaLezarassal) {
         const std::vector<char> z = lezart(b, fuggk, x[j]);
         bool vart = true;
         for (std::uint32_t a : y[j]) vart = vart && z[a] != 0;
-        EXPECT_EQ(((eldolt >> j) & 1) != 0, vart)
-            << "case " << eset << ", batch " << koteg << ", left side " << j << " of " << db << " ("
-            << teszt::kiirt_mag() << ")";
+        EXPECT_EQ(((eldolt >> j) & 1) != 0, vart) << "case " << eset << ", batch " << koteg << ", left side "
+                                                  << j << " of " << db << " (" << teszt::kiirt_mag() << ")";
       }
       if (HasFailure()) return;
     }

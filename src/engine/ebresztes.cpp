@@ -72,7 +72,8 @@ void ebresztes::halasztottat_ebreszt(munkasor& sor) {
       jelolt_poz_ = 0;
     }
     std::uint32_t r = 0;
-    while (sor.ures() && ebreszto_.kovetkezo_jelolt(jelolt_lista_, jelolt_poz_, halott, r)) ebreszt(r, s, sor);
+    while (sor.ures() && ebreszto_.kovetkezo_jelolt(jelolt_lista_, jelolt_poz_, halott, r))
+      ebreszt(r, s, sor);
     if (sor.ures()) {  // s has no candidate left
       ++halasztott_fej_;
       jelolt_lista_ = kNincs;

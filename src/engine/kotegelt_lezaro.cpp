@@ -93,7 +93,8 @@ void kotegelt_lezaro::uj_koteg() {
   eldolt_ = 0;
 }
 
-std::size_t kotegelt_lezaro::hozzaad(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
+std::size_t kotegelt_lezaro::hozzaad(const std::vector<std::uint32_t>& x,
+                                     const std::vector<std::uint32_t>& y) {
   const std::size_t bit = db_++;
   const std::uint64_t maszk = std::uint64_t{1} << bit;
   hianyzik_[bit] = static_cast<std::uint32_t>(y.size());
@@ -180,9 +181,10 @@ std::uint64_t kotegelt_lezaro::futtat(std::uint64_t keret) {
     for (std::uint32_t k = nev_kezd_[a]; k < nev_kezd_[a + 1] && aktiv_ != 0 && lepesek_ < keret; ++k)
       olvas(nev_fugg_[k]);
     if (nepszeru_[a] != 0) {
-      for (std::uint32_t i = varo_fej_[a]; i != kNincs && aktiv_ != 0 && lepesek_ < keret; i = varo_lanc_[i].second) {
+      for (std::uint32_t v = varo_fej_[a]; v != kNincs && aktiv_ != 0 && lepesek_ < keret;
+           v = varo_lanc_[v].second) {
         ++lepesek_;
-        olvas(varo_lanc_[i].first);
+        olvas(varo_lanc_[v].first);
       }
     }
   }

@@ -31,8 +31,8 @@ namespace megorzes {
 
 class kotegelt_lezaro {
  public:
-  static constexpr std::size_t kKoteg = 64;   // left sides in one batch
-  static constexpr std::size_t kBalHatar = 4;  // longest left side that takes part
+  static constexpr std::size_t kKoteg = 64;     // left sides in one batch
+  static constexpr std::size_t kBalHatar = 4;   // longest left side that takes part
   static constexpr std::size_t kNepszeru = 32;  // more left sides than this: read only alone
 
   // belso: the dependencies of b that lie inside one sub-schema.
@@ -62,9 +62,9 @@ class kotegelt_lezaro {
   void kap(std::uint32_t a, std::uint64_t bitek);  // name a gains bitek
   void y_kap(std::uint32_t a, std::uint64_t uj);   // names of Y among them
 
-  id_listak bal_;                       // per dependency: its distinct left names
-  id_listak jobb_;                      // per dependency: its right names not on the left
-  std::vector<std::uint32_t> ures_;     // dependencies with an empty left side
+  id_listak bal_;                        // per dependency: its distinct left names
+  id_listak jobb_;                       // per dependency: its right names not on the left
+  std::vector<std::uint32_t> ures_;      // dependencies with an empty left side
   std::vector<std::uint32_t> nev_kezd_;  // per name: its dependencies, nev_fugg_[kezd[a] .. kezd[a+1])
   std::vector<std::uint32_t> nev_fugg_;
   std::vector<std::uint8_t> nepszeru_;  // per name: on more than kNepszeru left sides
@@ -93,8 +93,8 @@ class kotegelt_lezaro {
   std::vector<std::uint32_t> y_nevek_;
   std::uint32_t hianyzik_[kKoteg] = {};
   std::size_t db_ = 0;
-  std::uint64_t aktiv_ = 0;    // bits still spreading
-  std::uint64_t eldolt_ = 0;   // bits whose Y was found
+  std::uint64_t aktiv_ = 0;   // bits still spreading
+  std::uint64_t eldolt_ = 0;  // bits whose Y was found
   std::uint64_t lepesek_ = 0;
   std::uint64_t esemenyek_ = 0;
   std::uint64_t bit_esemenyek_ = 0;

@@ -130,7 +130,6 @@ std::uint32_t reszsema_ebreszto::legritkabb(id_szelet l) const {
   return ritkabb;
 }
 
-
 bool reszsema_ebreszto::tartja(std::uint32_t r, std::uint32_t s) const {
   const id_szelet l = bal_.halmaz(s);
   const id_szelet ri = ix_->resz(r);

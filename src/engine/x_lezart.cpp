@@ -15,9 +15,9 @@ bool x_lezart::szamol(const std::vector<std::uint32_t>& x, const std::vector<std
   for (std::uint32_t a : tagok_) x_lezart_.kivesz(a);
   tagok_.clear();
   l.mind.uj_lezaras();
-  std::size_t bejart = 0;
-  auto komponens_be = [this, &bejart, keret, &l](std::uint32_t c) {
-    if (++bejart > keret) return true;
+  std::size_t jart = 0;
+  auto komponens_be = [this, &jart, keret, &l](std::uint32_t c) {
+    if (++jart > keret) return true;
     for (std::uint32_t t : l.mind_komp.tagok(c)) {
       x_lezart_.betesz(t);
       tagok_.push_back(t);
@@ -29,7 +29,7 @@ bool x_lezart::szamol(const std::vector<std::uint32_t>& x, const std::vector<std
     megallt = l.mind.hozzaad(l.mind_komp.komp(z[i]), komponens_be);
   }
   megallt = megallt || l.mind.terjeszt(komponens_be);
-  bejart_ = bejart;
+  bejart_ = jart;
   if (megallt) {
     for (std::uint32_t a : tagok_) x_lezart_.kivesz(a);
     tagok_.clear();
