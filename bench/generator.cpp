@@ -619,6 +619,14 @@ void v_nevek_sor(std::string& ki, std::uint32_t n) {
   ki.push_back('\n');
 }
 
+// "a20,pk" and then utana.
+void a_p_sor(std::string& ki, std::uint32_t k, const char* utana) {
+  nev_ir(ki, 'a', kCsaliLanc);
+  ki.push_back(',');
+  nev_ir(ki, 'p', k);
+  ki += utana;
+}
+
 // n = 300 * 2^fok; many left sides that share a start, and every fixpoint
 // wakes n sub-schemas that add nothing. The chain above; n baits {ai,vj}
 // (i = j mod 20) for j = 1 .. n; for k = 1 .. n the sub-schema {a20,pk,q}
@@ -629,19 +637,14 @@ void v_nevek_sor(std::string& ki, std::uint32_t n) {
 // records, at any size, shortens another. Every vj follows from the left
 // side (a20 and pk yield q, which yields vj), so the closure of the left
 // side rules out no bait, while closing {ai,vj} from ai yields nothing,
-// since vj needs pk: every fixpoint closes all n baits, n x n closings in
-// all.
+// since vj needs pk: an engine that does not learn which sub-schemas never
+// add closes all n baits in every fixpoint, n x n closings in all.
 std::string csalik(int fok) {
   const std::uint32_t n = 300u << fok;
   std::string ki;
   csali_lanc_reszek(ki);
   for (std::uint32_t j = 1; j <= n; ++j) ket_nev_sor(ki, 'a', j % kCsaliLanc, ",", 'v', j);
-  for (std::uint32_t k = 1; k <= n; ++k) {
-    nev_ir(ki, 'a', kCsaliLanc);
-    ki.push_back(',');
-    nev_ir(ki, 'p', k);
-    ki += ",q\n";
-  }
+  for (std::uint32_t k = 1; k <= n; ++k) a_p_sor(ki, k, ",q\n");
   ki += "q,";
   v_nevek_sor(ki, n);
   ki.push_back('\n');
@@ -650,19 +653,14 @@ std::string csalik(int fok) {
     ket_nev_sor(ki, 'p', k, "->", 'a', kCsaliLanc);
   }
   csali_lanc_fuggosegek(ki);
-  for (std::uint32_t k = 1; k <= n; ++k) {
-    nev_ir(ki, 'a', kCsaliLanc);
-    ki.push_back(',');
-    nev_ir(ki, 'p', k);
-    ki += "->q\n";
-  }
+  for (std::uint32_t k = 1; k <= n; ++k) a_p_sor(ki, k, "->q\n");
   ki += "q->";
   v_nevek_sor(ki, n);
   return ki;
 }
 
 // n = 400 * 2^fok; one left side on many lines, its fixpoint too small to
-// be recorded, so that every line walks it again and wakes n sub-schemas
+// be recorded by its size, so that every line walks it again and wakes n sub-schemas
 // that add nothing (the shape the search for slow inputs converges on). The
 // chain above; n baits {ai,vj} (i = 1 + j mod 19: not a0) for j = 1 .. n;
 // the sub-schemas {a0,r}, {a20,q} and {q,r,v1,...,vn} with a0->r, a20->q
@@ -672,12 +670,13 @@ std::string csalik(int fok) {
 // Preserving: a20 follows from a0 down the chain, the names of T on the way,
 // and every other dependency lies in one sub-schema. Each tested fixpoint
 // stops at a20 with 42 attributes (the chain's and r), so none is
-// recorded, and the next line, whose left side holds a0 too, walks the
+// recorded by its size, and the next line, whose left side holds a0 too, walks the
 // chain again. Every vj
 // follows from a0 (through r, and through a20 and q), so the closure of the
 // left side rules out no bait, while closing {ai,vj} from ai yields nothing,
 // since vj needs r: every fixpoint closes all n baits, n x n closings in
-// all. A fixpoint recorded at any size would answer every later line.
+// all, unless the engine records a fixpoint for what it cost: that one
+// answers every later line.
 std::string kuszob_alatt(int fok) {
   const std::uint32_t n = 400u << fok;
   std::string ki;
