@@ -44,6 +44,14 @@ struct feladat {
     for (const fuggoseg& d : F) s += teszt::osszefuz(d.bal) + "->" + teszt::osszefuz(d.jobb) + "\n";
     return s;
   }
+  // Built from name lists: an empty left side stays empty (no line of the
+  // input syntax gives one with a right side).
+  bemenet epit() const {
+    bemenet_epito epito;
+    for (const nevsor& r : reszek) epito.dekomp_lista(r);
+    for (const fuggoseg& d : F) epito.fugg_lista(d.bal, d.jobb);
+    return epito.kesz();
+  }
 };
 
 // Names with more than one byte and one that sorts differently by bytes
@@ -241,12 +249,7 @@ TEST(Elemzes, DerivationsAreTheTextbookRounds) {
   std::size_t levezetett = 0;
   for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
     const feladat f = i % 2 == 0 ? veletlen_feladat(v) : hosszu_feladat(v);
-    // Built from name lists: an empty left side stays empty (no line of the
-    // input syntax gives one with a right side).
-    bemenet_epito epito;
-    for (const nevsor& r : f.reszek) epito.dekomp_lista(r);
-    for (const fuggoseg& d : f.F) epito.fugg_lista(d.bal, d.jobb);
-    const bemenet b = epito.kesz();
+    const bemenet b = f.epit();
     const elemzes e = elemez(b, false);
     levezeto lv(b);
     for (std::size_t d = 0; d < b.fugg_szam(); ++d) {
@@ -268,10 +271,7 @@ TEST(Elemzes, SharedClosuresOfSingleNamesAreTheTextbookOnes) {
   teszt::veletlen v(7);
   for (int i = 0; i < 2000 && !::testing::Test::HasFailure(); ++i) {
     const feladat f = i % 2 == 0 ? veletlen_feladat(v) : hosszu_feladat(v);
-    bemenet_epito epito;
-    for (const nevsor& r : f.reszek) epito.dekomp_lista(r);
-    for (const fuggoseg& d : f.F) epito.fugg_lista(d.bal, d.jobb);
-    const bemenet b = epito.kesz();
+    const bemenet b = f.epit();
     const auto nevek = [&](const std::vector<std::uint32_t>& ids) {
       EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
       halmaz h;

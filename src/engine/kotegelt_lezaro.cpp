@@ -38,33 +38,27 @@ kotegelt_lezaro::kotegelt_lezaro(const bemenet& b, const std::vector<std::uint32
   // read when one of those gains bits, and then waits on its popular names
   // (varo_), so a popular name that gains bits reads only the dependencies
   // that wait on it, not all of its own.
-  const std::vector<std::uint32_t> hany(nev_kezd_.begin() + 1, nev_kezd_.end());
   nepszeru_.assign(n, 0);
-  for (std::size_t a = 0; a < n; ++a) nepszeru_[a] = hany[a] > kNepszeru ? 1 : 0;
+  for (std::size_t a = 0; a < n; ++a) nepszeru_[a] = nev_kezd_[a + 1] > kNepszeru ? 1 : 0;
   varhat_.assign(bal_.size(), 0);
-  auto olvasva = [this](id_szelet bal, std::uint32_t a) {
-    if (nepszeru_[a] == 0) return true;
-    for (std::uint32_t c : bal) {
-      if (nepszeru_[c] == 0) return false;
-    }
-    return true;
-  };
   for (std::size_t f = 0; f < bal_.size(); ++f) {
-    const id_szelet bal = bal_[f];
     bool nepszeru = false, mas = false;
-    for (std::uint32_t a : bal) (nepszeru_[a] != 0 ? nepszeru : mas) = true;
+    for (std::uint32_t a : bal_[f]) (nepszeru_[a] != 0 ? nepszeru : mas) = true;
     varhat_[f] = nepszeru && mas ? 1 : 0;
   }
+  // Name a is indexed under dependency f unless it is popular and f waits
+  // on it.
+  auto olvasva = [this](std::size_t f, std::uint32_t a) { return nepszeru_[a] == 0 || varhat_[f] == 0; };
   std::fill(nev_kezd_.begin(), nev_kezd_.end(), 0);
   for (std::size_t f = 0; f < bal_.size(); ++f) {
-    for (std::uint32_t a : bal_[f]) nev_kezd_[a + 1] += olvasva(bal_[f], a) ? 1 : 0;
+    for (std::uint32_t a : bal_[f]) nev_kezd_[a + 1] += olvasva(f, a) ? 1 : 0;
   }
   for (std::size_t a = 0; a < n; ++a) nev_kezd_[a + 1] += nev_kezd_[a];
   nev_fugg_.resize(nev_kezd_[n]);
   std::vector<std::uint32_t> hely(nev_kezd_.begin(), nev_kezd_.end() - 1);
   for (std::size_t f = 0; f < bal_.size(); ++f) {
     for (std::uint32_t a : bal_[f]) {
-      if (olvasva(bal_[f], a)) nev_fugg_[hely[a]++] = static_cast<std::uint32_t>(f);
+      if (olvasva(f, a)) nev_fugg_[hely[a]++] = static_cast<std::uint32_t>(f);
     }
   }
   varo_fej_.assign(n, kNincs);
