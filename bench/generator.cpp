@@ -779,6 +779,176 @@ std::string veletlen(int fok, std::uint32_t mag) {
   return szoveg(reszek, fk, 'N');
 }
 
+// A chain of m = 600 projection steps: for i = 0 .. m-1 the sub-schemas
+// {ai,bi} and {ai,a(i+1)} with ai->bi and ai,bi->a(i+1), so a(i+1) follows
+// from ai only through the projection ai->a(i+1) of {ai,a(i+1)}, which no
+// dependency states; for k = 1 .. n the sub-schema {pk} alone. Tested
+// first: a0,pk->am for every k. Preserving. Every fixpoint closes the m
+// steps one at a time, each from its own start set {ai}, whose whole
+// closure is the rest of the chain: storing all of them takes about 4 m^2
+// bytes, more than the store of whole closures holds, so the store fills
+// while the fixpoints still ask for more. Each fixpoint joins the whole
+// chain, so n x m is the problem's own cost here; what a full store must
+// not add is a retry of the same whole closure in every fixpoint.
+constexpr std::uint32_t kVetitoLanc = 600;
+
+void vetito_lepesek(std::string& ki, std::uint32_t m, bool gyuru) {
+  for (std::uint32_t i = 0; i < m; ++i) {
+    ket_nev_sor(ki, 'a', i, ",", 'b', i);
+    ket_nev_sor(ki, 'a', i, ",", 'a', gyuru && i + 1 == m ? 0 : i + 1);
+  }
+}
+
+void vetito_fuggosegek(std::string& ki, std::uint32_t m, bool gyuru) {
+  for (std::uint32_t i = 0; i < m; ++i) {
+    ket_nev_sor(ki, 'a', i, "->", 'b', i);
+    nev_ir(ki, 'a', i);
+    ki.push_back(',');
+    ket_nev_sor(ki, 'b', i, "->", 'a', gyuru && i + 1 == m ? 0 : i + 1);
+  }
+}
+
+// "pk" lines for k = 1 .. n.
+void p_sorok(std::string& ki, std::uint32_t n) {
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    nev_ir(ki, 'p', k);
+    ki.push_back('\n');
+  }
+}
+
+std::string vetito_lanc(int fok) {
+  const std::uint32_t n = 600u << fok;
+  std::string ki;
+  vetito_lepesek(ki, kVetitoLanc, false);
+  p_sorok(ki, n);
+  ki.push_back('\n');
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    ki += "a0,";
+    ket_nev_sor(ki, 'p', k, "->", 'a', kVetitoLanc);
+  }
+  vetito_fuggosegek(ki, kVetitoLanc, false);
+  return ki;
+}
+
+// A ring of m = 600 projection steps (the steps of vetito_lanc, a(m-1) back
+// to a0) with a shared tail: the sub-schemas {a0,c1} and {cj,c(j+1)} for
+// j = 1 .. 199, with a0->c1 and cj->c(j+1); for k = 1 .. n the sub-schema
+// {pk} alone. Tested first: ai,pk->c200 with i = k mod m. Preserving: from
+// any ai the ring leads round to a0 and down the tail. Every step's start
+// set {ai} has the whole ring and the tail as its closure, m (2m + 200) ids
+// for all of them, more than the store of whole closures holds.
+std::string farok_gyuru(int fok) {
+  const std::uint32_t n = 600u << fok;
+  constexpr std::uint32_t kFarok = 200;
+  std::string ki;
+  vetito_lepesek(ki, kVetitoLanc, true);
+  ki += "a0,c1\n";
+  for (std::uint32_t j = 1; j < kFarok; ++j) ket_nev_sor(ki, 'c', j, ",", 'c', j + 1);
+  p_sorok(ki, n);
+  ki.push_back('\n');
+  for (std::uint32_t k = 1; k <= n; ++k) {
+    nev_ir(ki, 'a', k % kVetitoLanc);
+    ki.push_back(',');
+    ket_nev_sor(ki, 'p', k, "->", 'c', kFarok);
+  }
+  vetito_fuggosegek(ki, kVetitoLanc, true);
+  ki += "a0->c1\n";
+  for (std::uint32_t j = 1; j < kFarok; ++j) ket_nev_sor(ki, 'c', j, "->", 'c', j + 1);
+  return ki;
+}
+
+// n = 1125 * 2^fok distinct two-name sub-schemas {x,y} over v = n / 2 names
+// n000000 .. (fixed width, so that their ids are their numbers), chosen so
+// that a table of equal sub-schemas keyed by (length, first id, last id)
+// without a final mix puts them all into one window of 128 slots: with
+// linear probing, one cluster of n. The one dependency is x->y of the first
+// pair. Preserving. The key below is the one such a table used:
+// (x + 1) * 0x9e3779b97f4a7c15 ^ y * 0xc2b2ae3d27d4eb4f ^ (2 << 40), its
+// bits 32 and up, modulo the table's size (the power of two from 16 up that
+// is at least 2n).
+void sorszamos_nev(std::string& ki, std::uint32_t i) {
+  std::string s = std::to_string(i);
+  ki.push_back('n');
+  ki.append(6 - std::min<std::size_t>(6, s.size()), '0');
+  ki += s;
+}
+
+std::string utkozo(int fok) {
+  const std::uint32_t n = 1125u << fok;
+  const std::uint32_t v = n / 2;
+  std::uint64_t meret = 16;
+  while (meret < 2 * std::uint64_t{n}) meret *= 2;
+  constexpr std::uint64_t kAblak = 128;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> parok;
+  std::vector<std::uint8_t> hasznalt(v, 0);
+  for (std::uint32_t x = 0; x < v && parok.size() < n; ++x) {
+    for (std::uint32_t y = x + 1; y < v && parok.size() < n; ++y) {
+      const std::uint64_t h = ((x + std::uint64_t{1}) * 0x9e3779b97f4a7c15ULL) ^ (y * 0xc2b2ae3d27d4eb4fULL) ^
+                              (std::uint64_t{2} << 40);
+      if (((h >> 32) & (meret - 1)) >= kAblak) continue;
+      parok.emplace_back(x, y);
+      hasznalt[x] = hasznalt[y] = 1;
+    }
+  }
+  std::string ki;
+  for (const auto& [x, y] : parok) {
+    sorszamos_nev(ki, x);
+    ki.push_back(',');
+    sorszamos_nev(ki, y);
+    ki.push_back('\n');
+  }
+  // The names no pair uses, each a sub-schema of its own: the table stays
+  // the same size (n + v is at most its half), and every name's id is its
+  // number.
+  for (std::uint32_t a = 0; a < v; ++a) {
+    if (hasznalt[a] == 0) {
+      sorszamos_nev(ki, a);
+      ki.push_back('\n');
+    }
+  }
+  ki.push_back('\n');
+  sorszamos_nev(ki, parok.front().first);
+  ki += "->";
+  sorszamos_nev(ki, parok.front().second);
+  ki.push_back('\n');
+  return ki;
+}
+
+// n = 400 * 2^fok tested lines over a hub with a fan of k = n / 4 names:
+// the sub-schemas {z,b1,...,bk}, {z,r}, {z,w} and {tj} for j = 1 .. n, with
+// z->b1,...,bk, z->r and z,r->w, so that w follows from z only through the
+// projection z->w of {z,w}, which no dependency states. Tested first:
+// z,tj->w for every j. Preserving. Every fixpoint holds z, whose fan joins
+// Z inside one sub-schema before anything is closed: n x k unless what z
+// reaches is shared between the fixpoints.
+std::string kozpont_legyezo(int fok) {
+  const std::uint32_t n = 400u << fok;
+  const std::uint32_t k = n / 4;
+  std::string ki = "z";
+  for (std::uint32_t j = 1; j <= k; ++j) {
+    ki.push_back(',');
+    nev_ir(ki, 'b', j);
+  }
+  ki += "\nz,r\nz,w\n";
+  for (std::uint32_t j = 1; j <= n; ++j) {
+    nev_ir(ki, 't', j);
+    ki.push_back('\n');
+  }
+  ki.push_back('\n');
+  for (std::uint32_t j = 1; j <= n; ++j) {
+    ki += "z,";
+    nev_ir(ki, 't', j);
+    ki += "->w\n";
+  }
+  ki += "z->";
+  for (std::uint32_t j = 1; j <= k; ++j) {
+    if (j > 1) ki.push_back(',');
+    nev_ir(ki, 'b', j);
+  }
+  ki += "\nz->r\nz,r->w\n";
+  return ki;
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -821,6 +991,14 @@ std::string_view csalad_nev(csalad c) {
       return "kuszob_alatt";
     case csalad::csalik:
       return "csalik";
+    case csalad::vetito_lanc:
+      return "vetito_lanc";
+    case csalad::farok_gyuru:
+      return "farok_gyuru";
+    case csalad::utkozo:
+      return "utkozo";
+    case csalad::kozpont_legyezo:
+      return "kozpont_legyezo";
   }
   return "";
 }
@@ -865,6 +1043,10 @@ int letra_hossz(csalad c) {
       return 7;
     case csalad::kuszob_alatt:
     case csalad::csalik:
+    case csalad::vetito_lanc:
+    case csalad::farok_gyuru:
+    case csalad::utkozo:
+    case csalad::kozpont_legyezo:
       return 6;
   }
   return 0;
@@ -910,6 +1092,14 @@ std::string meret_leiras(csalad c, int fok) {
       return "n=" + std::to_string(400 * u);
     case csalad::csalik:
       return "n=" + std::to_string(300 * u);
+    case csalad::vetito_lanc:
+      return "m=600 n=" + std::to_string(600 * u);
+    case csalad::farok_gyuru:
+      return "m=600 n=" + std::to_string(600 * u);
+    case csalad::utkozo:
+      return "n=" + std::to_string(1125 * u);
+    case csalad::kozpont_legyezo:
+      return "n=" + std::to_string(400 * u) + " k=" + std::to_string(100 * u);
   }
   return "";
 }
@@ -958,6 +1148,14 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return kuszob_alatt(fok);
     case csalad::csalik:
       return csalik(fok);
+    case csalad::vetito_lanc:
+      return vetito_lanc(fok);
+    case csalad::farok_gyuru:
+      return farok_gyuru(fok);
+    case csalad::utkozo:
+      return utkozo(fok);
+    case csalad::kozpont_legyezo:
+      return kozpont_legyezo(fok);
   }
   return "";
 }
@@ -981,6 +1179,10 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
     case csalad::veletlen:
     case csalad::kuszob_alatt:
     case csalad::csalik:
+    case csalad::vetito_lanc:
+    case csalad::farok_gyuru:
+    case csalad::utkozo:
+    case csalad::kozpont_legyezo:
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:

@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in eighteen families, each on a ladder of
+// Seeded inputs for the benchmark, in twenty-two families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -30,9 +30,13 @@ enum class csalad {
   veletlen,      // random: dependencies inside sub-schemas, and random left sides with right sides they reach
   kuszob_alatt,  // one left side on many lines, its fixpoint too small to record, waking many sub-schemas
   csalik,        // many left sides sharing a start, each fixpoint waking every one of many sub-schemas
+  vetito_lanc,   // a chain of projection steps whose whole closures overfill their store
+  farok_gyuru,   // a ring of projection steps with a shared tail, overfilling the same store
+  utkozo,        // distinct two-name sub-schemas that one unmixed key would put into one cluster
+  kozpont_legyezo,  // many tested left sides holding the hub of one wide fan
 };
 
-inline constexpr int kCsaladSzam = 18;
+inline constexpr int kCsaladSzam = 22;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.

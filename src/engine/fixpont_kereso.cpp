@@ -127,6 +127,7 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
       const std::size_t keret = kXAlap + static_cast<std::size_t>(munka > x_munka ? munka - x_munka : 0);
       const bool ismert = x_lezart_.szamol(x, z_.tagok(), keret, lezarok_);
       x_munka += x_lezart_.bejart();
+      x_bejart_ += x_lezart_.bejart();
       if (ismert && !z_.y_nelkul() && !x_lezart_.tartja(z_.y())) {
         x_szunet_ = 1;
         return false;
@@ -154,6 +155,11 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
   teljes = true;
   nem_fizetett();
   return !z_.y_nelkul() && z_.elert();
+}
+
+std::uint64_t fixpont_kereso::rovidites_munka() const {
+  return reszsema_lezaro_.emlek() + tanult_nezo_.osszehasonlitasok() + x_bejart_ +
+         reszsema_lezaro_.teljes_bejart();
 }
 
 munka fixpont_kereso::munkaja() const {

@@ -59,6 +59,10 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
 
   // The work of every fixpoint so far (the learned sets count their own).
   munka munkaja() const;
+  // The part of munkaja() that the shortcuts spent: probes of what was
+  // remembered and learned, the walks of the closure of X and of the tries
+  // at whole closures. The rest is work the plain fixpoint does too.
+  std::uint64_t rovidites_munka() const;
 
  private:
   void bovit(std::uint32_t a, bool lezartbol) override;
@@ -81,7 +85,8 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
   x_lezart x_lezart_;
   reszsema_lezaro reszsema_lezaro_;
   tanult_nezo tanult_nezo_;
-  std::uint64_t z_tagok_ = 0;  // names that joined Z (the work counter)
+  std::uint64_t z_tagok_ = 0;   // names that joined Z (the work counter)
+  std::uint64_t x_bejart_ = 0;  // nodes the closure of X walked, in all
   // The closure of X is skipped by the next x_kihagy_ fixpoints; x_szunet_
   // fixpoints after the next one where it does not pay.
   std::size_t x_kihagy_ = 0;

@@ -35,8 +35,10 @@ bool dont(const bemenet& b, megorzes_vizsgalo& v) {
 
 }  // namespace
 
-bool fuggosegorzo(const bemenet& b, munka* munkaja) {
-  megorzes_vizsgalo v(b);
+bool fuggosegorzo(const bemenet& b, munka* munkaja) { return fuggosegorzo(b, hangolas(), munkaja); }
+
+bool fuggosegorzo(const bemenet& b, const hangolas& h, munka* munkaja) {
+  megorzes_vizsgalo v(b, h);
   const bool igen = dont(b, v);
   if (munkaja != nullptr) *munkaja = v.munkaja();
   return igen;

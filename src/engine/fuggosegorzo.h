@@ -8,6 +8,7 @@
 #define MEGORZES_ENGINE_FUGGOSEGORZO_H_
 
 #include "compact/bemenet.h"
+#include "engine/hangolas.h"
 #include "engine/munka.h"
 
 namespace megorzes {
@@ -15,6 +16,9 @@ namespace megorzes {
 // True when the decomposition of b preserves every dependency of b. With
 // munkaja, the engine's work (engine/munka.h) is stored there.
 bool fuggosegorzo(const bemenet& b, munka* munkaja = nullptr);
+// The same under tuning h (engine/hangolas.h): the benchmark and the tests
+// count the plain fixpoint's steps with hangolas::kikapcsolt().
+bool fuggosegorzo(const bemenet& b, const hangolas& h, munka* munkaja);
 
 }  // namespace megorzes
 

@@ -72,6 +72,7 @@ void lezart_tar::koltott(std::uint64_t l, std::size_t n) {
 }
 
 std::size_t lezart_tar::probakeret(std::uint64_t l) {
+  if (tele_) return 0;
   koltseg* k = koltsege(l);
   if (k == nullptr || k->jarasok < 2 || k->elkoltott <= 2 * k->utolso_proba) return 0;
   k->utolso_proba = k->elkoltott;
@@ -80,7 +81,10 @@ std::size_t lezart_tar::probakeret(std::uint64_t l) {
 
 std::uint32_t lezart_tar::felvesz(std::uint64_t l, const std::vector<std::uint32_t>& t,
                                   const std::vector<std::uint32_t>& lezart) {
-  if (foglalt_ + kBejegyzesBajt + 4 * (t.size() + lezart.size()) > keret_) return kNincs;
+  if (foglalt_ + kBejegyzesBajt + 4 * (t.size() + lezart.size()) > keret_) {
+    tele_ = true;
+    return kNincs;
+  }
   foglalt_ += 4 * lezart.size();
   for (std::uint32_t a : lezart) lezartak_.hozzafuz(a);
   lezartak_.lezar();
@@ -89,7 +93,10 @@ std::uint32_t lezart_tar::felvesz(std::uint64_t l, const std::vector<std::uint32
 
 std::uint32_t lezart_tar::felvesz_mint(std::uint64_t l, const std::vector<std::uint32_t>& t,
                                        std::uint32_t e) {
-  if (foglalt_ + kBejegyzesBajt + 4 * t.size() > keret_) return kNincs;
+  if (foglalt_ + kBejegyzesBajt + 4 * t.size() > keret_) {
+    tele_ = true;
+    return kNincs;
+  }
   return bejegyez(l, t, halmaz_[e]);
 }
 

@@ -2,12 +2,15 @@
 // attributes of (T)+ that lie in some sub-schema, ascending. Sub-schemas that
 // share T take their (T)+ ∩ Ri from here. Each start set also counts the
 // walking spent on it, so that a whole closure is tried only once that
-// walking has paid for it. Storage stops growing at a fixed budget.
+// walking has paid for it. Storage stops growing at a fixed budget, and once
+// a closure could not be kept for want of room no whole closure is tried
+// again: a try whose result cannot be kept never pays.
 // Cost: a look-up hashes T (open-addressing tables at most half full, no
 // allocation per entry or count); a record copies the names of (T)+ that lie
 // in some sub-schema; at most a given number of bytes in all. A whole closure
-// from T is tried only once walks from T have cost as much as that try may,
-// so trying costs at most what the walking it replaces has already cost.
+// from T is tried only once walks from T (not the tries) have cost as much
+// as that try may and more than twice the last try, so the tries from T cost
+// at most twice what the walking from T has already cost.
 #ifndef MEGORZES_ENGINE_LEZART_TAR_H_
 #define MEGORZES_ENGINE_LEZART_TAR_H_
 
@@ -34,13 +37,16 @@ class lezart_tar {
   // Records that (t)+ is entry e's closure, stored once for both.
   std::uint32_t felvesz_mint(std::uint64_t l, const std::vector<std::uint32_t>& t, std::uint32_t e);
 
-  // Counts n nodes walked (or tried in vain) from start sets with lenyomat l
-  // (a new start set only while the budget lasts).
+  // Counts n nodes walked from start sets with lenyomat l (a new start set
+  // only while the budget lasts).
   void koltott(std::uint64_t l, std::size_t n);
   // The budget of a try at a whole closure from a start set with lenyomat l:
   // what the walks from it have cost, once it was walked more than once and
-  // that is more than twice the last try; else 0.
+  // that is more than twice the last try, and while no record was refused
+  // for want of room; else 0.
   std::size_t probakeret(std::uint64_t l);
+  // A record was refused: the store is full.
+  bool tele() const { return tele_; }
   // Look-ups since the store was built (the work counter).
   std::uint64_t probak() const { return probak_; }
 
@@ -55,6 +61,7 @@ class lezart_tar {
 
   std::size_t keret_;
   std::size_t foglalt_ = 0;
+  bool tele_ = false;
   std::uint32_t bejegyez(std::uint64_t l, const std::vector<std::uint32_t>& t, std::uint32_t halmaz);
 
   id_listak kezdok_;                   // per entry: its start set

@@ -28,6 +28,14 @@ constexpr std::uint64_t kMegosztas = 8;
 // reach this many times its size plus the threshold: storing and indexing it
 // costs about its size, and a set that size would be recorded anyway.
 constexpr std::uint64_t kDragaSzorzo = 16;
+// The shortcuts may spend this many steps beyond the plain work of the run
+// so far, whatever the input, besides one per id of the input and the
+// plain work itself; past that the plain fixpoint answers the rest.
+constexpr std::uint64_t kRoviditesAlap = 4096;
+// ... and this many per question asked: a learned set, a remembered closing
+// or an equal line may spend a few hundred steps to spare a fixpoint
+// (tanult_nezo: 256 index nodes at most besides a few per name of Z).
+constexpr std::uint64_t kRoviditesKerdesenkent = 512;
 
 std::size_t keret(const bemenet& b, std::size_t megadott) {
   if (megadott != hangolas::kBemenethez) return megadott;
@@ -48,7 +56,8 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       koteg_alap_(kKotegAlap + b.dekompok.osszes() + b.fuggosegek.osszes()),
       valaszok_keret_(h.egyezo_sorok == 0 ? 0 : keret(b, hangolas::kBemenethez)),
       x_jel_(b.nevek.size()),
-      y_jel_(b.nevek.size()) {}
+      y_jel_(b.nevek.size()),
+      rovidites_alap_(kRoviditesAlap + b.dekompok.osszes() + b.fuggosegek.osszes()) {}
 
 namespace {
 
@@ -112,8 +121,27 @@ void megorzes_vizsgalo::normalizal(std::size_t d, std::vector<std::uint32_t>& x,
   }
 }
 
+std::uint64_t megorzes_vizsgalo::rovidites_lepesek() const {
+  return kereso_.rovidites_munka() + tanult_.munka() + (koteg_ ? koteg_->lepesek() : 0);
+}
+
+bool megorzes_vizsgalo::sima_kell() {
+  if (sima_) return true;
+  // The whole run's steps but the quick answers' (at most a few per id of
+  // the input), split into what the shortcuts spent and the rest, which is
+  // the kind of work the plain fixpoint does too.
+  const std::uint64_t rovid = rovidites_lepesek();
+  const std::uint64_t mind = kereso_.munkaja().osszes() + tanult_.munka() + (koteg_ ? koteg_->lepesek() : 0);
+  const std::uint64_t sima = mind - rovid + kRoviditesKerdesenkent * kerdezett_;
+  if (rovid <= sima + rovidites_alap_) return false;
+  sima_tanult_ = std::make_unique<tanult_lezartak>(b_.nevek.size(), 0);
+  sima_ = std::make_unique<fixpont_kereso>(b_, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal,
+                                           *sima_tanult_, hangolas::kikapcsolt(), 0);
+  return true;
+}
+
 std::size_t megorzes_vizsgalo::elore(const std::uint32_t* fuggk, std::size_t db) {
-  if (kotegek_ == 0 || elozetes_.belso_fuggosegek.empty()) return 0;
+  if (kotegek_ == 0 || elozetes_.belso_fuggosegek.empty() || sima_kell()) return 0;
   const bool mindig = kotegek_ >= 2;  // every batch at full size, unbounded (tests)
   if (kihagy_ > 0) {
     --kihagy_;
@@ -205,6 +233,10 @@ bool megorzes_vizsgalo::megorzi(std::size_t d) {
   if (elozetes_.itelet[d] != elozetes::fixpont_kell) return elozetes_.itelet[d] == elozetes::megorzott;
   ++kerdezett_;
   x_beallit(d);
+  if (sima_kell()) {
+    bool teljes = false;
+    return sima_->futtat(x_, &y_, teljes);
+  }
   // An equal dependency (the same X in sub-schemas and the same Y outside X)
   // answered before answers at once.
   std::uint64_t kulcs = 0;
@@ -275,8 +307,9 @@ bool megorzes_vizsgalo::fixponttal() {
 std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
   x_beallit(d);
   bool teljes = false;
-  kereso_.futtat(x_, nullptr, teljes);
-  std::vector<std::uint32_t> z = kereso_.z();
+  fixpont_kereso& k = sima_kell() ? *sima_ : kereso_;
+  k.futtat(x_, nullptr, teljes);
+  std::vector<std::uint32_t> z = k.z();
   z.insert(z.end(), x_kivul_.begin(), x_kivul_.end());
   std::sort(z.begin(), z.end());
   return z;
@@ -288,6 +321,7 @@ std::uint64_t megorzes_vizsgalo::fixpont_lepesek() const {
 
 munka megorzes_vizsgalo::munkaja() const {
   munka m = kereso_.munkaja();
+  if (sima_) m += sima_->munkaja();
   m.elozetes += elozetes_.tesztek;
   if (koteg_) m.csucsok += koteg_->lepesek();
   m.emlek += tanult_.munka();

@@ -66,6 +66,9 @@ class megorzes_vizsgalo {
 
   // The work done so far, in elementary steps (engine/munka.h).
   munka munkaja() const;
+  // True once the shortcuts have spent more than the run's plain work, and
+  // the plain fixpoint answers every question since.
+  bool sima() const { return sima_ != nullptr; }
 
  private:
   void x_beallit(std::size_t d);
@@ -77,6 +80,13 @@ class megorzes_vizsgalo {
   bool fixponttal();
   // Steps of the fixpoints and learned sets so far (not of the batches).
   std::uint64_t fixpont_lepesek() const;
+  // Steps the shortcuts spent so far (fixpont_kereso::rovidites_munka, the
+  // learned sets and the batches).
+  std::uint64_t rovidites_lepesek() const;
+  // True when the plain fixpoint answers from now on: once the shortcuts
+  // have spent more than the rest of the run's work plus rovidites_alap_,
+  // it is built (with every shortcut off) and kept for the rest of the run.
+  bool sima_kell();
 
   const bemenet& b_;
   reszsema_index ix_;
@@ -129,6 +139,12 @@ class megorzes_vizsgalo {
   std::vector<std::uint32_t> y_;  // the right side outside X, distinct
   bitkeszlet x_jel_;              // empty between calls: sorts a long X
   bitkeszlet y_jel_;              // empty between calls: sorts a long Y
+
+  // The plain fixpoint, once the shortcuts have overspent (sima_kell), with
+  // its own empty store of learned sets.
+  std::uint64_t rovidites_alap_;
+  std::unique_ptr<tanult_lezartak> sima_tanult_;
+  std::unique_ptr<fixpont_kereso> sima_;
 };
 
 }  // namespace megorzes

@@ -34,6 +34,13 @@ std::uint64_t kulonbozo_kever(id_szelet r) {
   return kever(h ^ db);
 }
 
+// The seed of the quick filter's key, and the longest probe of either
+// table: a table keyed by the input is never steered into long clusters by
+// it, and a probe that runs long all the same gives up (each table says
+// what that costs: never a wrong answer).
+constexpr std::uint64_t kMag = 0x6a09e667f3bcc909ULL;
+constexpr std::size_t kLegtobbProba = 64;
+
 std::size_t tabla_meret(std::size_t k) {
   std::size_t t = 16;
   while (t < 2 * k) t *= 2;
@@ -54,7 +61,9 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
   }
   // Equal lists without repetitions have the same length, first and last
   // name: when no two lists share these three, none is equal to another, and
-  // no name beyond the ends of each list is read. Else every list is hashed
+  // no name beyond the ends of each list is read. The three are mixed with a
+  // seeded mixing function, and a probe longer than kLegtobbProba counts as a
+  // possible equal pair, so this filter costs O(k) probes whatever the ids. Else every list is hashed
   // whole (once), and one is kept when no earlier kept one equals it; lists
   // are compared only where their hashes are equal. Open-addressing tables
   // of the list numbers, twice as many slots as lists.
@@ -65,17 +74,19 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
     const id_szelet r = b.dekompok[i];
     const std::uint64_t elso = r.empty() ? 0 : r.begin()[0] + std::uint64_t{1};
     const std::uint64_t utolso = r.empty() ? 0 : r.end()[-1];
-    const std::uint64_t h =
-        (elso * 0x9e3779b97f4a7c15ULL) ^ (utolso * 0xc2b2ae3d27d4eb4fULL) ^ (r.size() << 40);
-    for (std::size_t t = (h >> 32) & (meret - 1);; t = (t + 1) & (meret - 1)) {
+    const std::uint64_t h = kever(kever(kMag ^ elso) ^ (utolso + (std::uint64_t{r.size()} << 32)));
+    std::size_t probak = 0;
+    for (std::size_t t = h & (meret - 1);; t = (t + 1) & (meret - 1)) {
       const std::uint32_t e = tabla[t];
       if (e == kNincs) {
         tabla[t] = static_cast<std::uint32_t>(i);
         break;
       }
       const id_szelet q = b.dekompok[e];
-      if (q.size() == r.size() &&
-          (r.empty() || (q.begin()[0] == r.begin()[0] && q.end()[-1] == r.end()[-1]))) {
+      // A probe longer than kLegtobbProba ends the quick filter: the lists
+      // are hashed whole, which finds equal ones in any case.
+      if (++probak > kLegtobbProba || (q.size() == r.size() && (r.empty() || (q.begin()[0] == r.begin()[0] &&
+                                                                              q.end()[-1] == r.end()[-1])))) {
         lehet = true;
         break;
       }
@@ -93,7 +104,11 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
       const std::uint64_t h = kulonbozo_kever(r);
       lenyomat[i] = h;
       bool megvan = false;
-      for (std::size_t t = h & (meret - 1);; t = (t + 1) & (meret - 1)) {
+      std::size_t probak = 0;
+      for (std::size_t t = h & (meret - 1); ++probak <= kLegtobbProba; t = (t + 1) & (meret - 1)) {
+        // A list whose probe runs longer than kLegtobbProba is kept as it
+        // is, unmerged: an equal sub-schema kept twice only costs its
+        // closings, never a wrong answer.
         const std::uint32_t e = tabla[t];
         if (e == kNincs) {
           tabla[t] = static_cast<std::uint32_t>(i);

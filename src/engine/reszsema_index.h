@@ -5,7 +5,9 @@
 // to the input, which must outlive it, and copies the lists only when some
 // sub-schema repeats a name or another sub-schema. Equal sub-schemas are
 // looked for only when two share their length and their first and last
-// names (a constant per sub-schema); then each list is hashed once.
+// names (a constant per sub-schema, mixed with a seeded mixing function);
+// then each list is hashed once. Every probe of both tables is at most 64
+// slots long, so building costs O(input) whatever the ids.
 #ifndef MEGORZES_ENGINE_RESZSEMA_INDEX_H_
 #define MEGORZES_ENGINE_RESZSEMA_INDEX_H_
 

@@ -122,11 +122,10 @@ bool reszsema_lezaro::emlekbol(std::uint32_t r, std::uint64_t lenyomat, lezarok&
   }
   std::uint32_t te = teljes_tar_.keres(lenyomat, kezdo_);
   if (te == kNincs) {
+    // A try that fails is not counted as walking from T: the tries from T
+    // are paid for by the walks alone, never by earlier tries.
     const std::size_t probakeret = teljes_tar_.probakeret(lenyomat);
-    if (probakeret != 0) {
-      te = teljes_lezaras(lenyomat, probakeret, l);
-      if (te == kNincs) teljes_tar_.koltott(lenyomat, probakeret);
-    }
+    if (probakeret != 0) te = teljes_lezaras(lenyomat, probakeret, l);
   }
   if (te == kNincs) return false;
   s = teljes_tar_.lezart(te);
@@ -245,6 +244,7 @@ std::uint32_t reszsema_lezaro::teljes_lezaras(std::uint64_t lenyomat, std::size_
   // where all of a strongly connected part closes the same.
   std::uint32_t ugyanaz = kNincs;
   auto gyujt = [this, &bejart, keret, &ugyanaz, &l](std::uint32_t c) {
+    ++teljes_bejart_;
     if (++bejart > keret) return true;
     if (komp_lezart_[c] != kNincs) {
       const id_szelet cl = teljes_tar_.lezart(komp_lezart_[c]);

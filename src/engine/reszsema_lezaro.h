@@ -79,6 +79,9 @@ class reszsema_lezaro {
   std::uint64_t lezarasok() const { return lezarasok_; }
   std::uint64_t resz_nevek() const { return resz_nevek_; }
   std::uint64_t emlek() const { return tar_.probak() + teljes_tar_.probak(); }
+  // Nodes the tries at whole closures walked (a part of the closure
+  // engine's nodes: the work of a shortcut).
+  std::uint64_t teljes_bejart() const { return teljes_bejart_; }
 
  private:
   eredmeny egyszer(std::uint32_t r, const z_halmaz& z, const x_lezart& xl, munkasor& sor, lezarok& l,
@@ -117,6 +120,7 @@ class reszsema_lezaro {
   std::vector<std::uint32_t> komp_lezart_;  // component: the entry of its whole closure, or kNincs
 
   bool futott_ = false;
+  std::uint64_t teljes_bejart_ = 0;
   std::uint64_t lezarasok_ = 0;
   std::uint64_t resz_nevek_ = 0;
 };
