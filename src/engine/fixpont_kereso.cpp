@@ -55,12 +55,14 @@ void fixpont_kereso::bovit(std::uint32_t a, bool lezartbol) {
   // a's component joins at once; what the component makes ready fires in
   // belso_terjeszt.
   if (!lezarok_.van_belso) return;
+  // Once Y is reached (a learned set may show it as a joins) the closure
+  // stops: a wide fan of a's is not taken in for nothing.
   auto komponens_z_be = [this](std::uint32_t c) {
     for (std::uint32_t t : lezarok_.belso_komp.tagok(c)) {
       if (z_.elert()) break;  // decided: the rest is not needed
       bovit(t, false);
     }
-    return false;
+    return z_.elert();
   };
   lezarok_.belso.hozzaad(lezarok_.belso_komp.komp(a), komponens_z_be);
 }

@@ -32,6 +32,10 @@ constexpr std::uint64_t kDragaSzorzo = 16;
 // so far, whatever the input, besides one per id of the input and the
 // plain work itself; past that the plain fixpoint answers the rest.
 constexpr std::uint64_t kRoviditesAlap = 4096;
+// The steps that fixpoints holding a name (on a left side of two names or
+// more) must have cost before that name's own fixpoint is made and shared.
+constexpr std::uint64_t kMegosztasKuszob = 4096;
+constexpr std::uint8_t kMegosztott = 3;  // a name whose own fixpoint was made
 // ... and this many per question asked: a learned set, a remembered closing
 // or an equal line may spend a few hundred steps to spare a fixpoint
 // (tanult_nezo: 256 index nodes at most besides a few per name of Z).
@@ -122,7 +126,7 @@ void megorzes_vizsgalo::normalizal(std::size_t d, std::vector<std::uint32_t>& x,
 }
 
 std::uint64_t megorzes_vizsgalo::rovidites_lepesek() const {
-  return kereso_.rovidites_munka() + tanult_.munka() + (koteg_ ? koteg_->lepesek() : 0);
+  return kereso_.rovidites_munka() + tanult_.munka() + (koteg_ ? koteg_->lepesek() : 0) + kozos_lepesek_;
 }
 
 bool megorzes_vizsgalo::sima_kell() {
@@ -289,6 +293,8 @@ bool megorzes_vizsgalo::fixponttal() {
     tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
+  if (tanulasi_kuszob_ != 0 && x_.size() >= 2 && fixpont_hatra_ > 0)
+    megoszt(kereso_.munkaja().osszes() - elotte);
   // Recorded only when a later fixpoint may use it, and when it is large or
   // cost much more than storing it: a small Z that took many steps (a walk
   // through many sub-schemas that add nothing) is cheap to keep and dear to
@@ -302,6 +308,36 @@ bool megorzes_vizsgalo::fixponttal() {
   // larger set saved later.
   tanult_.felvesz(x_, kereso_.z(), teljes);
   return megorzott;
+}
+
+void megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
+  // The fixpoint of one name a is shared by every later fixpoint whose left
+  // side holds a (a learned set with the left side {a}): made once per name,
+  // when the fixpoints of left sides of two names or more that hold a have
+  // cost kMegosztasKuszob steps in all, in two fixpoints or more, and
+  // while all such fixpoints together cost at most a quarter of the
+  // fixpoints so far. Each name's counts cost reading the left side once
+  // more.
+  if (nev_lepes_.empty()) {
+    nev_lepes_.assign(b_.nevek.size(), 0);
+    megosztva_.assign(b_.nevek.size(), 0);
+  }
+  std::uint32_t valasztott = kNincs;
+  for (const std::uint32_t a : x_) {
+    if (megosztva_[a] == kMegosztott) continue;  // made (or left) already
+    nev_lepes_[a] += lepes;
+    if (megosztva_[a] < 2) ++megosztva_[a];
+    if (valasztott == kNincs && megosztva_[a] == 2 && nev_lepes_[a] >= kMegosztasKuszob) valasztott = a;
+  }
+  if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek()) return;
+  megosztva_[valasztott] = kMegosztott;
+  const std::vector<std::uint32_t> egy{valasztott};
+  if (tanult_.keres(egy) != kNincs) return;
+  const std::uint64_t elotte = kereso_.munkaja().osszes();
+  bool teljes = false;
+  kereso_.futtat(egy, nullptr, teljes);
+  kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
+  tanult_.felvesz(egy, kereso_.z(), teljes);
 }
 
 std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {

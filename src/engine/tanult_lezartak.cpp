@@ -76,7 +76,17 @@ bool tanult_lezartak::bejegyez(const std::vector<std::uint32_t>& bal, std::uint3
   bejegyzes_halmaz_.push_back(hi);
   teljes_.push_back(teljes);
   bal_lenyomat_[lenyomat(bal)].push_back(e);
-  if (fej_.empty()) fej_.assign(n_, kNincs);
+  if (fej_.empty()) {
+    fej_.assign(n_, kNincs);
+    egymaga_.assign(n_, kNincs);
+  }
+  if (bal.size() == 1 && egymaga_[bal[0]] == kNincs) {
+    // A left side of one name is looked at first, before the name's list:
+    // the later entries that name it too cannot bury it.
+    egymaga_[bal[0]] = e;
+    hianyzo_.bovit(bejegyzes_halmaz_.size());
+    return true;
+  }
   for (std::uint32_t a : bal) {
     csomo_.emplace_back(e, fej_[a]);
     fej_[a] = static_cast<std::uint32_t>(csomo_.size() - 1);

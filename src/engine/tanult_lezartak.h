@@ -79,7 +79,8 @@ class tanult_lezartak {
   std::vector<bool> teljes_;
   std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> bal_lenyomat_;  // -> entries
   std::vector<std::uint32_t> fej_;                                              // per attribute, kNincs: none
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> csomo_;                  // (entry, next)
+  std::vector<std::uint32_t> egymaga_;  // per attribute: the entry whose left side is it alone, or kNincs
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> csomo_;  // (entry, next)
 
   lusta_szamlalok hianyzo_;  // per entry: left attributes not yet in the fixpoint
   mutable std::uint64_t munka_ = 0;
@@ -89,6 +90,10 @@ template <class Kesz>
 std::size_t tanult_lezartak::belep(std::uint32_t a, std::size_t keret, Kesz&& kesz) {
   if (fej_.empty()) return 0;
   std::size_t jart = 0;
+  if (egymaga_[a] != kNincs && keret > 0) {
+    ++jart;
+    kesz(egymaga_[a]);
+  }
   for (std::uint32_t i = fej_[a]; i != kNincs && jart < keret; i = csomo_[i].second, ++jart) {
     const std::uint32_t e = csomo_[i].first;
     if (hianyzo_.csokkent(e, static_cast<std::uint32_t>(balok_[e].size())) == 0) kesz(e);
