@@ -29,15 +29,25 @@ using teszt::nyers_fugg;
 using teszt::tankonyvi;
 using teszt::veletlen;
 
+// h with no allowance for the shortcuts: the engine turns to the plain
+// fixpoint as soon as they have spent more than the plain work.
+hangolas sima_utan(hangolas h) {
+  h.sima_tartalek = 0;
+  return h;
+}
+
 // Compares every dependency's answer, not only the verdict (which stops at
-// the first dependency that is not preserved), five times: in input order of
+// the first dependency that is not preserved), seven times: in input order of
 // an engine as the program builds it; in reverse order, each answer followed
 // by its complete fixpoint, of one whose budgets run out at once; in input
 // order with the fixpoints, and in reverse order with each complete fixpoint
 // first (so that closings run to the end and are remembered before the same
 // start sets come again), of one with every shortcut at its most eager; in
 // input order, with the fixpoints, of one with every shortcut off (the plain
-// incremental fixpoint). Returns the number of preserved dependencies.
+// incremental fixpoint); and twice more with the plain fixpoint taking
+// over once the shortcuts overspend. Returns the number of preserved
+// dependencies.
+
 template <std::size_t N>
 std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
   tankonyvi<N> tk(be);
@@ -67,6 +77,10 @@ std::size_t osszevet(const nyers_bemenet& be, const std::string& eset) {
       {"eager", teszt::moho_hangolas(), elore, kerdesek::valasz_es_fixpont},
       {"eager, backwards, fixpoints first", teszt::moho_hangolas(), hatra, kerdesek::fixpont_es_valasz},
       {"every shortcut off", hangolas::kikapcsolt(), elore, kerdesek::valasz_es_fixpont},
+      {"small budgets, plain once they overspend", sima_utan(teszt::szuk_hangolas()), hatra,
+       kerdesek::valasz_es_fixpont},
+      {"eager, plain once they overspend", sima_utan(teszt::moho_hangolas()), elore,
+       kerdesek::fixpont_es_valasz},
   };
   for (const futas& f : futasok) {
     for (const std::string& e : teszt::elteresek(b, tk, vart, f.h, f.sorrend, f.k, eset + ", " + f.nev))

@@ -77,6 +77,13 @@ struct hangolas {
   // pay for themselves (megorzes_vizsgalo); 2: always, every batch at full
   // size and without a budget (for the tests); 0: off.
   std::size_t kotegek = 1;
+  // The plain fixpoint for the rest of a run: once the shortcuts together
+  // have spent more steps than the run's plain work plus this allowance,
+  // every later question gets the plain fixpoint (megorzes_vizsgalo). As
+  // kBemenethez: 4096 steps plus one per id of the input plus 512 per
+  // question; any other value is the whole allowance (0 for the tests: the
+  // plain fixpoint as soon as the shortcuts cost more than they saw done).
+  std::size_t sima_tartalek = kBemenethez;
 
   // Every shortcut off: the plain incremental fixpoint.
   static hangolas kikapcsolt() {

@@ -61,7 +61,10 @@ megorzes_vizsgalo::megorzes_vizsgalo(const bemenet& b, const hangolas& h)
       valaszok_keret_(h.egyezo_sorok == 0 ? 0 : keret(b, hangolas::kBemenethez)),
       x_jel_(b.nevek.size()),
       y_jel_(b.nevek.size()),
-      rovidites_alap_(kRoviditesAlap + b.dekompok.osszes() + b.fuggosegek.osszes()) {}
+      rovidites_alap_(h.sima_tartalek == hangolas::kBemenethez
+                          ? kRoviditesAlap + b.dekompok.osszes() + b.fuggosegek.osszes()
+                          : h.sima_tartalek),
+      rovidites_kerdesenkent_(h.sima_tartalek == hangolas::kBemenethez ? kRoviditesKerdesenkent : 0) {}
 
 namespace {
 
@@ -136,7 +139,7 @@ bool megorzes_vizsgalo::sima_kell() {
   // the kind of work the plain fixpoint does too.
   const std::uint64_t rovid = rovidites_lepesek();
   const std::uint64_t mind = kereso_.munkaja().osszes() + tanult_.munka() + (koteg_ ? koteg_->lepesek() : 0);
-  const std::uint64_t sima = mind - rovid + kRoviditesKerdesenkent * kerdezett_;
+  const std::uint64_t sima = mind - rovid + rovidites_kerdesenkent_ * kerdezett_;
   if (rovid <= sima + rovidites_alap_) return false;
   sima_tanult_ = std::make_unique<tanult_lezartak>(b_.nevek.size(), 0);
   sima_ = std::make_unique<fixpont_kereso>(b_, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal,

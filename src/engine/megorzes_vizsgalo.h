@@ -147,6 +147,7 @@ class megorzes_vizsgalo {
   // The plain fixpoint, once the shortcuts have overspent (sima_kell), with
   // its own empty store of learned sets.
   std::uint64_t rovidites_alap_;
+  std::uint64_t rovidites_kerdesenkent_;
   std::unique_ptr<tanult_lezartak> sima_tanult_;
   std::unique_ptr<fixpont_kereso> sima_;
 
