@@ -1046,8 +1046,9 @@ int letra_hossz(csalad c) {
     case csalad::vetito_lanc:
     case csalad::farok_gyuru:
     case csalad::utkozo:
-    case csalad::kozpont_legyezo:
       return 6;
+    case csalad::kozpont_legyezo:
+      return 7;
   }
   return 0;
 }

@@ -17,7 +17,20 @@
 // plus 4 bytes per id of the input.
 // A fixpoint is recorded as a learned set when it is large or cost at least
 // 16 times its size plus the threshold (two reads of the step counter each):
-// storing it then costs at most a sixteenth of what the fixpoint cost.
+// storing it then costs at most a sixteenth of what the fixpoint cost. The
+// fixpoint of one name that many costly left sides of two names or more
+// hold is made once and shared as a learned set (megoszt).
+// The guarantee: a run takes at most twice the plain fixpoint's steps plus
+// O(input). Every shortcut has its own cap, and the shortcuts
+// together (probes of what was remembered or learned, the closure of X,
+// tries at whole closures, batches, shared fixpoints) may spend at most the
+// plain kind of work the run has done (joins, walks, closings, queueing)
+// plus 4096 steps, one per id of the input and 512 per question; once they
+// have spent more, the plain fixpoint (every shortcut off) answers every
+// later question (checked between questions). That the run's plain kind of
+// work stays within the plain fixpoint's is measured, not proved: the tests
+// hold the steps, under every tuning, against the plain fixpoint run on the
+// same input (motor_garancia_test).
 #ifndef MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 #define MEGORZES_ENGINE_MEGORZES_VIZSGALO_H_
 
