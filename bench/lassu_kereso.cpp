@@ -1,23 +1,34 @@
-// megorzes_lassu: a search for slow inputs of the preservation engine. A hill
-// climb over structured inputs (sub-schemas and dependencies over numbered
-// names) that mutates them to raise the engine's work per input byte, the
-// work counted in elementary steps (engine/munka.h), so the measure is the
-// same on every machine and under any load. From several starts it keeps the
-// inputs that cost the most per byte, writes the worst ones as input files,
-// and prints each with its work by kind of step.
+// megorzes_lassu: a search for slow inputs of the preservation engine, by
+// the engine's work counted in elementary steps (engine/munka.h), so the
+// measure is the same on every machine and under any load. Two searches:
 //
-//   megorzes_lassu [--mag=N] [--lepesek=N] [--masodperc=S] [--meret=BYTES]
-//                  [--ki=DIR] [--hatar=R] [FILE...]
+// - a hill climb over small inputs (sub-schemas and dependencies over
+//   numbered names) that mutates them to raise the steps per input byte;
+//   from several starts it keeps the inputs that cost the most per byte,
+//   writes the worst as an input file and prints it with its steps by kind;
+// - with --novekedes, a hill climb over templates of repeated structure
+//   (chains, rings, fans, hubs, near-equal sub-schemas: see "The growth
+//   search" below), each grown by doubling its number of copies, that
+//   mutates them to raise the growth of the steps per doubling of the
+//   input, under the default tuning and under tunings that fill the stores
+//   of remembered closures within a few kilobytes and spend the budgets
+//   early; it prints, for each tuning, the worst template found, made
+//   smaller, with its steps against those with every shortcut off, and
+//   writes its input at the largest size measured.
+//
+//   megorzes_lassu [--novekedes] [--mag=N] [--lepesek=N] [--masodperc=S]
+//                  [--meret=BYTES] [--ki=DIR] [--hatar=R] [--sima] [FILE...]
 //
 // --lepesek: mutations tried (default 20000; 0: no search, the work of each
-// FILE as it is is printed); a FILE that starts the search is read into
-// numbered names and written again with short ones; --masodperc: a time limit
-// besides (default none); --meret: the largest input tried, in bytes
-// (default 6000); --ki: where the worst inputs are written (default: not
-// written); --hatar: exit with status 1 when the worst work per byte found
-// is above R. The FILEs given are starts besides the random ones, read as the
-// program reads an input. The same seed and number of mutations give the
-// same search.
+// FILE as it is is printed, with --sima also the steps with nothing
+// remembered and with every shortcut off); a FILE that starts the first
+// search is read into numbered names and written again with short ones;
+// --masodperc: a time limit besides (default none; CPU seconds with
+// --novekedes); --meret: the largest input tried, in bytes (default 6000;
+// 24000 with --novekedes); --ki: where the worst inputs are written
+// (default: not written); --hatar: exit with status 1 when the worst work
+// per byte found is above R (the first search). The same seed and number of
+// mutations give the same search.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -925,6 +936,11 @@ int main(int argc, char** argv) {
       kiir(f.c_str(), j);
       if (sima) {
         munka m;
+        hangolas tar_nelkul;
+        tar_nelkul.tar_keret = 0;
+        dont_hangolassal(beolvas(j.s), tar_nelkul, m);
+        std::printf("  nothing remembered (no store of closings and whole closures): %llu steps\n",
+                    static_cast<unsigned long long>(m.osszes()));
         dont_hangolassal(beolvas(j.s), hangolas::kikapcsolt(), m);
         std::printf("  every shortcut off: %llu steps, %.1f per byte; the engine takes %.2f times as many\n",
                     static_cast<unsigned long long>(m.osszes()),
