@@ -18,7 +18,10 @@
 # every machine.
 # Then the search for slow inputs (bench/lassu_kereso.cpp) runs for about a
 # minute from a seed that changes with every run (LASSU_MAG sets it) and
-# prints the worst input it found, which stays in build/lassu/.
+# prints the worst input it found, which stays in build/lassu/; then the
+# growth search (--novekedes) for a minute of CPU time and about as much to
+# make its worst templates smaller, which prints them and leaves their
+# inputs there too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
@@ -135,3 +138,5 @@ mag=${LASSU_MAG:-$(( $(date +%s) % 100000 + 1 ))}
 mkdir -p build/lassu
 echo "== search for slow inputs, seed $mag (LASSU_MAG=$mag starts the same search)"
 build/bench/megorzes_lassu --mag="$mag" --lepesek=1000000 --masodperc=60 --ki=build/lassu
+echo "== growth search (templates grown by doubling), seed $mag"
+build/bench/megorzes_lassu --novekedes --mag="$mag" --lepesek=1000000 --masodperc=60 --ki=build/lassu
