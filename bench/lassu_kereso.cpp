@@ -1,29 +1,42 @@
-// megorzes_lassu: a search for slow inputs of the preservation engine. A hill
-// climb over structured inputs (sub-schemas and dependencies over numbered
-// names) that mutates them to raise the engine's work per input byte, the
-// work counted in elementary steps (engine/munka.h), so the measure is the
-// same on every machine and under any load. From several starts it keeps the
-// inputs that cost the most per byte, writes the worst ones as input files,
-// and prints each with its work by kind of step.
+// megorzes_lassu: a search for slow inputs of the preservation engine, by
+// the engine's work counted in elementary steps (engine/munka.h), so the
+// measure is the same on every machine and under any load. Two searches:
 //
-//   megorzes_lassu [--mag=N] [--lepesek=N] [--masodperc=S] [--meret=BYTES]
-//                  [--ki=DIR] [--hatar=R] [FILE...]
+// - a hill climb over small inputs (sub-schemas and dependencies over
+//   numbered names) that mutates them to raise the steps per input byte;
+//   from several starts it keeps the inputs that cost the most per byte,
+//   writes the worst as an input file and prints it with its steps by kind;
+// - with --novekedes, a hill climb over templates of repeated structure
+//   (chains, rings, fans, hubs, near-equal sub-schemas: see "The growth
+//   search" below), each grown by doubling its number of copies, that
+//   mutates them to raise the growth of the steps per doubling of the
+//   input, under the default tuning and under tunings that fill the stores
+//   of remembered closures within a few kilobytes and spend the budgets
+//   early; it prints, for each tuning, the worst template found, made
+//   smaller, with its steps against those with every shortcut off, and
+//   writes its input at the largest size measured.
+//
+//   megorzes_lassu [--novekedes] [--mag=N] [--lepesek=N] [--masodperc=S]
+//                  [--meret=BYTES] [--ki=DIR] [--hatar=R] [--sima] [FILE...]
 //
 // --lepesek: mutations tried (default 20000; 0: no search, the work of each
-// FILE as it is is printed); a FILE that starts the search is read into
-// numbered names and written again with short ones; --masodperc: a time limit
-// besides (default none); --meret: the largest input tried, in bytes
-// (default 6000); --ki: where the worst inputs are written (default: not
-// written); --hatar: exit with status 1 when the worst work per byte found
-// is above R. The FILEs given are starts besides the random ones, read as the
-// program reads an input. The same seed and number of mutations give the
-// same search.
+// FILE as it is is printed, with --sima also the steps with nothing
+// remembered and with every shortcut off); a FILE that starts the first
+// search is read into numbered names and written again with short ones;
+// --masodperc: a time limit besides (default none; CPU seconds with
+// --novekedes); --meret: the largest input tried, in bytes (default 6000;
+// 24000 with --novekedes); --ki: where the worst inputs are written
+// (default: not written); --hatar: exit with status 1 when the worst work
+// per byte found is above R (the first search). The same seed and number of
+// mutations give the same search.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -33,7 +46,10 @@
 
 #include "compact/bemenet.h"
 #include "engine/fuggosegorzo.h"
+#include "engine/hangolas.h"
+#include "engine/megorzes_vizsgalo.h"
 #include "engine/munka.h"
+#include "engine/tesztelesi_sorrend.h"
 #include "io/sor_olvaso.h"
 #include "support/veletlen.h"
 
@@ -280,6 +296,590 @@ void kiir(const char* cim, const jelolt& j) {
       static_cast<unsigned long long>(m.sorba), static_cast<unsigned long long>(m.elozetes));
 }
 
+// ---------------------------------------------------------------------------
+// The growth search: templates of repeated structure, each grown by doubling.
+//
+// A template is a few lines; a line is a sub-schema or a dependency, written
+// once or once per copy i = 0 .. n-1. Each name of a line is a name of its
+// own (the same in every copy), or one of a family of numbered names f0, f1,
+// ...: the copy's own (f(i+k)), the first (f0), the last (fn), the next
+// around a ring (f((i+1) mod n)), or all n of them in one line. Chains, rings,
+// fans, hubs and near-equal sub-schemas are all templates; the search mutates
+// them and scores how the engine's steps grow when n doubles, under the
+// default tuning and under tunings that fill the stores early, so that paths
+// that only a full store takes are reached by small inputs.
+
+enum class nev_fajta : std::uint8_t { sajat_nev, masolate, elso, utolso, gyuru, mind };
+
+struct nev_minta {
+  nev_fajta fajta = nev_fajta::masolate;
+  std::uint8_t csalad = 0;   // the family (or the name of its own)
+  std::uint8_t eltolas = 0;  // masolate: f(i + eltolas)
+};
+
+struct sor_minta {
+  bool fugg = false;          // a dependency (bal -> jobb), else a sub-schema (bal)
+  bool masolatonkent = true;  // once per copy, else once
+  std::vector<nev_minta> bal, jobb;
+};
+
+struct sablon {
+  std::vector<sor_minta> sorok;
+};
+
+constexpr std::uint8_t kSablonCsaladok = 6;
+
+void minta_ir(std::string& ki, const nev_minta& m, std::size_t i, std::size_t n) {
+  const char betu = static_cast<char>('a' + m.csalad);
+  switch (m.fajta) {
+    case nev_fajta::sajat_nev:
+      ki.push_back('k');
+      ki.push_back(betu);
+      return;
+    case nev_fajta::masolate:
+      ki.push_back(betu);
+      ki += std::to_string(i + m.eltolas);
+      return;
+    case nev_fajta::elso:
+      ki.push_back(betu);
+      ki.push_back('0');
+      return;
+    case nev_fajta::utolso:
+      ki.push_back(betu);
+      ki += std::to_string(n);
+      return;
+    case nev_fajta::gyuru:
+      ki.push_back(betu);
+      ki += std::to_string((i + 1) % n);
+      return;
+    case nev_fajta::mind:
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j > 0) ki.push_back(',');
+        ki.push_back(betu);
+        ki += std::to_string(j);
+      }
+      return;
+  }
+}
+
+void mintak_ir(std::string& ki, const std::vector<nev_minta>& l, std::size_t i, std::size_t n) {
+  for (std::size_t k = 0; k < l.size(); ++k) {
+    if (k > 0) ki.push_back(',');
+    minta_ir(ki, l[k], i, n);
+  }
+}
+
+// The input of template t with n copies: its sub-schemas in template order,
+// an empty line, then its dependencies.
+std::string kifejt(const sablon& t, std::size_t n) {
+  std::string ki;
+  for (int fugg = 0; fugg < 2; ++fugg) {
+    if (fugg == 1) ki.push_back('\n');
+    for (const sor_minta& s : t.sorok) {
+      if (s.fugg != (fugg == 1)) continue;
+      const std::size_t db = s.masolatonkent ? n : 1;
+      for (std::size_t i = 0; i < db; ++i) {
+        mintak_ir(ki, s.bal, i, n);
+        if (s.fugg) {
+          ki += "->";
+          mintak_ir(ki, s.jobb, i, n);
+        }
+        ki.push_back('\n');
+      }
+    }
+  }
+  return ki;
+}
+
+// A name as the description shows it; in a line written once, i is 0.
+std::string minta_leiras(const nev_minta& m, bool masolatonkent) {
+  const std::string f(1, static_cast<char>('a' + m.csalad));
+  switch (m.fajta) {
+    case nev_fajta::sajat_nev:
+      return "k" + f;
+    case nev_fajta::masolate:
+      if (!masolatonkent) return f + "[" + std::to_string(m.eltolas) + "]";
+      return m.eltolas == 0 ? f + "[i]" : f + "[i+" + std::to_string(m.eltolas) + "]";
+    case nev_fajta::elso:
+      return f + "[0]";
+    case nev_fajta::utolso:
+      return f + "[n]";
+    case nev_fajta::gyuru:
+      return masolatonkent ? f + "[i+1 mod n]" : f + "[1]";
+    case nev_fajta::mind:
+      return f + "[*]";
+  }
+  return f;
+}
+
+// The template in one line per template line, e.g. "each i: a[i],b[i]->a[i+1]".
+std::string leiras(const sablon& t) {
+  std::string ki;
+  for (const sor_minta& s : t.sorok) {
+    ki += s.masolatonkent ? "  each i: " : "  once:   ";
+    if (!s.fugg) ki += '{';
+    for (std::size_t k = 0; k < s.bal.size(); ++k)
+      ki += (k > 0 ? "," : "") + minta_leiras(s.bal[k], s.masolatonkent);
+    if (s.fugg) {
+      ki += "->";
+      for (std::size_t k = 0; k < s.jobb.size(); ++k)
+        ki += (k > 0 ? "," : "") + minta_leiras(s.jobb[k], s.masolatonkent);
+    } else {
+      ki += '}';
+    }
+    ki += '\n';
+  }
+  return ki;
+}
+
+// The verdict as the program reaches it (engine/fuggosegorzo.cpp: the cheap
+// negative answers first, then the fixpoints in the engine's order, in
+// batches where it offers them), under tuning h, with the engine's steps.
+bool dont_hangolassal(const bemenet& b, const hangolas& h, munka& m) {
+  megorzes_vizsgalo v(b, h);
+  bool igen = true;
+  std::vector<std::uint32_t> fixponttal;
+  for (std::size_t d = 0; d < b.fugg_szam() && igen; ++d) {
+    const elozetes e = v.elozetes_itelet(d);
+    if (e == elozetes::nem_megorzott) igen = false;
+    if (e == elozetes::fixpont_kell) fixponttal.push_back(static_cast<std::uint32_t>(d));
+  }
+  if (igen) {
+    const std::vector<std::uint32_t> sorrend = tesztelesi_sorrend(b, std::move(fixponttal));
+    for (std::size_t i = 0; i < sorrend.size() && igen;) {
+      const std::size_t vege = i + std::max<std::size_t>(1, v.elore(&sorrend[i], sorrend.size() - i));
+      for (; i < vege && igen; ++i) igen = v.megorzi(sorrend[i]);
+    }
+  }
+  m = v.munkaja();
+  return igen;
+}
+
+// The tunings the growth search measures under: the program's, and two that
+// reach the paths of full stores and spent budgets on small inputs.
+struct nevezett_hangolas {
+  const char* nev;
+  hangolas h;
+};
+
+std::vector<nevezett_hangolas> hangolasok() {
+  std::vector<nevezett_hangolas> ki;
+  ki.push_back({"default", hangolas()});
+  hangolas teli;  // stores of a few kilobytes: full after a few dozen entries
+  teli.tar_keret = 4096;
+  teli.tanult_keret = 4096;
+  ki.push_back({"full stores", teli});
+  hangolas minden = teli;  // every closing remembered, the closure of X early, quick answers scarce
+  minden.tarolasi_kuszob = 1;
+  minden.lezarasok_x_elott = 1;
+  minden.elozetes = 1;
+  ki.push_back({"store everything, tiny budgets", minden});
+  return ki;
+}
+
+// One template measured: for each tuning, the steps on the ladder n, 2n, ...
+// and the growth per doubling of the bytes of the steps plus the bytes (the
+// reading) on its top two rungs.
+struct novekedes {
+  double pont = 0;              // the largest growth over the tunings
+  std::size_t legrosszabb = 0;  // the tuning that gave it
+  std::vector<double> hangolasonkent;
+  std::size_t n = 0, bajt = 0;  // the top rung
+  std::uint64_t lepes = 0;      // its steps under the default tuning
+  double arany = 0;             // those steps per byte
+};
+
+double dupla_novekedes(std::uint64_t s1, std::size_t b1, std::uint64_t s2, std::size_t b2) {
+  if (s1 == 0 || s2 == 0 || b2 <= b1) return 0;
+  return std::pow(2.0, std::log2(static_cast<double>(s2) / static_cast<double>(s1)) /
+                           std::log2(static_cast<double>(b2) / static_cast<double>(b1)));
+}
+
+// The ladder starts at the first n whose input has at least kLetraAlja bytes
+// (smaller ones are mostly fixed costs) and stops below meret bytes, or once
+// a rung took more than kLetraLepes steps (the next may take four times or
+// more as many: its growth is already plain).
+constexpr std::size_t kLetraAlja = 600;
+constexpr std::uint64_t kLetraLepes = 500'000;
+
+novekedes meres_sablon(const sablon& t, std::size_t meret, const std::vector<nevezett_hangolas>& hk) {
+  novekedes e;
+  std::size_t n = 2;
+  while (n < (std::size_t{1} << 20) && kifejt(t, n).size() < kLetraAlja) n *= 2;
+  std::vector<std::pair<std::size_t, std::string>> letra;
+  for (; n < (std::size_t{1} << 20); n *= 2) {
+    std::string s = kifejt(t, n);
+    if (s.size() > meret) break;
+    letra.emplace_back(n, std::move(s));
+  }
+  if (letra.size() < 2) return e;
+  e.hangolasonkent.assign(hk.size(), 0);
+  for (std::size_t h = 0; h < hk.size(); ++h) {
+    std::uint64_t elozo = 0;
+    std::size_t elozo_bajt = 0;
+    for (std::size_t f = 0; f < letra.size(); ++f) {
+      munka m;
+      dont_hangolassal(beolvas(letra[f].second), hk[h].h, m);
+      const std::uint64_t s = m.osszes();
+      // The growth of the work with its reading (a step per byte), so that
+      // a few steps on many bytes show no growth.
+      const std::size_t bajt = letra[f].second.size();
+      if (f > 0) e.hangolasonkent[h] = dupla_novekedes(elozo + elozo_bajt, elozo_bajt, s + bajt, bajt);
+      if (h == 0 && (f + 1 == letra.size() || s > kLetraLepes)) {
+        e.n = letra[f].first;
+        e.bajt = letra[f].second.size();
+        e.lepes = s;
+        e.arany = static_cast<double>(s) / static_cast<double>(e.bajt);
+      }
+      elozo = s;
+      elozo_bajt = letra[f].second.size();
+      if (s > kLetraLepes) break;
+    }
+    if (e.hangolasonkent[h] > e.pont) {
+      e.pont = e.hangolasonkent[h];
+      e.legrosszabb = h;
+    }
+  }
+  return e;
+}
+
+class sablon_mutalo {
+ public:
+  explicit sablon_mutalo(std::uint32_t mag) : v_(mag) {}
+
+  sablon kezdo() {
+    sablon t;
+    for (std::uint32_t i = 2 + v_.alatt(4); i > 0; --i) t.sorok.push_back(veletlen_sor());
+    return t;
+  }
+
+  // One to three random changes; a template keeps at most kSorok lines and
+  // a line at most kNevek names, so that what the search finds stays readable.
+  void mutal(sablon& t) {
+    for (std::uint32_t db = 1 + v_.alatt(3); db > 0; --db) egy(t);
+    if (t.sorok.empty()) t.sorok.push_back(veletlen_sor());
+    while (t.sorok.size() > kSorok)
+      t.sorok.erase(t.sorok.begin() + v_.alatt(static_cast<std::uint32_t>(t.sorok.size())));
+    for (sor_minta& s : t.sorok) {
+      if (s.bal.size() > kNevek) s.bal.resize(kNevek);
+      if (s.jobb.size() > kNevek) s.jobb.resize(kNevek);
+    }
+  }
+
+  static constexpr std::size_t kSorok = 16;
+  static constexpr std::size_t kNevek = 6;
+
+ private:
+  nev_minta veletlen_nev() {
+    nev_minta m;
+    m.csalad = static_cast<std::uint8_t>(v_.alatt(kSablonCsaladok));
+    const std::uint32_t r = v_.alatt(100);
+    if (r < 50) {
+      m.fajta = nev_fajta::masolate;
+      m.eltolas = static_cast<std::uint8_t>(v_.esely(60) ? 0 : 1);
+    } else if (r < 70) {
+      m.fajta = nev_fajta::sajat_nev;
+    } else if (r < 80) {
+      m.fajta = nev_fajta::elso;
+    } else if (r < 88) {
+      m.fajta = nev_fajta::utolso;
+    } else if (r < 95) {
+      m.fajta = nev_fajta::gyuru;
+    } else {
+      m.fajta = nev_fajta::mind;
+    }
+    return m;
+  }
+  std::vector<nev_minta> nevek(std::uint32_t db) {
+    std::vector<nev_minta> l;
+    for (std::uint32_t i = 0; i < db; ++i) l.push_back(veletlen_nev());
+    return l;
+  }
+  sor_minta veletlen_sor() {
+    sor_minta s;
+    s.fugg = v_.esely(50);
+    s.masolatonkent = v_.esely(75);
+    s.bal = nevek(s.fugg ? 1 + v_.alatt(2) : 2 + v_.alatt(2));
+    if (s.fugg) s.jobb = nevek(1);
+    return s;
+  }
+  // A name of the template's lines, or a random one.
+  nev_minta meglevo(const sablon& t) {
+    if (t.sorok.empty() || v_.esely(20)) return veletlen_nev();
+    const sor_minta& s = t.sorok[v_.alatt(static_cast<std::uint32_t>(t.sorok.size()))];
+    const std::vector<nev_minta>& l = s.fugg && v_.esely(50) ? s.jobb : s.bal;
+    return l.empty() ? veletlen_nev() : v_.egy(l);
+  }
+  static nev_minta kovetkezo(nev_minta m) {
+    // The name one step on: f[i] -> f[i+1]; others stay.
+    if (m.fajta == nev_fajta::masolate && m.eltolas < 2) ++m.eltolas;
+    return m;
+  }
+
+  void egy(sablon& t) {
+    const std::uint32_t k = static_cast<std::uint32_t>(t.sorok.size());
+    sor_minta* s = k == 0 ? nullptr : &t.sorok[v_.alatt(k)];
+    switch (v_.alatt(12)) {
+      case 0:  // a random line
+        t.sorok.push_back(veletlen_sor());
+        break;
+      case 1:  // drop a line
+        if (k > 1) t.sorok.erase(t.sorok.begin() + v_.alatt(k));
+        break;
+      case 2: {  // a name changed
+        if (s == nullptr) break;
+        std::vector<nev_minta>& l = s->fugg && v_.esely(50) ? s->jobb : s->bal;
+        if (!l.empty())
+          l[v_.alatt(static_cast<std::uint32_t>(l.size()))] = v_.esely(50) ? meglevo(t) : veletlen_nev();
+        break;
+      }
+      case 3: {  // a name more or less
+        if (s == nullptr) break;
+        std::vector<nev_minta>& l = s->fugg && v_.esely(50) ? s->jobb : s->bal;
+        if (l.size() > 1 && v_.esely(40)) {
+          l.erase(l.begin() + v_.alatt(static_cast<std::uint32_t>(l.size())));
+        } else {
+          l.push_back(meglevo(t));
+        }
+        break;
+      }
+      case 4:  // once per copy, or once
+        if (s != nullptr) s->masolatonkent = !s->masolatonkent;
+        break;
+      case 5: {  // a chain: a line from a name to the next of its family
+        const nev_minta a = meglevo(t);
+        sor_minta uj;
+        uj.fugg = v_.esely(50);
+        uj.bal = {a};
+        if (v_.esely(40)) uj.bal.push_back(meglevo(t));
+        const nev_minta b = kovetkezo(a);
+        if (uj.fugg) {
+          uj.jobb = {b};
+        } else {
+          uj.bal.push_back(b);
+        }
+        t.sorok.push_back(uj);
+        break;
+      }
+      case 6: {  // a fan or a hub: one name turned into all of its family, or into a name of its own
+        if (s == nullptr) break;
+        std::vector<nev_minta>& l = s->fugg && v_.esely(50) ? s->jobb : s->bal;
+        if (l.empty()) break;
+        nev_minta& m = l[v_.alatt(static_cast<std::uint32_t>(l.size()))];
+        m.fajta = v_.esely(50) ? nev_fajta::mind : nev_fajta::sajat_nev;
+        break;
+      }
+      case 7: {  // a ring: the step to the next goes around
+        if (s == nullptr) break;
+        for (nev_minta& m : s->fugg ? s->jobb : s->bal) {
+          if (m.fajta == nev_fajta::masolate && m.eltolas > 0) m.fajta = nev_fajta::gyuru;
+        }
+        break;
+      }
+      case 8: {  // a near-equal copy of a line: one family replaced by another
+        if (s == nullptr) break;
+        sor_minta uj = *s;
+        const std::uint8_t regi = static_cast<std::uint8_t>(v_.alatt(kSablonCsaladok));
+        const std::uint8_t ujcs = static_cast<std::uint8_t>(v_.alatt(kSablonCsaladok));
+        for (nev_minta& m : uj.bal) m.csalad = m.csalad == regi ? ujcs : m.csalad;
+        for (nev_minta& m : uj.jobb) m.csalad = m.csalad == regi ? ujcs : m.csalad;
+        if (v_.esely(50)) uj.bal.push_back(veletlen_nev());
+        t.sorok.push_back(uj);
+        break;
+      }
+      case 9: {  // a sub-schema holding a dependency's names, or a dependency inside a sub-schema
+        if (s == nullptr) break;
+        sor_minta uj;
+        uj.masolatonkent = s->masolatonkent;
+        if (s->fugg) {
+          uj.bal = s->bal;
+          uj.bal.insert(uj.bal.end(), s->jobb.begin(), s->jobb.end());
+          if (v_.esely(30))
+            uj.bal.erase(uj.bal.begin() + v_.alatt(static_cast<std::uint32_t>(uj.bal.size())));
+        } else if (s->bal.size() > 1) {
+          uj.fugg = true;
+          std::vector<nev_minta> l = s->bal;
+          const std::uint32_t j = v_.alatt(static_cast<std::uint32_t>(l.size()));
+          uj.jobb = {l[j]};
+          l.erase(l.begin() + j);
+          uj.bal = l;
+        } else {
+          break;
+        }
+        t.sorok.push_back(uj);
+        break;
+      }
+      case 10: {  // a dependency going on from another's right side
+        if (s == nullptr || !s->fugg || s->jobb.empty()) break;
+        sor_minta uj;
+        uj.fugg = true;
+        uj.masolatonkent = s->masolatonkent;
+        uj.bal = {v_.egy(s->jobb)};
+        uj.jobb = {v_.esely(50) ? meglevo(t) : kovetkezo(uj.bal[0])};
+        t.sorok.push_back(uj);
+        break;
+      }
+      default:  // a copy of a line, changed once more later
+        if (s != nullptr) t.sorok.push_back(*s);
+        break;
+    }
+  }
+
+  teszt::veletlen v_;
+};
+
+struct sablon_jelolt {
+  sablon t;
+  novekedes e;
+};
+
+bool jobb_mint(const novekedes& a, const novekedes& b) {
+  if (a.pont != b.pont) return a.pont > b.pont;
+  return a.arany > b.arany;
+}
+
+// The template made smaller while it keeps most of its growth under the
+// tuning that gave it: each line, then each name, left out in turn where the
+// growth stays at least 90 % of what it was (and above 2.5), until the
+// given CPU time is spent.
+double cpu_ido();
+sablon egyszerusit(sablon t, std::size_t meret, const std::vector<nevezett_hangolas>& hk, std::size_t h,
+                   double masodperc) {
+  const std::vector<nevezett_hangolas> egy{hk[h]};
+  const double cel = meres_sablon(t, meret, egy).pont;
+  const double vege = cpu_ido() + masodperc;
+  auto marad = [&](const sablon& u) {
+    if (cpu_ido() > vege) return false;
+    const double p = meres_sablon(u, meret, egy).pont;
+    return p >= 0.9 * cel && p > 2.5;
+  };
+  for (bool valtozott = true; valtozott;) {
+    valtozott = false;
+    for (std::size_t i = 0; i < t.sorok.size();) {
+      sablon u = t;
+      u.sorok.erase(u.sorok.begin() + static_cast<std::ptrdiff_t>(i));
+      if (!u.sorok.empty() && marad(u)) {
+        t = std::move(u);
+        valtozott = true;
+      } else {
+        ++i;
+      }
+    }
+    for (std::size_t i = 0; i < t.sorok.size(); ++i) {
+      for (int oldal = 0; oldal < 2; ++oldal) {
+        for (std::size_t k = 0;;) {
+          std::vector<nev_minta>& l = oldal == 0 ? t.sorok[i].bal : t.sorok[i].jobb;
+          if (k >= l.size() || l.size() < 2) break;
+          sablon u = t;
+          std::vector<nev_minta>& ul = oldal == 0 ? u.sorok[i].bal : u.sorok[i].jobb;
+          ul.erase(ul.begin() + static_cast<std::ptrdiff_t>(k));
+          if (marad(u)) {
+            t = std::move(u);
+            valtozott = true;
+          } else {
+            ++k;
+          }
+        }
+      }
+    }
+  }
+  return t;
+}
+
+// Process CPU time in seconds: the search's time limit holds the same under
+// any load of the machine.
+double cpu_ido() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+int novekedes_kereses(std::uint32_t mag, std::size_t lepesek, double masodperc, std::size_t meret,
+                      const std::string& ki_dir) {
+  const std::vector<nevezett_hangolas> hk = hangolasok();
+  sablon_mutalo mut(mag);
+  teszt::veletlen v(mag ^ 0x2545f491U);
+  constexpr std::size_t kMaszok = 8;
+  constexpr std::size_t kTurelem = 150;
+  std::vector<sablon_jelolt> maszok;
+  std::vector<std::size_t> allo(kMaszok, 0);
+  const double kezd = cpu_ido();
+  while (maszok.size() < kMaszok) {
+    sablon_jelolt j{mut.kezdo(), {}};
+    j.e = meres_sablon(j.t, meret, hk);
+    maszok.push_back(std::move(j));
+  }
+  // The worst template found, and the worst under each tuning.
+  sablon_jelolt legrosszabb = maszok.front();
+  std::vector<sablon_jelolt> hangolasonkent(hk.size(), legrosszabb);
+  std::vector<double> mikor(hk.size(), 0);  // CPU seconds when each of those reached growth 3.5
+  auto feljegyez = [&](const sablon_jelolt& j) {
+    if (j.e.hangolasonkent.empty()) return;
+    if (jobb_mint(j.e, legrosszabb.e)) legrosszabb = j;
+    for (std::size_t h = 0; h < hk.size(); ++h) {
+      const novekedes& a = j.e;
+      const novekedes& b = hangolasonkent[h].e;
+      if (b.hangolasonkent.empty() || a.hangolasonkent[h] > b.hangolasonkent[h]) hangolasonkent[h] = j;
+      if (mikor[h] == 0 && a.hangolasonkent[h] >= 3.5) mikor[h] = cpu_ido() - kezd;
+    }
+  };
+  for (const sablon_jelolt& j : maszok) feljegyez(j);
+  std::size_t lepes = 0;
+  for (; lepes < lepesek; ++lepes) {
+    if (masodperc > 0 && cpu_ido() - kezd > masodperc) break;
+    const std::size_t i = lepes % maszok.size();
+    sablon_jelolt uj{maszok[i].t, {}};
+    mut.mutal(uj.t);
+    if (kifejt(uj.t, 2).size() > meret) continue;
+    uj.e = meres_sablon(uj.t, meret, hk);
+    if (uj.e.hangolasonkent.empty()) continue;
+    feljegyez(uj);
+    if (!jobb_mint(maszok[i].e, uj.e)) {
+      if (jobb_mint(uj.e, maszok[i].e)) allo[i] = 0;
+      maszok[i] = std::move(uj);
+    } else if (++allo[i] > kTurelem) {
+      allo[i] = 0;
+      if (v.esely(50)) {
+        maszok[i] = legrosszabb;
+      } else {
+        maszok[i] = sablon_jelolt{mut.kezdo(), {}};
+        maszok[i].e = meres_sablon(maszok[i].t, meret, hk);
+      }
+    }
+  }
+  std::printf("%zu templates tried in %.1f s of CPU time, seed %u, inputs up to %zu bytes\n", lepes,
+              cpu_ido() - kezd, mag, meret);
+  for (std::size_t h = 0; h < hk.size(); ++h) {
+    sablon_jelolt j = hangolasonkent[h];
+    if (j.e.hangolasonkent.empty()) continue;
+    const double talalt = j.e.hangolasonkent[h];
+    j.t = egyszerusit(j.t, meret, hk, h, std::max(5.0, masodperc / 10));
+    j.e = meres_sablon(j.t, meret, hk);
+    std::printf("worst under the tuning \"%s\": growth %.2f per doubling", hk[h].nev, talalt);
+    if (mikor[h] > 0) std::printf(" (3.5 reached after %.1f s)", mikor[h]);
+    std::printf("; made smaller, by tuning:");
+    for (std::size_t g = 0; g < hk.size(); ++g) std::printf(" %.2f", j.e.hangolasonkent[g]);
+    const std::string s = kifejt(j.t, j.e.n);
+    munka sima;
+    dont_hangolassal(beolvas(s), hangolas::kikapcsolt(), sima);
+    std::printf(
+        "\n  n=%zu: %llu steps, %zu bytes, %.1f steps per byte (default tuning), %.2f times the steps "
+        "with every shortcut off\n%s",
+        j.e.n, static_cast<unsigned long long>(j.e.lepes), j.e.bajt, j.e.arany,
+        static_cast<double>(j.e.lepes) / static_cast<double>(std::max<std::uint64_t>(1, sima.osszes())),
+        leiras(j.t).c_str());
+    std::fflush(stdout);
+    if (!ki_dir.empty()) {
+      const std::string utvonal =
+          ki_dir + "/novekedes-" + std::to_string(mag) + "-" + std::to_string(h) + ".txt";
+      std::ofstream f(utvonal, std::ios::binary);
+      f << s;
+      if (!f.flush()) {
+        std::fprintf(stderr, "cannot write %s\n", utvonal.c_str());
+        return 1;
+      }
+      std::printf("  written at n=%zu to %s\n", j.e.n, utvonal.c_str());
+    }
+  }
+  return 0;
+}
+
 bool kapcsolo(const char* arg, const char* nev, std::string& ertek) {
   const std::size_t n = std::strlen(nev);
   if (std::strncmp(arg, nev, n) != 0 || arg[n] != '=') return false;
@@ -295,9 +895,14 @@ int main(int argc, char** argv) {
   double masodperc = 0, hatar = 0;
   std::string ki_dir;
   std::vector<std::string> fajlok;
+  bool novekedes = false, sima = false, meret_adott = false;
   for (int i = 1; i < argc; ++i) {
     std::string e;
-    if (kapcsolo(argv[i], "--mag", e)) {
+    if (std::strcmp(argv[i], "--novekedes") == 0) {
+      novekedes = true;
+    } else if (std::strcmp(argv[i], "--sima") == 0) {
+      sima = true;
+    } else if (kapcsolo(argv[i], "--mag", e)) {
       mag = static_cast<std::uint32_t>(std::strtoul(e.c_str(), nullptr, 10));
     } else if (kapcsolo(argv[i], "--lepesek", e)) {
       lepesek = std::strtoull(e.c_str(), nullptr, 10);
@@ -305,14 +910,16 @@ int main(int argc, char** argv) {
       masodperc = std::strtod(e.c_str(), nullptr);
     } else if (kapcsolo(argv[i], "--meret", e)) {
       meret = std::strtoull(e.c_str(), nullptr, 10);
+      meret_adott = true;
     } else if (kapcsolo(argv[i], "--ki", e)) {
       ki_dir = e;
     } else if (kapcsolo(argv[i], "--hatar", e)) {
       hatar = std::strtod(e.c_str(), nullptr);
     } else if (argv[i][0] == '-') {
-      std::fprintf(stderr,
-                   "usage: megorzes_lassu [--mag=N] [--lepesek=N] [--masodperc=S] [--meret=BYTES] [--ki=DIR] "
-                   "[--hatar=R] [FILE...]\n");
+      std::fprintf(
+          stderr,
+          "usage: megorzes_lassu [--novekedes] [--mag=N] [--lepesek=N] [--masodperc=S] [--meret=BYTES] "
+          "[--ki=DIR] [--hatar=R] [--sima] [FILE...]\n");
       return 2;
     } else {
       fajlok.emplace_back(argv[i]);
@@ -327,9 +934,24 @@ int main(int argc, char** argv) {
           fajlbol(f), std::string(std::istreambuf_iterator<char>(be), std::istreambuf_iterator<char>()), {}};
       j.e = ertekel(j.s);
       kiir(f.c_str(), j);
+      if (sima) {
+        munka m;
+        hangolas tar_nelkul;
+        tar_nelkul.tar_keret = 0;
+        dont_hangolassal(beolvas(j.s), tar_nelkul, m);
+        std::printf("  nothing remembered (no store of closings and whole closures): %llu steps\n",
+                    static_cast<unsigned long long>(m.osszes()));
+        dont_hangolassal(beolvas(j.s), hangolas::kikapcsolt(), m);
+        std::printf("  every shortcut off: %llu steps, %.1f per byte; the engine takes %.2f times as many\n",
+                    static_cast<unsigned long long>(m.osszes()),
+                    static_cast<double>(m.osszes()) / static_cast<double>(std::max<std::size_t>(1, j.e.bajt)),
+                    static_cast<double>(j.e.m.osszes()) /
+                        static_cast<double>(std::max<std::uint64_t>(1, m.osszes())));
+      }
     }
     return 0;
   }
+  if (novekedes) return novekedes_kereses(mag, lepesek, masodperc, meret_adott ? meret : 24000, ki_dir);
   mutalo mut(mag);
   teszt::veletlen v(mag ^ 0x5bd1e995U);
   // A population of climbers: each takes a mutation when it costs at least

@@ -194,6 +194,53 @@ TEST_F(ElemezE2e, DesignSectionForSmallInputsOrOnRequest) {
   EXPECT_FALSE(j.contains("repair"));  // preserving, and A1 determines every name
   EXPECT_EQ(j.at("normal_forms").size(), 21u);
   EXPECT_EQ(j.at("synthesis").size(), 21u);
+  EXPECT_EQ(j.at("design"), true);
+}
+
+TEST_F(ElemezE2e, DesignFactsLeftOutOfLargeJsonOrOnRequest) {
+  // A lossy chain {Ai,Ai+1} with Ai->Ai+1 plus a name in no sub-schema: the
+  // repair (a sub-schema for the lost name and the key) is made whatever is
+  // left out; "design" says whether the cover, keys, normal forms and
+  // synthesis were computed, and every flag of a part left out is false.
+  auto lanc = [](int n) {
+    std::string be;
+    for (int i = 1; i < n; ++i) be += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+    be += "\n";
+    for (int i = 1; i < n; ++i) be += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+    return be + "A1->Z\n";
+  };
+  ir(mappa_ / "kicsi.txt", lanc(30));
+  ir(mappa_ / "nagy.txt", lanc(3000));  // about 12,000 names as read
+  const std::string kicsi = "'" + (mappa_ / "kicsi.txt").string() + "'";
+  const std::string nagy = "'" + (mappa_ / "nagy.txt").string() + "'";
+  struct eset {
+    std::string args;
+    bool terv;
+  };
+  for (const eset& e : {eset{"--json " + kicsi, true}, eset{"--json --no-design " + kicsi, false},
+                        eset{"--json --terv-nelkul " + kicsi, false}, eset{"--json " + nagy, false},
+                        eset{"--json --design " + nagy, true}}) {
+    const futas f = futtat(e.args);
+    ASSERT_EQ(f.kod, 0) << e.args;
+    const json j = json::parse(f.ki);
+    EXPECT_EQ(j.at("design"), e.terv) << e.args;
+    EXPECT_EQ(j.at("repair").at("added").size(), 1u) << e.args;
+    EXPECT_EQ(j.at("repair").at("lossless"), true) << e.args;
+    EXPECT_EQ(j.at("keys").empty(), !e.terv) << e.args;
+    EXPECT_EQ(j.at("normal_forms").empty(), !e.terv) << e.args;
+    if (!e.terv) {
+      for (const char* k :
+           {"cover_minimal", "keys_complete", "synthesis_key", "synthesis_3nf", "synthesis_checked"})
+        EXPECT_EQ(j.at(k), false) << e.args << " " << k;
+      EXPECT_EQ(j.at("synthesis"), nullptr) << e.args;
+    }
+  }
+  // The text leaves the design section out too, and the two options exclude
+  // each other.
+  EXPECT_EQ(futtat("--lang en --no-design " + kicsi).ki.find("\nDesign ("), std::string::npos);
+  const futas mindketto = futtat("--design --no-design " + kicsi);
+  EXPECT_EQ(mindketto.kod, 1);
+  EXPECT_NE(mindketto.hiba.find("Usage: megorzes-elemez"), std::string::npos);
 }
 
 TEST_F(ElemezE2e, JsonParsesBack) {

@@ -11,14 +11,22 @@
 #   verdict here;
 # - the design facts' benchmark (terv_bench) finds every repair and every
 #   synthesis of the smallest inputs preserving and lossless.
+# Then the growth guard: for every family the generator knows, the engine's
+# steps at the two largest rungs within 256 KiB (bench/novekedes_main.cpp),
+# failing when they grow more per doubling of the input than the table below
+# allows. Steps are counted, not timed, so the guard gives the same answer on
+# every machine.
 # Then the search for slow inputs (bench/lassu_kereso.cpp) runs for about a
 # minute from a seed that changes with every run (LASSU_MAG sets it) and
-# prints the worst input it found, which stays in build/lassu/.
+# prints the worst input it found, which stays in build/lassu/; then the
+# growth search (--novekedes) for a minute of CPU time and about as much to
+# make its worst templates smaller, which prints them and leaves their
+# inputs there too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh
 konfigural_ha_kell build -DMEGORZES_BUILD_BENCH=ON >/dev/null
-cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench terv_bench megorzes_lassu
+cmake --build build -j2 --target megorzes megorzes_gen megorzes_bench terv_bench megorzes_lassu megorzes_novekedes
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -88,7 +96,47 @@ for csalad in $(build/bench/megorzes_gen --families); do
 done
 echo "bench smoke: the verdicts of $db families checked, and their design facts"
 
+# The growth of the engine's steps per doubling of the input that every
+# family must stay within: work linear in the input grows 2x, n log n about
+# 2.1x at these sizes; 2.5x leaves room for rungs whose bytes do not grow in
+# step with their size and for fixed costs, and stops anything quadratic
+# (4x) or worse. A family allowed more is listed with its own limit and the
+# reason; tighten a limit once the engine no longer needs it.
+hatar=2.5
+declare -A kivetel=(
+  # The share of dependencies that need a fixpoint grows with n by the
+  # family's construction (at n = 500 most lie inside one sub-schema), so
+  # the problem itself grows faster than the input here (6.2x from rung 0
+  # to 1, 3.3x from rung 2 to 3).
+  [suru]=7.0
+)
+# A family whose two rungs take longer than this many seconds fails too: a
+# step count that large is a shape gone wrong.
+idokorlat=120
+nov_args=(--hatar="$hatar")
+for csalad in "${!kivetel[@]}"; do nov_args+=(--kivetel="$csalad:${kivetel[$csalad]}"); done
+echo "== growth of the engine's steps per doubling of the input (limit ${hatar}x; exceptions: $(
+  for c in "${!kivetel[@]}"; do printf '%s %sx ' "$c" "${kivetel[$c]}"; done))"
+tul=()
+echo "| family | sizes | bytes | steps | steps per byte | growth per doubling | limit |"
+echo "|---|---|---:|---:|---:|---:|---:|"
+for csalad in $(build/bench/megorzes_gen --families); do
+  rc=0
+  timeout "$idokorlat" build/bench/megorzes_novekedes --fejlec-nelkul "${nov_args[@]}" "$csalad" || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    if [ "$rc" -eq 124 ]; then echo "| $csalad | (more than $idokorlat s) | | | | | |"; fi
+    tul+=("$csalad")
+  fi
+done
+if [ "${#tul[@]}" -gt 0 ]; then
+  echo "bench smoke: FAIL (growth per doubling above the limit, a wrong verdict, or too slow: ${tul[*]})" >&2
+  exit 1
+fi
+echo "bench smoke: every family's steps grow within its limit per doubling"
+
 mag=${LASSU_MAG:-$(( $(date +%s) % 100000 + 1 ))}
 mkdir -p build/lassu
 echo "== search for slow inputs, seed $mag (LASSU_MAG=$mag starts the same search)"
 build/bench/megorzes_lassu --mag="$mag" --lepesek=1000000 --masodperc=60 --ki=build/lassu
+echo "== growth search (templates grown by doubling), seed $mag"
+build/bench/megorzes_lassu --novekedes --mag="$mag" --lepesek=1000000 --masodperc=60 --ki=build/lassu

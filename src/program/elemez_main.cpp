@@ -63,17 +63,22 @@ int futtat(int argc, char** argv) {
   bool json = false;
   bool lepesek = false;
   bool terv = false;
+  bool terv_nelkul = false;
   app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
   app.add_option("-o,--output", kimenet, "write the report into this file (- or none: standard output)");
   app.add_flag("--json", json, "the report as one JSON object");
   app.add_option("--lang", nyelv, "language of the text report: hu (default) or en")
       ->check(CLI::IsMember({"hu", "en"}));
   app.add_flag("--lepesek,--steps", lepesek, "also derive every preserved dependency, round by round");
-  app.add_flag(
+  CLI::Option* terv_opcio = app.add_flag(
       "--terv,--design", terv,
       "the design facts (candidate keys, a minimal cover, the normal form of each sub-schema, a 3NF "
       "synthesis) with larger work budgets, in the text whatever the input's size (without it: for "
-      "inputs of at most 20 names and 12 sub-schemas, and always in --json, within smaller budgets)");
+      "inputs of at most 20 names and 12 sub-schemas, and in --json for inputs of at most 10,000 names as "
+      "read, within smaller budgets)");
+  app.add_flag("--terv-nelkul,--no-design", terv_nelkul,
+               "no design facts on any input (the repair is still made); in --json, \"design\" is false")
+      ->excludes(terv_opcio);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -89,6 +94,7 @@ int futtat(int argc, char** argv) {
       beallitas.nyelv = nyelv == "en" ? megorzes::jelentes_nyelv::angol : megorzes::jelentes_nyelv::magyar;
       beallitas.lepesek = lepesek;
       beallitas.terv = terv;
+      beallitas.terv_nelkul = terv_nelkul;
       a = kiir(kimenet, be, beallitas, json);
     }
   } catch (const std::bad_alloc&) {

@@ -16,8 +16,11 @@ struct elemzes_beallitas {
   // their full work budgets, in the text whatever the input's size. Without
   // it the text shows them for a small input (kTervNevek, kTervReszek), with
   // the full budgets, and JSON always, within the quick budgets beyond a
-  // small input.
+  // small input, and JSON for an input of at most kJsonTervIdek ids.
   bool terv = false;
+  // No design facts at all, whatever the input's size (the repair is still
+  // made when needed); JSON says so ("design": false). Excludes terv.
+  bool terv_nelkul = false;
 };
 
 // At most this many names and sub-schemas make an input small enough for the
@@ -25,6 +28,13 @@ struct elemzes_beallitas {
 // normal forms are all decided exactly.
 inline constexpr std::size_t kTervNevek = 20;
 inline constexpr std::size_t kTervReszek = 12;
+
+// JSON carries the design facts without asking up to this many ids (names
+// as read in the sub-schemas and dependencies, about 50 KB of input):
+// beyond it their fixed costs (a minimal cover's preparation, the keys'
+// closures, the projections) would cost more than the verdict itself, and
+// the report would take more than three times as long as megorzes.
+inline constexpr std::size_t kJsonTervIdek = 10'000;
 
 }  // namespace megorzes
 

@@ -11,13 +11,13 @@ namespace megorzes {
 
 namespace {
 
-// The design facts for the report: in JSON always, in the text for a small
-// input or on request; with the full budgets for a small input (so that its
-// normal forms are decided up to the stated width) or on request, else with
-// the quick ones. Without the details of every dependency in e (reszletek
-// false) the missing names are left for the engine to find when needed.
+// The design facts for the report: in JSON up to kJsonTervIdek ids, in the
+// text for a small input, in both on request, and never when asked so; with the full budgets for a small
+// input (so that its normal forms are decided up to the stated width) or on request, else with the quick
+// ones. Without the details of every dependency in e (reszletek false) the missing names are left for the
+// engine to find when needed.
 terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json,
-             bool reszletek = true) {
+             bool reszletek = true, bool json_meret_szerint = true) {
   std::vector<id_halmaz> hianyzo;
   ismert_itelet it;
   it.megorzott.reserve(e.fuggosegek.size());
@@ -29,8 +29,9 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   if (reszletek) it.hianyzo = &hianyzo;
   it.veszteseg_mentes = e.veszteseg_mentes;
   const bool kicsi = b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek;
+  const bool json_meret = !json_meret_szerint || b.dekompok.osszes() + b.fuggosegek.osszes() <= kJsonTervIdek;
   terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
-  t.tervezes = json || beallitas.terv || kicsi;
+  t.tervezes = !beallitas.terv_nelkul && (beallitas.terv || kicsi || (json && json_meret));
   return tervez(b, it, t);
 }
 
@@ -67,7 +68,7 @@ std::string terv_jelentes_json(const beolvasott& be) {
   // details) can cost many times the verdict, and the design facts need
   // the missing names only where the engine finds them anyway.
   const elemzes e = elemez(be.b, false, false);
-  const terv t = tervezd(be.b, e, elemzes_beallitas(), true, false);
+  const terv t = tervezd(be.b, e, elemzes_beallitas(), true, false, false);
   std::string ki = "{\"preserving\":";
   ki += e.megorzo ? "true" : "false";
   ki += ",\"lossless\":";

@@ -168,6 +168,10 @@ void normalformak_json(std::string& ki, const std::vector<nf_eredmeny>& nf, iro&
 void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek) {
   iro w(b, nevek);
   if (t.javitasa.kell) javitas_json(ki, t.javitasa, w);
+  // Whether the parts below were computed: without them the lists are empty
+  // and every flag false.
+  kulcs(ki, "design");
+  ki += logikai(t.tervezve);
   kulcs(ki, "cover");
   w.fuggosegek(ki, t.fedese.fuggosegek);
   kulcs(ki, "cover_minimal");
