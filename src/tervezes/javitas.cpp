@@ -194,9 +194,24 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
   // in 3NF instead.
   j.szukitett = szukit(A, jp);
   if (n <= javitas_keresese::kMaxNevek) {
-    const javitas_keresese k = legszukebb_javitas(n, F, R, keret);
+    // Up to the width of the reduced repair, or twice that when it has a
+    // sub-schema below 3NF.
+    std::size_t w = 0;
+    for (const id_halmaz& a : A) w += a.size();
+    const std::size_t szeles = w;
+    nf_dontes nf(n, F, keret);
+    for (const id_halmaz& a : A) {
+      const normalforma f = nf.dont(a, nf_korlatok()).forma;
+      if (f != normalforma::bcnf && f != normalforma::harmadik) {
+        w *= 2;
+        break;
+      }
+    }
+    const javitas_keresese k = legszukebb_javitas(n, F, R, w, keret);
     j.bcnf_van = k.bcnf_van;
-    if (k.talalt) {
+    // All the names in one sub-schema only when nothing narrower repairs.
+    const bool egesz = k.talalt && k.reszek.size() == 1 && k.reszek[0].size() == n;
+    if (k.talalt && (!egesz || szeles >= n)) {
       A = k.reszek;
       j.szukitett = true;
       j.keresett = k.kesz;
@@ -204,7 +219,9 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
   }
   j.lehet_kisebb = !j.keresett;
 
-  // A sub-schema there for the key goes last. Its closure is every name.
+  // Where the input's join is lossy: which added sub-schemas hold a key (their
+  // closure is every name). When one alone does and the others preserve
+  // everything without it, it is there for the key only, and goes last.
   const id_halmaz mind = [n] {
     id_halmaz m(n);
     std::iota(m.begin(), m.end(), 0U);
@@ -214,17 +231,32 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
   std::vector<char> kulcsos(A.size(), 0);
   if (!veszteseg_mentes) {
     for (std::size_t i = 0; i < A.size(); ++i) kulcsos[i] = l.lezar(A[i], &mind) ? 1 : 0;
-    std::vector<std::size_t> sorrend(A.size());
-    std::iota(sorrend.begin(), sorrend.end(), std::size_t{0});
-    std::stable_partition(sorrend.begin(), sorrend.end(), [&](std::size_t i) { return kulcsos[i] == 0; });
-    std::vector<id_halmaz> B;
-    std::vector<char> K;
-    for (const std::size_t i : sorrend) {
-      B.push_back(std::move(A[i]));
-      K.push_back(kulcsos[i]);
+    if (std::count(kulcsos.begin(), kulcsos.end(), 1) == 1) {
+      const auto k = static_cast<std::size_t>(std::find(kulcsos.begin(), kulcsos.end(), 1) - kulcsos.begin());
+      std::vector<id_halmaz> nelkule = A;
+      nelkule.erase(nelkule.begin() + static_cast<std::ptrdiff_t>(k));
+      bool csak_kulcs = elveszett.empty();
+      if (!csak_kulcs && !nelkule.empty() && keret.belefer(p.futas_koltseg())) {
+        keret.fogyaszt(p.futas_koltseg());
+        p.reszek(egyutt(R, nelkule));
+        const std::vector<char> m = p.megorzottek(elveszett);
+        csak_kulcs = std::all_of(m.begin(), m.end(), [](char c) { return c != 0; });
+      }
+      if (csak_kulcs) {
+        nelkule.push_back(A[k]);
+        A = std::move(nelkule);
+        kulcsos.assign(A.size(), 0);
+        kulcsos.back() = 1;
+        j.kulcs_resz = true;
+        bool kulcs_minimalis = true;
+        for (std::size_t i = 0; i < A.back().size() && kulcs_minimalis; ++i) {
+          id_halmaz kisebb = A.back();
+          kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
+          kulcs_minimalis = !l.lezar(kisebb, &mind);
+        }
+        j.kulcs_kesz = kulcs_minimalis;
+      }
     }
-    A = std::move(B);
-    kulcsos = std::move(K);
   }
   j.kulcsot_tart = kulcsos;
   p.reszek(egyutt(R, A));
@@ -263,26 +295,7 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
   j.helyreallit.assign(A.size(), {});
   j.egyutt.assign(A.size(), {});
   if (!j.megorzo) return j;
-  // The key sub-schema is there for the key alone when the others restore
-  // everything without it and it is the only one that holds a key.
-  const auto kulcs_resz = [&] {
-    if (A.empty() || kulcsos.back() == 0 || std::count(kulcsos.begin(), kulcsos.end(), 1) != 1) return false;
-    return elveszett.empty() || A.size() > 1;
-  };
-  const auto kulcs_minimalis = [&] {
-    const id_halmaz& k = A.back();
-    for (std::size_t i = 0; i < k.size(); ++i) {
-      id_halmaz kisebb = k;
-      kisebb.erase(kisebb.begin() + static_cast<std::ptrdiff_t>(i));
-      if (l.lezar(kisebb, &mind)) return false;
-    }
-    return true;
-  };
-  if (elveszett.empty()) {
-    j.kulcs_resz = kulcs_resz();
-    if (j.kulcs_resz) j.kulcs_kesz = kulcs_minimalis();
-    return j;
-  }
+  if (elveszett.empty()) return j;
   if (A.size() == 1) {
     j.helyreallit[0] = elveszett;
     return j;
@@ -324,8 +337,6 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
     marad = std::move(meg);
   }
   for (std::vector<std::uint32_t>& h : j.helyreallit) std::sort(h.begin(), h.end());
-  j.kulcs_resz = kulcs_resz() && j.helyreallit.back().empty();
-  if (j.kulcs_resz) j.kulcs_kesz = kulcs_minimalis();
 
   // Which of them each added sub-schema restores alone.
   for (std::size_t i = 0; i < A.size(); ++i) {

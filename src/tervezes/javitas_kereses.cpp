@@ -16,7 +16,7 @@ unsigned meret(maszk m) { return static_cast<unsigned>(std::bitset<32>(m).count(
 class kereso {
  public:
   kereso(std::size_t n, const std::vector<halmaz_fugg>& F, const std::vector<id_halmaz>& R, munkakeret& keret)
-      : U_((maszk{1} << n) - 1), keret_(keret) {
+      : U_((maszk{1} << n) - 1), keret_(keret), kezdet_(keret.felhasznalt()) {
     for (const halmaz_fugg& f : F) F_.emplace_back(maszkka(f.bal), maszkka(f.jobb));
     for (const id_halmaz& r : R) {
       R_.push_back(maszkka(r));
@@ -47,7 +47,7 @@ class kereso {
     formak();
   }
 
-  javitas_keresese keres() {
+  javitas_keresese keres(std::size_t max_szelesseg) {
     javitas_keresese k;
     std::vector<maszk> bcnf;
     std::vector<maszk> nf3;
@@ -63,19 +63,23 @@ class kereso {
       return k;
     }
     // The candidates: 3NF sets that no existing sub-schema holds, narrowest
-    // first.
+    // first. All the names together repair anything: they are the answer
+    // only when nothing narrower does.
     for (const maszk s : nf3) {
-      if (std::none_of(R_.begin(), R_.end(), [&](maszk r) { return (s & ~r) == 0; })) jelolt_.push_back(s);
+      if (s != U_ && std::none_of(R_.begin(), R_.end(), [&](maszk r) { return (s & ~r) == 0; })) jelolt_.push_back(s);
     }
     std::stable_sort(jelolt_.begin(), jelolt_.end(), [](maszk a, maszk b) { return meret(a) < meret(b); });
-    unsigned osszes = 0;
-    for (const maszk s : jelolt_) osszes += meret(s);
     std::vector<maszk> C;
-    for (unsigned w = 1; w <= osszes && !talalt_; ++w) {
+    for (unsigned w = 1; w <= max_szelesseg && !talalt_; ++w) {
       bejar(0, w, C);
-      if (keret_.elfogyott()) break;
+      if (elfogyott()) break;
     }
-    k.kesz = !keret_.elfogyott();
+    std::vector<maszk> egesz{U_};
+    if (!talalt_ && !elfogyott() && forma_[U_] <= 3 && jo(egesz) && szukitett(egesz)) {
+      talalt_ = true;
+      legjobb_ = egesz;
+    }
+    k.kesz = !elfogyott();
     k.talalt = talalt_;
     for (const maszk m : legjobb_) {
       id_halmaz h;
@@ -141,10 +145,12 @@ class kereso {
     return true;
   }
 
+  bool elfogyott() const { return keret_.elfogyott() || keret_.felhasznalt() - kezdet_ >= kMaxLepes; }
+
   // Every collection of candidates from index i on, of total width w, none
   // holding another, added to C.
   void bejar(std::size_t i, unsigned w, std::vector<maszk>& C) {
-    if (keret_.elfogyott()) return;
+    if (elfogyott()) return;
     keret_.fogyaszt(1);
     if (w == 0) {
       if (!jo(C) || !szukitett(C)) return;
@@ -164,7 +170,7 @@ class kereso {
       C.push_back(s);
       bejar(i + 1, w - meret(s), C);
       C.pop_back();
-      if (keret_.elfogyott()) return;
+      if (elfogyott()) return;
     }
   }
 
@@ -196,8 +202,11 @@ class kereso {
     }
   }
 
+  static constexpr std::uint64_t kMaxLepes = javitas_keresese::kMaxLepes;
+
   maszk U_;
   munkakeret& keret_;
+  std::uint64_t kezdet_;
   std::vector<std::pair<maszk, maszk>> F_;
   std::vector<std::pair<maszk, maszk>> elveszett_;
   std::vector<maszk> R_;
@@ -214,10 +223,11 @@ class kereso {
 }  // namespace
 
 javitas_keresese legszukebb_javitas(std::size_t n, const std::vector<halmaz_fugg>& F,
-                                    const std::vector<id_halmaz>& R, munkakeret& keret) {
+                                    const std::vector<id_halmaz>& R, std::size_t max_szelesseg,
+                                    munkakeret& keret) {
   if (n == 0 || n > javitas_keresese::kMaxNevek) return {};
   kereso k(n, F, R, keret);
-  return k.keres();
+  return k.keres(max_szelesseg);
 }
 
 }  // namespace megorzes

@@ -11,11 +11,12 @@
 // every subset is tabled once (2^n closures of O(size of F)), the normal
 // forms from the subsets of each subset (3^n), then each collection tried
 // costs O(its sub-schemas · dependencies · n) steps of the work budget;
-// a cut-short search says so.
+// at most kMaxLepes steps in all; a cut-short search says so.
 #ifndef MEGORZES_TERVEZES_JAVITAS_KERESES_H_
 #define MEGORZES_TERVEZES_JAVITAS_KERESES_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "tervezes/halmaz_fugg.h"
@@ -25,8 +26,10 @@ namespace megorzes {
 
 struct javitas_keresese {
   static constexpr std::size_t kMaxNevek = 7;
+  // The most steps a search takes, whatever the budget allows.
+  static constexpr std::uint64_t kMaxLepes = 4'000'000;
 
-  bool kesz = false;    // every width up to the answer (or every width) was tried
+  bool kesz = false;    // every width up to the answer (or up to the bound) was tried
   bool talalt = false;  // a reduced repair with every added sub-schema in 3NF
   std::vector<id_halmaz> reszek;
   // Some repair adds sub-schemas in BCNF only: 1 yes, 0 no, -1 not decided.
@@ -34,9 +37,11 @@ struct javitas_keresese {
 };
 
 // The search for the names below n (at most kMaxNevek) with dependencies F
-// and existing sub-schemas R; an input with more names is not searched.
+// and existing sub-schemas R, up to a total width of max_szelesseg; an input
+// with more names is not searched.
 javitas_keresese legszukebb_javitas(std::size_t n, const std::vector<halmaz_fugg>& F,
-                                    const std::vector<id_halmaz>& R, munkakeret& keret);
+                                    const std::vector<id_halmaz>& R, std::size_t max_szelesseg,
+                                    munkakeret& keret);
 
 }  // namespace megorzes
 
