@@ -425,6 +425,68 @@ TEST(Javitas, ASuperkeyTakesTheGroupsItHolds) {
   javitast_ellenoriz(v, j, it.megorzott, it.vm, "superkey");
 }
 
+TEST(Javitas, TheTradeOffShown) {
+  // What an added sub-schema holds (the input's ones it makes droppable),
+  // its normal form, whether a repair in BCNF exists at all, and whether
+  // the repair also makes the join lossless.
+  struct eset {
+    const char* nev;
+    std::vector<const char*> reszek;
+    std::vector<const char*> F;
+    std::vector<std::vector<std::uint32_t>> tartalmaz;
+    std::vector<normalforma> formak;
+    int bcnf_van;
+    std::vector<char> kulcsot_tart;
+    bool veszteseget_javit;
+  };
+  const std::vector<eset> esetek = {
+      {"street, city, zip: 3NF, no BCNF repair exists",
+       {"street,zip", "city,zip"},
+       {"street,city->zip", "zip->city"},
+       {{0, 1}},
+       {normalforma::harmadik},
+       0,
+       {0},
+       false},
+      {"a chain: the added pair holds one input sub-schema, BCNF",
+       {"A,B", "A,C", "C"},
+       {"A->B", "B->C"},
+       {{2}},
+       {normalforma::bcnf},
+       1,
+       {0},
+       false},
+      {"lossy and not preserving: restoring A->C makes the join lossless through A,B",
+       {"A,B", "B,C"},
+       {"A->C"},
+       {{}},
+       {normalforma::bcnf},
+       1,
+       {0},
+       true},
+      {"lossy only: a key added", {"A,B", "B,C"}, {"A->B"}, {{}}, {normalforma::bcnf}, 1, {1}, true},
+  };
+  for (const eset& e : esetek) {
+    bemenet_epito ep;
+    for (const char* r : e.reszek) ep.dekomp_sor(r);
+    for (const char* f : e.F) ep.fugg_sor(f);
+    const bemenet b = ep.kesz();
+    const nezet v(b);
+    itelet it(v);
+    munkakeret k;
+    const javitas j = javit(b, halmaz_fuggosegek(b), it.ismert(true), nullptr, nullptr, true, k);
+    EXPECT_EQ(j.tartalmaz, e.tartalmaz) << e.nev;
+    std::vector<normalforma> formak;
+    for (const nf_eredmeny& f : j.formak) formak.push_back(f.forma);
+    EXPECT_EQ(formak, e.formak) << e.nev;
+    EXPECT_EQ(j.bcnf_van, e.bcnf_van) << e.nev;
+    EXPECT_TRUE(j.keresett) << e.nev;
+    EXPECT_EQ(j.kulcsot_tart, e.kulcsot_tart) << e.nev;
+    EXPECT_EQ(j.veszteseget_javit, e.veszteseget_javit) << e.nev;
+    javitast_ellenoriz(v, j, it.megorzott, it.vm, e.nev);
+  }
+}
+
 TEST(Javitas, NothingToRepair) {
   // Preserving and lossless; an empty left side (through the list form)
   // makes its right side constant; an input without names.
