@@ -348,7 +348,12 @@ TEST(Javitas, Textbook) {
        {{2}, {0, 1, 2, 3}},
        false,
        {{2}, {2}}},
-      {"the added sub-schema also makes the join lossless", {"A,B", "B,C"}, {"A->C"}, {{"A", "C"}}, {{0}}, false},
+      {"the added sub-schema also makes the join lossless",
+       {"A,B", "B,C"},
+       {"A->C"},
+       {{"A", "C"}},
+       {{0}},
+       false},
       {"a right name in no sub-schema", {"A,B"}, {"A->C"}, {{"A", "C"}}, {{0}}, false},
       {"a left name in no sub-schema: B,Q lies in the group of A,Q",
        {"A,B"},
@@ -585,8 +590,8 @@ TEST(Javitas, NarrowestThirdNormalFormRepairAgainstEveryCollection) {
           EXPECT_FALSE(jo(C)) << "narrower than all the names\n" << be;
         } else if (jo(C)) {
           bool nf3 = true;
-          for (const maszk c : C) nf3 = nf3 && teszt::normalforma_nyersen(c, v.Fm) != 1 &&
-                                        teszt::normalforma_nyersen(c, v.Fm) != 2;
+          for (const maszk c : C)
+            nf3 = nf3 && teszt::normalforma_nyersen(c, v.Fm) != 1 && teszt::normalforma_nyersen(c, v.Fm) != 2;
           bool szukitett = true;
           for (std::size_t x = 0; x < C.size() && szukitett; ++x) {
             std::vector<maszk> D = C;

@@ -50,12 +50,11 @@ std::vector<id_halmaz> egyutt(const std::vector<id_halmaz>& a, const std::vector
   return ki;
 }
 
-
 // Checks candidate repairs of b: the input's sub-schemas with some added.
 class javitas_proba {
  public:
-  javitas_proba(const bemenet& b, const std::vector<id_halmaz>& R, const std::vector<std::uint32_t>& elveszett,
-                munkakeret& keret)
+  javitas_proba(const bemenet& b, const std::vector<id_halmaz>& R,
+                const std::vector<std::uint32_t>& elveszett, munkakeret& keret)
       : p_(b), R_(R), elveszett_(elveszett), keret_(keret) {}
 
   felbontas_proba& proba() { return p_; }
@@ -198,7 +197,6 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
     // sub-schema below 3NF.
     std::size_t w = 0;
     for (const id_halmaz& a : A) w += a.size();
-    const std::size_t szeles = w;
     nf_dontes nf(n, F, keret);
     for (const id_halmaz& a : A) {
       const normalforma f = nf.dont(a, nf_korlatok()).forma;
@@ -209,9 +207,9 @@ javitas javit(const bemenet& b, const std::vector<halmaz_fugg>& F, const ismert_
     }
     const javitas_keresese k = legszukebb_javitas(n, F, R, w, keret);
     j.bcnf_van = k.bcnf_van;
-    // All the names in one sub-schema only when nothing narrower repairs.
+    // All the names in one sub-schema only when the first repair is that too.
     const bool egesz = k.talalt && k.reszek.size() == 1 && k.reszek[0].size() == n;
-    if (k.talalt && (!egesz || szeles >= n)) {
+    if (k.talalt && (!egesz || (A.size() == 1 && A[0].size() == n))) {
       A = k.reszek;
       j.szukitett = true;
       j.keresett = k.kesz;

@@ -11,7 +11,9 @@
 // can go; the result is irredundant and reduced. For an input of at most
 // javitas_keresese::kMaxNevek (7) names the search of javitas_kereses.h
 // replaces it with the narrowest reduced repair whose added sub-schemas are
-// all in 3NF, and decides whether one in BCNF only exists. The result is
+// all in 3NF (all the names in one only when the first repair is that), looked for up to the width of the
+// first (twice that when it has a sub-schema below 3NF), and decides whether
+// one in BCNF only exists. The result is
 // checked by the engine and the lossless-join test of felbontas_proba.h;
 // for each added sub-schema it says which lost dependencies it restores
 // (and which only together with another), which input sub-schemas it holds
@@ -65,7 +67,8 @@ struct javitas {
   bool veszteseget_javit = false;  // the input's join was lossy, the repaired one is not
   bool szukitett = false;          // the reduction finished: irredundant and reduced
   // The search of javitas_kereses.h finished and found the repair: no
-  // narrower reduced one with every added sub-schema in 3NF exists.
+  // narrower reduced one with every added sub-schema in 3NF (none of all
+  // the names) exists.
   bool keresett = false;
   int bcnf_van = -1;          // a repair adding BCNF sub-schemas only: 1 exists, 0 none, -1 not decided
   bool lehet_kisebb = false;  // not searched: a narrower repair may exist

@@ -66,7 +66,8 @@ class kereso {
     // first. All the names together repair anything: they are the answer
     // only when nothing narrower does.
     for (const maszk s : nf3) {
-      if (s != U_ && std::none_of(R_.begin(), R_.end(), [&](maszk r) { return (s & ~r) == 0; })) jelolt_.push_back(s);
+      if (s != U_ && std::none_of(R_.begin(), R_.end(), [&](maszk r) { return (s & ~r) == 0; }))
+        jelolt_.push_back(s);
     }
     std::stable_sort(jelolt_.begin(), jelolt_.end(), [](maszk a, maszk b) { return meret(a) < meret(b); });
     std::vector<maszk> C;
@@ -74,8 +75,11 @@ class kereso {
       bejar(0, w, C);
       if (elfogyott()) break;
     }
+    // All the names in one sub-schema when nothing else up to their width
+    // does.
     std::vector<maszk> egesz{U_};
-    if (!talalt_ && !elfogyott() && forma_[U_] <= 3 && jo(egesz) && szukitett(egesz)) {
+    if (!talalt_ && !elfogyott() && max_szelesseg >= meret(U_) && forma_[U_] <= 3 && jo(egesz) &&
+        szukitett(egesz)) {
       talalt_ = true;
       legjobb_ = egesz;
     }
@@ -122,8 +126,9 @@ class kereso {
       kulcs = kulcs || lezart_[c] == U_;
     }
     if (unio != U_ || !kulcs) return false;
-    return std::all_of(elveszett_.begin(), elveszett_.end(),
-                       [&](const std::pair<maszk, maszk>& f) { return (f.second & ~fixpont(f.first, C)) == 0; });
+    return std::all_of(elveszett_.begin(), elveszett_.end(), [&](const std::pair<maszk, maszk>& f) {
+      return (f.second & ~fixpont(f.first, C)) == 0;
+    });
   }
 
   // No sub-schema of C and no name of one can go while C still repairs.
@@ -156,7 +161,8 @@ class kereso {
       if (!jo(C) || !szukitett(C)) return;
       unsigned bcnf_alatt = 0;
       for (const maszk c : C) bcnf_alatt += forma_[c] == 0 ? 0 : 1;
-      if (!talalt_ || std::make_pair(bcnf_alatt, C.size()) < std::make_pair(legjobb_bcnf_alatt_, legjobb_.size())) {
+      if (!talalt_ ||
+          std::make_pair(bcnf_alatt, C.size()) < std::make_pair(legjobb_bcnf_alatt_, legjobb_.size())) {
         talalt_ = true;
         legjobb_ = C;
         legjobb_bcnf_alatt_ = bcnf_alatt;
