@@ -314,8 +314,8 @@ class iro {
     if (!j.helyreallit_ismert) mondat(m_.nem_ismert);
     if (j.helyreallit_ismert && !j.egyutt_ismert) mondat(m_.egyutt_ismeretlen);
     if (j.veszteseget_javit) mondat(m_.veszteseget_javit);
-    mondat(j.szukitett ? m_.szukitett : m_.nem_szukitett);
-    if (j.keresett) mondat(m_.legszukebb);
+    // The narrowest reduced repair is reduced too.
+    mondat(j.keresett ? m_.legszukebb : j.szukitett ? m_.szukitett : m_.nem_szukitett);
     if (j.lehet_kisebb) mondat(m_.kisebb);
     if (j.bcnf_van == 0) mondat(m_.nincs_bcnf);
     if (j.bcnf_van == 1 && j.keresett && nem_bcnf) mondat(m_.van_bcnf);
