@@ -94,8 +94,9 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
   egybeirt_nevek nevek;
   kis_nagy_betu kis_nagy;
   bool tobb_soros = false;
-  {
-    e.kis_nagy_betu_beallit(nullptr, &kis_nagy);
+  // Then, only when names differ only in case, once more for their texts.
+  e.kis_nagy_betu_beallit(nullptr, &kis_nagy);
+  for (int kor = 0; kor < 2; ++kor) {
     sor_olvaso o(bajtok);
     std::string_view sor;
     for (std::size_t k = 1; k <= utolso && o.kovetkezo(sor); ++k) {
@@ -106,9 +107,13 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
       kis_nagy.sor(k, szerep == sor_szerep::dekomp || szerep == sor_szerep::dekomp_nyillal);
       e.elemez(dek(sor), bomja(k), utf16, szerep, nullptr, &nevek);
     }
-    kis_nagy.lezar();
-    e.kis_nagy_betu_beallit(&kis_nagy, nullptr);
+    if (kor == 1) {
+      kis_nagy.szovegek_kesz();
+    } else if (!kis_nagy.lezar()) {
+      break;
+    }
   }
+  e.kis_nagy_betu_beallit(&kis_nagy, nullptr);
 
   // The findings.
   const std::string torles;

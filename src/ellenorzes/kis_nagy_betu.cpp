@@ -12,104 +12,115 @@ namespace {
 // The lower-case pair of c, or c.
 char32_t kisbetu(char32_t c) {
   if (c >= U'A' && c <= U'Z') return c + 0x20;
-  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
-  // Latin Extended-A: upper case even, lower odd, but for 0x139-0x148 and
-  // 0x179-0x17E (odd upper), and 0x130, 0x131, 0x138, 0x149, 0x17F alone.
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  // Latin Extended-A: upper case even, lower odd, but odd upper for
+  // 0x139-0x148 and 0x179-0x17E; 0x130, 0x131, 0x138, 0x149, 0x17F alone.
   if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) {
-    return (c % 2 == 0) ? c + 1 : c;
+    return c % 2 == 0 ? c + 1 : c;
   }
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c % 2 == 1) ? c + 1 : c;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1 ? c + 1 : c;
   if (c == 0x178) return 0xFF;
   return c;
 }
 
-void utf8_ir(std::string& ki, char32_t c) {
-  if (c < 0x80) {
-    ki += static_cast<char>(c);
-  } else if (c < 0x800) {
-    ki += static_cast<char>(0xC0 | (c >> 6));
-    ki += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    ki += static_cast<char>(0xE0 | (c >> 12));
-    ki += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ki += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    ki += static_cast<char>(0xF0 | (c >> 18));
-    ki += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    ki += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    ki += static_cast<char>(0x80 | (c & 0x3F));
-  }
+constexpr std::uint64_t kFnvAlap = 14695981039346656037ULL;
+constexpr std::uint64_t kFnvSzorzo = 1099511628211ULL;
+
+void kever(std::uint64_t& h, std::uint32_t x) {
+  h ^= x;
+  h *= kFnvSzorzo;
 }
 
-// Whether nev may have a letter with a case pair: an ASCII letter or a
-// character beyond ASCII.
-bool van_betu(std::string_view nev) {
-  return std::any_of(nev.begin(), nev.end(), [](char ch) {
-    const auto b = static_cast<unsigned char>(ch);
-    return b >= 0x80 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
-  });
+// The hashes of the text and of the folded text; false when the name has
+// no character that can have a case pair (no letter, nothing beyond ASCII).
+bool hasitok(std::string_view nev, std::uint64_t& pontos, std::uint64_t& hajtott) {
+  pontos = kFnvAlap;
+  hajtott = kFnvAlap;
+  bool betu = false;
+  for (std::size_t i = 0; i < nev.size();) {
+    const auto b = static_cast<unsigned char>(nev[i]);
+    if (b < 0x80) {
+      const bool nagy = b >= 'A' && b <= 'Z';
+      betu = betu || nagy || (b >= 'a' && b <= 'z');
+      kever(pontos, b);
+      kever(hajtott, nagy ? b + 0x20U : b);
+      ++i;
+      continue;
+    }
+    betu = true;
+    std::size_t hossz = 0;
+    const char32_t c = karakter(nev, i, hossz);
+    kever(pontos, c);
+    kever(hajtott, kisbetu(c));
+    i += hossz;
+  }
+  return betu;
 }
 
 }  // namespace
 
-std::string kisbetusen(std::string_view nev) {
-  std::string ki;
-  ki.reserve(nev.size());
-  for (std::size_t i = 0; i < nev.size();) {
-    std::size_t hossz = 0;
-    const char32_t c = karakter(nev, i, hossz);
-    if (c < 0x80) {
-      ki += static_cast<char>(kisbetu(c));
-    } else {
-      utf8_ir(ki, kisbetu(c));
-    }
-    i += hossz;
-  }
-  return ki;
-}
-
 void kis_nagy_betu::felvesz(std::string_view nev) {
-  if (!van_betu(nev)) return;
-  auto [hol, uj] = irasok_.try_emplace(std::string(nev));
-  iras& i = hol->second;
-  if (uj) i.elso_sor = sor_;
-  ++i.db;
-  if (dekomp_) ++i.dekomp_db;
+  std::uint64_t pontos = 0;
+  std::uint64_t hajtott = 0;
+  if (!hasitok(nev, pontos, hajtott)) return;
+  if (lezarva_) {
+    // The texts of the spellings of a group, once each.
+    const auto hol = tobb_.find(hajtott);
+    if (hol == tobb_.end()) return;
+    for (iras& i : hol->second) {
+      if (i.pontos == pontos && i.szoveg.empty()) i.szoveg = std::string(nev);
+    }
+    return;
+  }
+  const auto [hol, uj] = elso_.try_emplace(hajtott);
+  iras* i = &hol->second;
+  if (uj) {
+    i->pontos = pontos;
+    i->elso_sor = sor_;
+  } else if (i->pontos != pontos) {
+    std::vector<iras>& l = tobb_[hajtott];
+    if (l.empty()) l.push_back(*i);
+    const auto m = std::find_if(l.begin(), l.end(), [&](const iras& x) { return x.pontos == pontos; });
+    if (m == l.end()) {
+      l.emplace_back();
+      i = &l.back();
+      i->pontos = pontos;
+      i->elso_sor = sor_;
+    } else {
+      i = &*m;
+    }
+  } else if (const auto t = tobb_.find(hajtott); t != tobb_.end()) {
+    i = &t->second.front();  // the first spelling's counts live in the group now
+  }
+  ++i->db;
+  if (dekomp_) ++i->dekomp_db;
 }
 
-void kis_nagy_betu::lezar() {
-  // The spellings of each folded name, in the order of their first line.
-  std::unordered_map<std::string, std::vector<std::pair<const std::string*, iras*>>> csoportok;
-  for (auto& [nev, i] : irasok_) csoportok[kisbetusen(nev)].emplace_back(&nev, &i);
-  for (auto& [kulcs, l] : csoportok) {
-    if (l.size() < 2) continue;
-    std::sort(l.begin(), l.end(), [](const auto& a, const auto& b) {
-      return a.second->elso_sor != b.second->elso_sor ? a.second->elso_sor < b.second->elso_sor
-                                                      : *a.first < *b.first;
-    });
+bool kis_nagy_betu::lezar() {
+  lezarva_ = true;
+  for (auto& [hajtott, l] : tobb_) {
+    std::sort(l.begin(), l.end(), [](const iras& a, const iras& b) { return a.elso_sor < b.elso_sor; });
     // The spelling meant: the one the sub-schemas use alone, else the one
     // written strictly most often.
     std::size_t meant = l.size();
-    bool reszsemakbol = false;
     std::size_t dekompban = 0;
     for (std::size_t x = 0; x < l.size(); ++x) {
-      if (l[x].second->dekomp_db > 0) {
+      if (l[x].dekomp_db > 0) {
         ++dekompban;
         meant = x;
       }
     }
-    if (dekompban == 1) {
-      reszsemakbol = true;
-    } else {
+    const bool reszsemakbol = dekompban == 1;
+    if (!reszsemakbol) {
       meant = l.size();
       std::size_t legtobb = 0;
       bool egyedul = false;
       for (std::size_t x = 0; x < l.size(); ++x) {
-        if (l[x].second->db > legtobb) {
-          legtobb = l[x].second->db;
+        if (l[x].db > legtobb) {
+          legtobb = l[x].db;
           meant = x;
           egyedul = true;
-        } else if (l[x].second->db == legtobb) {
+        } else if (l[x].db == legtobb) {
           egyedul = false;
         }
       }
@@ -119,22 +130,36 @@ void kis_nagy_betu::lezar() {
     const std::size_t masik = meant < l.size() ? meant : 0;
     for (std::size_t x = 0; x < l.size(); ++x) {
       if (x == masik) continue;
-      iras& i = *l[x].second;
-      i.jelzett = true;
-      van_jelzett_ = true;
-      i.e.masik = *l[masik].first;
-      i.e.masik_sora = l[masik].second->elso_sor;
-      i.e.javit = meant < l.size();
-      i.e.reszsemakbol = reszsemakbol;
+      l[x].jelzett = true;
+      l[x].masik = masik;
+      l[x].e.masik_sora = l[masik].elso_sor;
+      l[x].e.javit = meant < l.size();
+      l[x].e.reszsemakbol = reszsemakbol;
+    }
+    van_jelzett_ = true;
+  }
+  return van_jelzett_;
+}
+
+void kis_nagy_betu::szovegek_kesz() {
+  for (auto& [hajtott, l] : tobb_) {
+    for (iras& i : l) {
+      if (i.jelzett) i.e.masik = l[i.masik].szoveg;
     }
   }
 }
 
 const kis_nagy_betu::elteres* kis_nagy_betu::keres(std::string_view nev) const {
   if (!van_jelzett_) return nullptr;
-  const auto hol = irasok_.find(std::string(nev));
-  if (hol == irasok_.end() || !hol->second.jelzett) return nullptr;
-  return &hol->second.e;
+  std::uint64_t pontos = 0;
+  std::uint64_t hajtott = 0;
+  if (!hasitok(nev, pontos, hajtott)) return nullptr;
+  const auto hol = tobb_.find(hajtott);
+  if (hol == tobb_.end()) return nullptr;
+  for (const iras& i : hol->second) {
+    if (i.pontos == pontos && i.jelzett) return &i.e;
+  }
+  return nullptr;
 }
 
 }  // namespace megorzes

@@ -1,15 +1,19 @@
 // Names that differ only in letter case ("Nev" and "nev"), which the program
 // reads as different names. Collected over the whole input first (sor, then
-// felvesz for each name of that line), decided once (lezar), then asked per
-// name (elteres). The spelling meant: the only one the sub-schemas use, else
-// the one written most often; when neither tells, none is suggested.
-// Letters fold by ASCII, Latin-1 and Latin Extended-A case pairs (the
-// Hungarian letters among them). Cost: O(length of the name) expected per
-// call (hash tables); memory: each distinct name with a letter once.
+// felvesz for each name of that line), decided once (lezar); only when some
+// names differ so, their texts are collected in one more pass (felvesz
+// again), then asked per name (keres). The spelling meant: the only one the
+// sub-schemas use, else the one written most often; when neither tells,
+// none is suggested. Letters fold by ASCII, Latin-1 and Latin Extended-A
+// case pairs (the Hungarian letters among them). A name is kept as two
+// 64-bit hashes, of its text and of its folded text. Cost: O(length of the
+// name) expected per call, no allocation but a hash table node per distinct
+// name; the texts only of the names that differ only in case.
 #ifndef MEGORZES_ELLENORZES_KIS_NAGY_BETU_H_
 #define MEGORZES_ELLENORZES_KIS_NAGY_BETU_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,29 +35,37 @@ class kis_nagy_betu {
     sor_ = k;
     dekomp_ = dekomp;
   }
-  // A name of the input, blanks at its edges already trimmed.
+  // A name of the input, blanks at its edges already trimmed: counted before
+  // lezar(), its text kept after it when it is needed.
   void felvesz(std::string_view nev);
-  // After the last name: decides which spellings are flagged.
-  void lezar();
+  // After the last name: decides which spellings are flagged; true when the
+  // texts are needed (one more pass of felvesz).
+  bool lezar();
+  // After the pass that collected the texts.
+  void szovegek_kesz();
   // The finding for a name written this way, or null.
   const elteres* keres(std::string_view nev) const;
 
  private:
   struct iras {
+    std::uint64_t pontos = 0;  // the hash of its text
     std::size_t db = 0;
     std::size_t dekomp_db = 0;
     std::size_t elso_sor = 0;
-    elteres e;
+    std::string szoveg;  // only for the spellings of a group, after lezar()
     bool jelzett = false;
+    std::size_t masik = 0;  // the index of the other spelling in its group
+    elteres e;
   };
-  std::unordered_map<std::string, iras> irasok_;  // only names with a cased letter
+  // By the hash of the folded text: the first spelling seen, and for the
+  // few folded names with more, all of them.
+  std::unordered_map<std::uint64_t, iras> elso_;
+  std::unordered_map<std::uint64_t, std::vector<iras>> tobb_;
   std::size_t sor_ = 0;
   bool dekomp_ = false;
+  bool lezarva_ = false;
   bool van_jelzett_ = false;
 };
-
-// The name with every letter of a case pair in lower case (UTF-8).
-std::string kisbetusen(std::string_view nev);
 
 }  // namespace megorzes
 
