@@ -96,7 +96,8 @@ A tábla a követés végén (a: megkülönböztetett szimbólum, bK: a K. sor s
   R2   a    a    a
 
 Javítás: vegye fel ezeket a részsémákat; így a felbontás függőségőrző (a motor ellenőrizte), az összekapcsolása veszteségmentes (a veszteségmentesség vizsgálata ellenőrizte):
-  R3 = {B,C}: helyreállítja: 2. B->C
+  R3 = {B,C}: BCNF; helyreállítja: 2. B->C
+Ez a legszűkebb (a legkevesebb nevet felvevő) redukált javítás, amelynek minden hozzáadott részsémája 3NF-ben van; az összes ilyen részsémagyűjteményt végignézte.
 
 Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)
 Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem következik a többi függőségből):
@@ -143,7 +144,8 @@ The tableau at the end of the chase (a: distinguished symbol, bK: the symbol of 
   R2   a    a    a
 
 Repair: add these sub-schemas; the decomposition then preserves every dependency (checked by the engine) and its join is lossless (checked by the lossless-join test):
-  R3 = {B,C}: restores: 2. B->C
+  R3 = {B,C}: BCNF; restores: 2. B->C
+This is the narrowest (fewest names added) reduced repair whose added sub-schemas are all in 3NF; every such collection of sub-schemas was looked at.
 
 Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a 3NF synthesis)
 Minimal cover (one line per left side, left sides reduced; no right name follows from the other dependencies):
@@ -269,7 +271,10 @@ TEST_F(ElemezE2e, JsonParsesBack) {
   EXPECT_EQ(c.at("lossless"), false);
   // The repair of the worked example: {B,C} restores B->C (index 1).
   EXPECT_EQ(j.at("repair"), json::parse(R"({"added": [["B", "C"]], "restores": [[1]], "restores_known": true,
-      "key": false, "key_minimal": false, "preserving": true, "lossless": true, "smaller_may_exist": false})"));
+      "key": false, "key_minimal": false, "preserving": true, "lossless": true, "smaller_may_exist": false,
+      "only_together": [[]], "only_together_known": true, "contains": [[]], "forms": ["BCNF"],
+      "form_reasons": [null], "holds_key": [false], "makes_lossless": false, "reduced": true, "narrowest_3nf": true,
+      "bcnf_repair_exists": true})"));
   EXPECT_EQ(j.at("cover"), json({{{"left", {"A"}}, {"right", {"B"}}}, {{"left", {"B"}}, {"right", {"C"}}}}));
   EXPECT_EQ(j.at("keys"), json({{"A"}}));
   EXPECT_EQ(j.at("normal_forms")[0], json({{"subschema", 0},

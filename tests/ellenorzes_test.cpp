@@ -169,6 +169,31 @@ TEST(Ellenorzes, FindingsOfEachKind) {
        {"no_arrow 3:0"},
        false},
       {"CR LF line ends are clean", "A,B\r\nB,C\r\n\r\nA->B\r\n", {}, true},
+      {"names that differ only in case: the sub-schemas' spelling is meant",
+       "Nev,Cim\nCim,Varos\n\nnev->cim\ncim->varos\n",
+       {"case_variant 4:1 => Nev->Cim", "case_variant 5:1 => Cim->Varos"},
+       true},
+      {"both spellings in the sub-schemas: the one written more often",
+       "A,b\nB,C\n\nB->C\nb->A\nB->A\n",
+       {"case_variant 1:3 => A,B", "case_variant 5:1 => B->A"},
+       true},
+      {"as often, both in the sub-schemas: no suggestion",
+       "Ab,C\nAB,C\n\nC->Ab\nC->AB\n",
+       {"case_variant 2:1", "case_variant 5:4"},
+       false},
+      {"Hungarian letters have a case too", "ŐR,Év\n\nőr->év\n", {"case_variant 3:1 => ŐR->Év"}, true},
+      {"no letters, no case", "1,2\n\n1->2\n", {}, true},
+      {"comma look-alikes",
+       "A\xEF\xBC\x8C"
+       "B\nB\xE3\x80\x81"
+       "C\n\nA\xEF\xB9\x90"
+       "B->C\n",
+       {"comma_lookalike 1:2 => A,B", "comma_lookalike 2:2 => B,C", "comma_lookalike 4:2 => A,B->C"},
+       true},
+      {"a tab at the edge of a name",
+       "A,B\t\nB,C\n\nA->\tB\n",
+       {"blank_around_name 1:4 => A,B", "blank_around_name 4:4 => A->B"},
+       true},
   };
   for (const eset& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -189,6 +214,22 @@ TEST(Ellenorzes, FindingsOfEachKind) {
     EXPECT_EQ(leirva(ellenoriz(javitott)), std::vector<std::string>()) << lathato(javitott);
     EXPECT_EQ(javitott, javaslatokat_alkalmaz(bemenet_szovege(e.bemenet, utf8_bemenet(e.bemenet)), ek));
   }
+}
+
+TEST(Ellenorzes, MessagesNameTheTabAndBothSpellings) {
+  const std::vector<eszrevetel> ek = ellenoriz("Nev,Cim\t\nCim,X\n\nnev->Cim\n");
+  ASSERT_EQ(ek.size(), 2U);
+  EXPECT_EQ(ek[0].uzenet_hu,
+            "Tabulátor a név szélén: „Cim\t”. A program a név részének veszi, így ez más név, mint „Cim”.");
+  EXPECT_EQ(ek[0].uzenet_en,
+            "A tab at the edge of a name: “Cim\t”. The program keeps it as part of the name, "
+            "so this is not the same name as “Cim”.");
+  EXPECT_EQ(ek[1].uzenet_hu,
+            "„nev” és „Nev” (az 1. sorban) csak kis- és nagybetűben tér el: a program két különböző névnek "
+            "olvassa. A javaslat „Nev” írásmódra cseréli, mert a részsémák így írják.");
+  EXPECT_EQ(ek[1].uzenet_en,
+            "“nev” and “Nev” (on line 1) differ only in letter case: the program reads them as two different "
+            "names. The suggestion writes it “Nev”, as the sub-schemas spell it.");
 }
 
 TEST(Ellenorzes, MessagesNameWhatTheyMean) {

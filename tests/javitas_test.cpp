@@ -18,6 +18,7 @@
 #include "definitional_checker.h"
 #include "support/veletlen.h"
 #include "tervezes/halmaz_fugg.h"
+#include "tervezes/javitas_kereses.h"
 #include "tervezes/kulcsok.h"
 #include "tervezes/minimalis_fedes.h"
 #include "tervezes/szintezis.h"
@@ -68,6 +69,46 @@ struct nezet {
   }
 };
 
+// By the definition, on masks: the union G of the projections of F onto the
+// parts (S -> S+ ∩ P for every S ⊆ P) implies every dependency of F; and the
+// naive chase finds the join lossless.
+bool javit_nyersen(const std::vector<maszk>& reszek, std::size_t n, const std::vector<teszt::mfugg>& F) {
+  std::vector<teszt::mfugg> G;
+  for (const maszk p : reszek) {
+    for (maszk s = p;; s = (s - 1) & p) {
+      G.push_back({s, teszt::lezart(s, F) & p});
+      if (s == 0) break;
+    }
+  }
+  for (const teszt::mfugg& f : F) {
+    if (!teszt::reszmaszk(f.jobb, teszt::lezart(f.bal, G))) return false;
+  }
+  return teszt::veszteseg_mentes_nyersen(reszek, n, F);
+}
+
+std::vector<maszk> maszkok(const std::vector<id_halmaz>& R) {
+  std::vector<maszk> m;
+  m.reserve(R.size());
+  for (const id_halmaz& r : R) m.push_back(maszkka(r));
+  return m;
+}
+
+int formakod(normalforma f) {
+  switch (f) {
+    case normalforma::bcnf:
+      return 0;
+    case normalforma::harmadik:
+      return 3;
+    case normalforma::masodik:
+      return 2;
+    case normalforma::elso:
+      return 1;
+    case normalforma::nincs_eldontve:
+      break;
+  }
+  return -1;
+}
+
 std::vector<id_halmaz> egyutt(std::vector<id_halmaz> a, const std::vector<id_halmaz>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
@@ -88,9 +129,58 @@ void javitast_ellenoriz(const nezet& v, const javitas& j, const std::vector<char
   EXPECT_TRUE(v.veszteseg_mentes(D)) << be;
   EXPECT_TRUE(j.megorzo) << be;
   EXPECT_TRUE(j.veszteseg_mentes) << be;
-  EXPECT_EQ(j.lehet_kisebb, j.hozzaadott.size() > 1) << be;
+  EXPECT_EQ(j.lehet_kisebb, !j.keresett) << be;
+  EXPECT_EQ(j.veszteseget_javit, !vm) << be;
   ASSERT_EQ(j.helyreallit.size(), j.hozzaadott.size()) << be;
+  ASSERT_EQ(j.egyutt.size(), j.hozzaadott.size()) << be;
+  ASSERT_EQ(j.tartalmaz.size(), j.hozzaadott.size()) << be;
+  ASSERT_EQ(j.formak.size(), j.hozzaadott.size()) << be;
+  ASSERT_EQ(j.kulcsot_tart.size(), j.hozzaadott.size()) << be;
   for (const id_halmaz& h : j.hozzaadott) EXPECT_FALSE(h.empty()) << be;
+  const std::size_t n = v.b.nevek.size();
+  const maszk U = (maszk{1} << n) - 1;
+  const auto javit_e = [&](const std::vector<id_halmaz>& A) {
+    return javit_nyersen(maszkok(egyutt(R, A)), n, v.Fm);
+  };
+  // Irredundant and reduced: no added sub-schema, no name of one can go.
+  if (j.szukitett) {
+    for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
+      std::vector<id_halmaz> A = j.hozzaadott;
+      A.erase(A.begin() + static_cast<std::ptrdiff_t>(i));
+      EXPECT_FALSE(javit_e(A)) << "sub-schema " << i << " can go\n" << be;
+      for (std::size_t k = 0; k < j.hozzaadott[i].size() && j.hozzaadott[i].size() > 1; ++k) {
+        A = j.hozzaadott;
+        A[i].erase(A[i].begin() + static_cast<std::ptrdiff_t>(k));
+        EXPECT_FALSE(javit_e(A)) << "a name of sub-schema " << i << " can go\n" << be;
+      }
+    }
+  }
+  // What each added sub-schema holds, its normal form, whether it holds a key.
+  for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
+    const id_halmaz& a = j.hozzaadott[i];
+    std::vector<std::uint32_t> benne;
+    for (std::uint32_t r = 0; r < R.size(); ++r) {
+      if (resze(R[r], a)) benne.push_back(r);
+    }
+    EXPECT_EQ(j.tartalmaz[i], benne) << be;
+    const int nf = teszt::normalforma_nyersen(maszkka(a), v.Fm);
+    if (j.formak[i].forma != normalforma::nincs_eldontve) {
+      EXPECT_EQ(formakod(j.formak[i].forma), nf) << be;
+    }
+    if (j.keresett) {
+      EXPECT_TRUE(nf == 0 || nf == 3) << be;
+    }
+    EXPECT_EQ(j.kulcsot_tart[i] != 0, !vm && teszt::lezart(maszkka(a), v.Fm) == U) << be;
+  }
+  // A repair adding BCNF sub-schemas only exists exactly when adding every
+  // BCNF set of names repairs.
+  if (j.bcnf_van >= 0) {
+    std::vector<maszk> mind = maszkok(R);
+    for (maszk s = 1; s <= U; ++s) {
+      if (teszt::normalforma_nyersen(s, v.Fm) == 0) mind.push_back(s);
+    }
+    EXPECT_EQ(j.bcnf_van == 1, javit_nyersen(mind, n, v.Fm)) << be;
+  }
   // No added sub-schema lies in another added one or an existing one.
   for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
     for (std::size_t k = 0; k < D.size(); ++k) {
@@ -137,6 +227,16 @@ void javitast_ellenoriz(const nezet& v, const javitas& j, const std::vector<char
     }
     elotag.push_back(j.hozzaadott[hol[0]]);
     EXPECT_TRUE(v.megorzi(elotag, d)) << be;
+  }
+  // Restored only together: the input's sub-schemas with that one alone
+  // still lose it.
+  if (!j.egyutt_ismert) return;
+  for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
+    std::vector<std::uint32_t> egyutt_kell;
+    for (const std::uint32_t d : j.helyreallit[i]) {
+      if (!v.megorzi(egyutt(R, {j.hozzaadott[i]}), d)) egyutt_kell.push_back(d);
+    }
+    EXPECT_EQ(j.egyutt[i], egyutt_kell) << be;
   }
 }
 
@@ -212,8 +312,9 @@ struct javitas_eset {
   std::vector<std::vector<std::string>> hozzaadott;
   std::vector<std::vector<std::uint32_t>> helyreallit;
   bool kulcs_resz;
-  // Without the cover, from the input's lost dependencies, when different.
-  std::vector<std::vector<std::string>> fedes_nelkul = {};
+  // Of each added sub-schema's list, what it restores only together with
+  // another (none when empty).
+  std::vector<std::vector<std::uint32_t>> egyutt = {};
 };
 
 TEST(Javitas, Textbook) {
@@ -233,13 +334,26 @@ TEST(Javitas, Textbook) {
        {{"A", "B"}, {"B", "C"}},
        {{0}, {1}},
        false},
-      {"a dependency that needs both (without the cover A->C is lost too and its group holds B,C)",
+      {"a dependency that needs both: {A,B,C} is narrower but not in 3NF",
        {"A", "B", "C"},
        {"A->B", "B->C", "A->C"},
        {{"A", "B"}, {"B", "C"}},
        {{0, 2}, {1, 2}},
        false,
-       {{"A", "B", "C"}}},
+       {{2}, {2}}},
+      {"no group with a name that can go ({G,H,P} where {H,P} does as much); T,D->G,T,R needs both",
+       {"R,P"},
+       {"H->G,T,P", "G,D->H,T", "T,D->G,T,R", "P->T"},
+       {{"D", "G", "R"}, {"D", "G", "H", "P", "T"}},
+       {{2}, {0, 1, 2, 3}},
+       false,
+       {{2}, {2}}},
+      {"the added sub-schema also makes the join lossless",
+       {"A,B", "B,C"},
+       {"A->C"},
+       {{"A", "C"}},
+       {{0}},
+       false},
       {"a right name in no sub-schema", {"A,B"}, {"A->C"}, {{"A", "C"}}, {{0}}, false},
       {"a left name in no sub-schema: B,Q lies in the group of A,Q",
        {"A,B"},
@@ -282,20 +396,19 @@ TEST(Javitas, Textbook) {
     javitast_ellenoriz(v, j, it.megorzott, it.vm, e.nev);
     const javitas j2 = javit(b, F, it.ismert(true), nullptr, nullptr, true, k);
     javitast_ellenoriz(v, j2, it.megorzott, it.vm, e.nev);
-    if (e.fedes_nelkul.empty()) {
-      EXPECT_EQ(j2.hozzaadott, j.hozzaadott) << e.nev;
-      EXPECT_EQ(j2.helyreallit, j.helyreallit) << e.nev;
-    } else {
-      std::vector<std::vector<std::string>> h2;
-      for (const id_halmaz& h : j2.hozzaadott) h2.push_back(nevei(b, h));
-      EXPECT_EQ(h2, e.fedes_nelkul) << e.nev;
-    }
+    EXPECT_EQ(j2.hozzaadott, j.hozzaadott) << e.nev;
+    EXPECT_EQ(j2.helyreallit, j.helyreallit) << e.nev;
+    std::vector<std::vector<std::uint32_t>> egyutt = e.egyutt;
+    if (egyutt.empty()) egyutt.assign(j.hozzaadott.size(), {});
+    EXPECT_EQ(j.egyutt, egyutt) << e.nev;
   }
 }
 
 TEST(Javitas, ASuperkeyTakesTheGroupsItHolds) {
   // When the budget leaves only a superkey for the lossless join, a group
-  // inside it goes, and the superkey restores what the group did.
+  // inside it goes, and the superkey restores what the group did; then the
+  // narrowest reduced repair replaces them: one added sub-schema both
+  // restores and holds a key, so none is there for the key alone.
   bemenet_epito e;
   e.dekomp_sor("E,A,A");
   e.fugg_sor("E,A,D->D,D,C");
@@ -310,12 +423,73 @@ TEST(Javitas, ASuperkeyTakesTheGroupsItHolds) {
   const javitas j = javit(b, F, it.ismert(true), nullptr, &szuperkulcs, false, k);
   std::vector<std::vector<std::string>> hozzaadott;
   for (const id_halmaz& h : j.hozzaadott) hozzaadott.push_back(nevei(b, h));
-  EXPECT_EQ(hozzaadott, (std::vector<std::vector<std::string>>{
-                            {"A", "C", "D", "E"}, {"C", "E", "F"}, {"A", "B", "C", "D"}}));
-  EXPECT_TRUE(j.kulcs_resz);
-  EXPECT_FALSE(j.kulcs_kesz);
-  EXPECT_EQ(j.helyreallit.back(), (std::vector<std::uint32_t>{2}));
+  EXPECT_EQ(hozzaadott, (std::vector<std::vector<std::string>>{{"C", "F"}, {"A", "B", "C", "D", "E"}}));
+  EXPECT_FALSE(j.kulcs_resz);
+  EXPECT_EQ(j.kulcsot_tart, (std::vector<char>{0, 1}));
+  EXPECT_TRUE(j.keresett);
   javitast_ellenoriz(v, j, it.megorzott, it.vm, "superkey");
+}
+
+TEST(Javitas, TheTradeOffShown) {
+  // What an added sub-schema holds (the input's ones it makes droppable),
+  // its normal form, whether a repair in BCNF exists at all, and whether
+  // the repair also makes the join lossless.
+  struct eset {
+    const char* nev;
+    std::vector<const char*> reszek;
+    std::vector<const char*> F;
+    std::vector<std::vector<std::uint32_t>> tartalmaz;
+    std::vector<normalforma> formak;
+    int bcnf_van;
+    std::vector<char> kulcsot_tart;
+    bool veszteseget_javit;
+  };
+  const std::vector<eset> esetek = {
+      {"street, city, zip: 3NF, no BCNF repair exists",
+       {"street,zip", "city,zip"},
+       {"street,city->zip", "zip->city"},
+       {{0, 1}},
+       {normalforma::harmadik},
+       0,
+       {0},
+       false},
+      {"a chain: the added pair holds one input sub-schema, BCNF",
+       {"A,B", "A,C", "C"},
+       {"A->B", "B->C"},
+       {{2}},
+       {normalforma::bcnf},
+       1,
+       {0},
+       false},
+      {"lossy and not preserving: restoring A->C makes the join lossless through A,B",
+       {"A,B", "B,C"},
+       {"A->C"},
+       {{}},
+       {normalforma::bcnf},
+       1,
+       {0},
+       true},
+      {"lossy only: a key added", {"A,B", "B,C"}, {"A->B"}, {{}}, {normalforma::bcnf}, 1, {1}, true},
+  };
+  for (const eset& e : esetek) {
+    bemenet_epito ep;
+    for (const char* r : e.reszek) ep.dekomp_sor(r);
+    for (const char* f : e.F) ep.fugg_sor(f);
+    const bemenet b = ep.kesz();
+    const nezet v(b);
+    itelet it(v);
+    munkakeret k;
+    const javitas j = javit(b, halmaz_fuggosegek(b), it.ismert(true), nullptr, nullptr, true, k);
+    EXPECT_EQ(j.tartalmaz, e.tartalmaz) << e.nev;
+    std::vector<normalforma> formak;
+    for (const nf_eredmeny& f : j.formak) formak.push_back(f.forma);
+    EXPECT_EQ(formak, e.formak) << e.nev;
+    EXPECT_EQ(j.bcnf_van, e.bcnf_van) << e.nev;
+    EXPECT_TRUE(j.keresett) << e.nev;
+    EXPECT_EQ(j.kulcsot_tart, e.kulcsot_tart) << e.nev;
+    EXPECT_EQ(j.veszteseget_javit, e.veszteseget_javit) << e.nev;
+    javitast_ellenoriz(v, j, it.megorzott, it.vm, e.nev);
+  }
 }
 
 TEST(Javitas, NothingToRepair) {
@@ -337,6 +511,116 @@ TEST(Javitas, NothingToRepair) {
   const javitas j = javit(ures, {}, ismert_itelet(), nullptr, nullptr, true, k);
   EXPECT_FALSE(j.kell);
   EXPECT_TRUE(j.hozzaadott.empty());
+}
+
+TEST(Javitas, ReducedOnLargerRandomInputs) {
+  // Past the names the search takes, the first repair is reduced name by
+  // name: irredundant and reduced by the judges, as the small ones are.
+  teszt::veletlen r(53);
+  int nagy = 0;
+  for (int i = 0; i < kEsetek / 2; ++i) {
+    const teszt::kis_bemenet kb = teszt::veletlen_bemenet(r, 11);
+    const bemenet b = kb.epit();
+    if (b.nevek.size() <= javitas_keresese::kMaxNevek) continue;
+    const nezet v(b);
+    itelet it(v);
+    const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
+    munkakeret k;
+    const fedes G = minimalis_fedes(b.nevek.size(), F, k);
+    const javitas j = javit(b, F, it.ismert(false), &G, nullptr, true, k);
+    EXPECT_TRUE(j.szukitett || !j.kell) << szovegkent(kb);
+    EXPECT_FALSE(j.keresett) << szovegkent(kb);
+    javitast_ellenoriz(v, j, it.megorzott, it.vm, szovegkent(kb));
+    const javitas j2 = javit(b, F, it.ismert(true), nullptr, nullptr, true, k);
+    javitast_ellenoriz(v, j2, it.megorzott, it.vm, szovegkent(kb));
+    nagy += j.kell && j.hozzaadott.size() > 1 ? 1 : 0;
+  }
+  EXPECT_GT(nagy, 50);
+}
+
+TEST(Javitas, NarrowestThirdNormalFormRepairAgainstEveryCollection) {
+  // On inputs of up to 4 names, every collection of distinct sets of names
+  // up to the answer's total width: none narrower repairs with every set in
+  // 3NF and reduced, none as wide has fewer sets below BCNF; and all the
+  // names in one set only when no narrower collection repairs at all.
+  teszt::veletlen r(57);
+  int keresett = 0;
+  int esetek = 0;
+  for (int i = 0; i < 300; ++i) {
+    const teszt::kis_bemenet kb = teszt::veletlen_bemenet(r, 4);
+    const bemenet b = kb.epit();
+    const std::string be = szovegkent(kb);
+    const nezet v(b);
+    itelet it(v);
+    const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
+    munkakeret k;
+    const javitas j = javit(b, F, it.ismert(true), nullptr, nullptr, true, k);
+    if (!j.kell) continue;
+    ++esetek;
+    javitast_ellenoriz(v, j, it.megorzott, it.vm, be);
+    if (!j.keresett) continue;
+    ++keresett;
+    const std::size_t n = b.nevek.size();
+    const maszk U = (maszk{1} << n) - 1;
+    const std::vector<maszk> R = maszkok(halmaz_reszek(b));
+    const auto jo = [&](const std::vector<maszk>& C) {
+      std::vector<maszk> D = R;
+      D.insert(D.end(), C.begin(), C.end());
+      return javit_nyersen(D, n, v.Fm);
+    };
+    const auto bcnf_alatt = [&](const std::vector<maszk>& C) {
+      int db = 0;
+      for (const maszk c : C) db += teszt::normalforma_nyersen(c, v.Fm) == 0 ? 0 : 1;
+      return db;
+    };
+    const std::vector<maszk> enyem = maszkok(j.hozzaadott);
+    unsigned w = 0;
+    for (const id_halmaz& h : j.hozzaadott) w += static_cast<unsigned>(h.size());
+    const bool egesz = enyem.size() == 1 && enyem[0] == U;
+    // The widths of the sets, and every collection of them within a width.
+    std::vector<maszk> halmazok;
+    for (maszk s = 1; s < U; ++s) halmazok.push_back(s);
+    const auto meret = [](maszk m) { return static_cast<unsigned>(__builtin_popcount(m)); };
+    std::vector<maszk> C;
+    const auto bejar = [&](const auto& onmaga, std::size_t t, unsigned marad) -> void {
+      if (!C.empty()) {
+        unsigned cw = 0;
+        for (const maszk c : C) cw += meret(c);
+        if (egesz) {
+          EXPECT_FALSE(jo(C)) << "narrower than all the names\n" << be;
+        } else if (jo(C)) {
+          bool nf3 = true;
+          for (const maszk c : C)
+            nf3 = nf3 && teszt::normalforma_nyersen(c, v.Fm) != 1 && teszt::normalforma_nyersen(c, v.Fm) != 2;
+          bool szukitett = true;
+          for (std::size_t x = 0; x < C.size() && szukitett; ++x) {
+            std::vector<maszk> D = C;
+            D.erase(D.begin() + static_cast<std::ptrdiff_t>(x));
+            szukitett = !jo(D);
+            for (maszk y = C[x]; y != 0 && szukitett && meret(C[x]) > 1; y &= y - 1) {
+              D = C;
+              D[x] &= ~(y & (~y + 1));
+              szukitett = !jo(D);
+            }
+          }
+          if (nf3 && szukitett) {
+            EXPECT_GE(cw, w) << be;
+            if (cw == w) {
+              EXPECT_GE(bcnf_alatt(C), bcnf_alatt(enyem)) << be;
+            }
+          }
+        }
+      }
+      for (std::size_t u = t; u < halmazok.size(); ++u) {
+        if (meret(halmazok[u]) > marad) continue;
+        C.push_back(halmazok[u]);
+        onmaga(onmaga, u + 1, marad - meret(halmazok[u]));
+        C.pop_back();
+      }
+    };
+    bejar(bejar, 0, egesz ? static_cast<unsigned>(n) - 1 : w);
+  }
+  EXPECT_GT(keresett, esetek * 9 / 10);
 }
 
 TEST(Szintezis, ThirdNormalFormPreservingLosslessOnRandomInputs) {

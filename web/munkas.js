@@ -296,6 +296,11 @@ function terv({ oszlopMax, sorMax }) {
       helyreallit: jv.restores.slice(0, TERV_RESZ).map((l) => vag(l, TERV_VETULET, sor)),
       ismert: jv.restores_known, kulcs: jv.key, kulcsMinimalis: jv.key_minimal,
       megorzo: jv.preserving, vesztesegmentes: jv.lossless, kisebb: jv.smaller_may_exist,
+      egyutt: jv.only_together.slice(0, TERV_RESZ), tartalmaz: jv.contains.slice(0, TERV_RESZ).map((l) => vag(l, TERV_RESZ, (r) => r)),
+      formak: jv.forms.slice(0, TERV_RESZ),
+      formaOk: jv.form_reasons.slice(0, TERV_RESZ).map((f) => f && { bal: nevLista(f.left), jobb: nevLista(f.right) }),
+      kulcsotTart: jv.holds_key.slice(0, TERV_RESZ), vesztesegetJavit: jv.makes_lossless,
+      szukitett: jv.reduced, legszukebb: jv.narrowest_3nf, bcnfVan: jv.bcnf_repair_exists,
       matrix: javitasMatrix(hozzaadottIds, oszlopMax, sorMax),
     };
   }

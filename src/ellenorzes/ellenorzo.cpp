@@ -6,6 +6,7 @@
 #include "ellenorzes/bemenet_kodolasa.h"
 #include "ellenorzes/egybeirt_nevek.h"
 #include "ellenorzes/jelek.h"
+#include "ellenorzes/kis_nagy_betu.h"
 #include "ellenorzes/sorelemzes.h"
 #include "ellenorzes/szerkezet.h"
 #include "ellenorzes/uzenetek.h"
@@ -91,8 +92,11 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
   // then known only once those lines are split, so they are the only lines
   // rewritten: the checks run again on the result.
   egybeirt_nevek nevek;
+  kis_nagy_betu kis_nagy;
   bool tobb_soros = false;
-  {
+  // Then, only when names differ only in case, once more for their texts.
+  e.kis_nagy_betu_beallit(nullptr, &kis_nagy);
+  for (int kor = 0; kor < 2; ++kor) {
     sor_olvaso o(bajtok);
     std::string_view sor;
     for (std::size_t k = 1; k <= utolso && o.kovetkezo(sor); ++k) {
@@ -100,9 +104,16 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
       sor_szerep szerep{};
       if (!elemzo_szerep(sz.szerepe(k, tipus), szerep)) continue;
       tobb_soros = tobb_soros || tipus == sor_tipus::tobb_sor;
+      kis_nagy.sor(k, szerep == sor_szerep::dekomp || szerep == sor_szerep::dekomp_nyillal);
       e.elemez(dek(sor), bomja(k), utf16, szerep, nullptr, &nevek);
     }
+    if (kor == 1) {
+      kis_nagy.szovegek_kesz();
+    } else if (!kis_nagy.lezar()) {
+      break;
+    }
   }
+  e.kis_nagy_betu_beallit(&kis_nagy, nullptr);
 
   // The findings.
   const std::string torles;

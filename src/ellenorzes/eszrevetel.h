@@ -31,8 +31,10 @@ enum class fajta {
   egybeirt_nevek,         // run_together
   olvasatlan_szoveg,      // unread_text
   nincs_fuggoseg,         // no_dependencies
+  vesszo_hasonmas,        // comma_lookalike: a fullwidth or other comma the program does not split at
+  kis_nagy_betu,          // case_variant: names that differ only in letter case
 };
-inline constexpr std::size_t kFajtaSzam = 17;
+inline constexpr std::size_t kFajtaSzam = 19;
 
 // A warning: the input very probably does not mean what it says. A hint: it
 // may not.

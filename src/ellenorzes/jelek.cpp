@@ -134,4 +134,9 @@ bool elso_eros_nyil(std::string_view s, std::size_t tol, nyil& ki) {
   return false;
 }
 
+bool vesszo_szeru(char32_t c) {
+  return c == 0xFF0C || c == 0xFE50 || c == 0xFE51 || c == 0x3001 || c == 0xFF64 || c == 0x060C ||
+         c == 0x201A;
+}
+
 }  // namespace megorzes

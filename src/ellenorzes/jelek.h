@@ -32,6 +32,10 @@ inline bool vezerlo_jel(char32_t c) { return (c < 0x20 && c != U'\t') || (c >= 0
 // The offset of the first control character in s from tol, or s.size().
 std::size_t elso_vezerlo(std::string_view s, std::size_t tol);
 
+// A comma the program does not split at: the fullwidth, small, ideographic,
+// halfwidth ideographic and Arabic commas, and the low quotation mark.
+bool vesszo_szeru(char32_t c);
+
 // A dash of any kind: hyphen-minus, minus sign, en dash, em dash.
 bool kotojel_szeru(char32_t c);
 

@@ -517,9 +517,31 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
   nevek_.clear();
   // At most one name more than commas; names run together add letters,
   // at most the 52 ASCII ones.
-  const std::size_t db =
-      1 + static_cast<std::size_t>(std::count(c.begin() + static_cast<std::ptrdiff_t>(eleje),
-                                              c.begin() + static_cast<std::ptrdiff_t>(vege), ','));
+  const auto kezd = c.begin() + static_cast<std::ptrdiff_t>(eleje);
+  const auto zar = c.begin() + static_cast<std::ptrdiff_t>(vege);
+  // A comma look-alike is a character beyond ASCII: only such a list is
+  // read character by character.
+  const bool ascii = std::none_of(kezd, zar, [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; });
+  const auto kov_vesszo = [&](std::size_t i, std::size_t& hossz) {
+    hossz = 1;
+    if (ascii) return std::min(c.find(',', i), vege);
+    while (i < vege) {
+      if (c[i] == ',') {
+        hossz = 1;
+        return i;
+      }
+      const char32_t k = karakter(c, i, hossz);
+      if (vesszo_szeru(k)) return i;
+      i += hossz;
+    }
+    hossz = 1;
+    return vege;
+  };
+  std::size_t db = 1 + static_cast<std::size_t>(std::count(kezd, zar, ','));
+  if (!ascii) {
+    std::size_t h = 0;
+    for (std::size_t i = kov_vesszo(eleje, h); i < vege; i = kov_vesszo(i + h, h)) db += c[i] == ',' ? 0 : 1;
+  }
   if (gyujto_ == nullptr) irt_.uj(db);
   // The names kept are the names written, each once, until a name is split
   // into letters: from then on they go through a set of their own.
@@ -529,8 +551,11 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
   };
   std::size_t a = eleje;
   for (;;) {
-    std::size_t b = c.find(',', a);
-    if (b == std::string_view::npos || b > vege) b = vege;
+    std::size_t hossz = 1;
+    const std::size_t b = kov_vesszo(a, hossz);
+    if (b < vege && c[b] != ',' && !mar_volt(fajta::vesszo_hasonmas)) {
+      jelez(fajta::vesszo_hasonmas, b, true, 0, c.substr(b, hossz));
+    }
     std::size_t k0 = a;
     std::size_t k1 = b;
     levag(c, k0, k1);
@@ -542,12 +567,26 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
         jelez(fajta::ures_nev, hol, true, b > a ? 1 : 0);
       }
     } else {
-      const std::string_view nev = c.substr(k0, k1 - k0);
+      std::string_view nev = c.substr(k0, k1 - k0);
       if ((k0 > a || k1 < b) && !mar_volt(fajta::szokoz_a_nev_szelen)) {
-        jelez(fajta::szokoz_a_nev_szelen, k0 > a ? a : k1, true, 0, c.substr(a, b - a), nev);
+        const std::size_t szel = k0 > a ? a : k1;
+        jelez(fajta::szokoz_a_nev_szelen, szel, true, 0, c.substr(a, b - a), nev);
+        std::size_t h = 0;
+        eszrevetelek_.back().kar = karakter(c, szel, h);  // the blank: a tab is told apart
       }
+      // Another spelling of the name that differs only in case: the one
+      // meant is kept when it is known.
+      const kis_nagy_betu::elteres* eltero = kis_nagy_ != nullptr ? kis_nagy_->keres(nev) : nullptr;
+      if (eltero != nullptr && !mar_volt(fajta::kis_nagy_betu)) {
+        jelez(fajta::kis_nagy_betu, k0, eltero->javit, eltero->javit ? (eltero->reszsemakbol ? 0 : 1) : 2,
+              nev, eltero->masik);
+        eszrevetelek_.back().szam = eltero->masik_sora;
+      }
+      const std::string_view irva = nev;
+      if (eltero != nullptr && eltero->javit) nev = eltero->masik;
       if (gyujto_ != nullptr) {
         gyujto_->felvesz(nev);  // the first pass wants only the names
+        if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->felvesz(nev);
       } else if (egybeirt_ != nullptr && egybeirt_->egybeirt(nev)) {
         if (!mar_volt(fajta::egybeirt_nevek)) jelez(fajta::egybeirt_nevek, k0, true, 0, nev);
         if (!bontott) {
@@ -559,7 +598,7 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
           if (c[i] != ' ' && c[i] != ';') megtart(c.substr(i, 1));
         }
       } else {
-        const bool uj = irt_.betesz(nev);
+        const bool uj = irt_.betesz(irva);
         if (!uj && !mar_volt(fajta::ismetelt_nev)) jelez(fajta::ismetelt_nev, k0, true, oldal ? 1 : 0, nev);
         if (bontott) {
           megtart(nev);
@@ -569,7 +608,7 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
       }
     }
     if (b >= vege) break;
-    a = b + 1;
+    a = b + hossz;
   }
 }
 

@@ -15,6 +15,7 @@
 
 #include "ellenorzes/egybeirt_nevek.h"
 #include "ellenorzes/eszrevetel.h"
+#include "ellenorzes/kis_nagy_betu.h"
 
 namespace megorzes {
 
@@ -57,6 +58,14 @@ class sor_elemzo {
   // first pass); with egybeirt the run-together ones are flagged and split.
   void elemez(std::string_view t, std::size_t bom, bool utf16, sor_szerep szerep,
               const egybeirt_nevek* egybeirt, egybeirt_nevek* gyujto);
+
+  // Names that differ only in case: with gyujto the names read are
+  // collected into it (the first pass); with olvas they are flagged and,
+  // where one spelling is meant, rewritten to it.
+  void kis_nagy_betu_beallit(const kis_nagy_betu* olvas, kis_nagy_betu* gyujto) {
+    kis_nagy_ = olvas;
+    kis_nagy_gyujto_ = gyujto;
+  }
 
   const std::vector<nyers_eszrevetel>& eszrevetelek() const { return eszrevetelek_; }
   // The rewritten line (empty: delete it); only when van_javitas().
@@ -129,6 +138,8 @@ class sor_elemzo {
   unsigned jelzett_ = 0;   // kinds already reported on this line (one each)
   const egybeirt_nevek* egybeirt_ = nullptr;
   egybeirt_nevek* gyujto_ = nullptr;
+  const kis_nagy_betu* kis_nagy_ = nullptr;
+  kis_nagy_betu* kis_nagy_gyujto_ = nullptr;
   std::unique_ptr<sor_elemzo> belso_;  // for veglegesit
   bool beagyazott_ = false;            // this one checks a rewrite
 };

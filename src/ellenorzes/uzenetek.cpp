@@ -1,5 +1,6 @@
 #include "ellenorzes/uzenetek.h"
 
+#include "ellenorzes/jelek.h"
 #include "io/kodolas.h"
 
 namespace megorzes {
@@ -44,6 +45,21 @@ std::string vezerlo_nev(char32_t c, bool magyar) {
   s += kHex[(c >> 4) & 0xF];
   s += kHex[c & 0xF];
   return s;
+}
+
+// U+XXXX of a character.
+std::string kodpont(char32_t c) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string s;
+  for (int i = c > 0xFFFF ? 20 : 12; i >= 0; i -= 4) s += kHex[(c >> i) & 0xF];
+  return "U+" + s;
+}
+
+// The first character of valid UTF-8 text.
+char32_t utf8_elso(std::string_view s) {
+  if (s.empty()) return 0;
+  std::size_t hossz = 0;
+  return karakter(s, 0, hossz);
 }
 
 // A name run together, written with commas: "AB" -> "A,B".
@@ -197,11 +213,52 @@ uzenet_par uzenet(const nyers_eszrevetel& e) {
           "Üres bal oldal: a program egyetlen üres nevet olvas ide, amely egyik részsémában sem szerepel.",
           "Empty left side: the program reads one empty name there, which is in no sub-schema."};
     case fajta::szokoz_a_nev_szelen:
+      if (e.kar == U'\t') {
+        return {"Tabulátor a név szélén: " + hu(e.idezet) +
+                    ". A program a név részének veszi, így ez más név, mint " + hu(e.idezet2) + ".",
+                "A tab at the edge of a name: " + en(e.idezet) +
+                    ". The program keeps it as part of the name, so this is not the same name as " +
+                    en(e.idezet2) + "."};
+      }
+      if (e.kar != 0 && e.kar != U' ') {
+        return {"Szóközszerű jel (" + kodpont(e.kar) + ") a név szélén: " + hu(e.idezet) +
+                    ". A program a név részének veszi, így ez más név, mint " + hu(e.idezet2) + ".",
+                "A space-like character (" + kodpont(e.kar) + ") at the edge of a name: " + en(e.idezet) +
+                    ". The program keeps it as part of the name, so this is not the same name as " +
+                    en(e.idezet2) + "."};
+      }
       return {"Szóköz a név szélén: " + hu(e.idezet) +
                   ". A program a név részének veszi, így ez más név, mint " + hu(e.idezet2) + ".",
               "A blank at the edge of a name: " + en(e.idezet) +
                   ". The program keeps it as part of the name, so this is not the same name as " +
                   en(e.idezet2) + "."};
+    case fajta::vesszo_hasonmas:
+      return {"Vesszőnek látszó jel: " + hu(e.idezet) + " (" + kodpont(utf8_elso(e.idezet)) +
+                  "). A program csak a „,” jelnél választja szét a neveket, így az itt írt nevek egyetlen "
+                  "névnek számítanak. A javaslat „,”-re cseréli.",
+              "A character that looks like a comma: " + en(e.idezet) + " (" + kodpont(utf8_elso(e.idezet)) +
+                  "). The program splits names only at “,”, so the names written here count as one name. "
+                  "The suggestion replaces it with “,”."};
+    case fajta::kis_nagy_betu: {
+      const std::string n = std::to_string(e.szam);
+      const std::string hu_eleje =
+          hu(e.idezet) + " és " + hu(e.idezet2) + " (" + nevelo(e.szam) + " " + n +
+          ". sorban) csak kis- és nagybetűben tér el: a program két különböző névnek "
+          "olvassa. ";
+      const std::string en_eleje = en(e.idezet) + " and " + en(e.idezet2) + " (on line " + n +
+                                   ") differ only in letter case: the program reads them as two different "
+                                   "names. ";
+      if (v == 0) {
+        return {hu_eleje + "A javaslat " + hu(e.idezet2) + " írásmódra cseréli, mert a részsémák így írják.",
+                en_eleje + "The suggestion writes it " + en(e.idezet2) + ", as the sub-schemas spell it."};
+      }
+      if (v == 1) {
+        return {hu_eleje + "A javaslat " + hu(e.idezet2) + " írásmódra cseréli, mert ez fordul elő többször.",
+                en_eleje + "The suggestion writes it " + en(e.idezet2) + ", the spelling used more often."};
+      }
+      return {hu_eleje + "Nem látszik, melyik írásmód a helyes: írja mindenütt ugyanúgy.",
+              en_eleje + "Which spelling is meant cannot be told: write it the same way everywhere."};
+    }
     case fajta::ures_nev:
       if (v == 1) {
         return {"Csak szóközökből álló név: a program ezt is névnek olvassa.",

@@ -1,6 +1,8 @@
 #include "report/terv_json.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 namespace megorzes {
@@ -91,21 +93,27 @@ const char* miert_nev(nf_eredmeny::miert m) {
   return "null";
 }
 
-void javitas_json(std::string& ki, const javitas& j, iro& w) {
-  kulcs(ki, "repair");
-  ki += "{\"added\":";
-  w.nevsorok(ki, j.hozzaadott);
-  ki += ",\"restores\":[";
-  for (std::size_t i = 0; i < j.helyreallit.size(); ++i) {
+// Lists of indexes, one list per added sub-schema.
+void indexsorok(std::string& ki, const std::vector<std::vector<std::uint32_t>>& l) {
+  ki += '[';
+  for (std::size_t i = 0; i < l.size(); ++i) {
     if (i > 0) ki += ',';
     ki += '[';
-    for (std::size_t k = 0; k < j.helyreallit[i].size(); ++k) {
+    for (std::size_t k = 0; k < l[i].size(); ++k) {
       if (k > 0) ki += ',';
-      ki += std::to_string(j.helyreallit[i][k]);
+      ki += std::to_string(l[i][k]);
     }
     ki += ']';
   }
   ki += ']';
+}
+
+void javitas_json(std::string& ki, const javitas& j, iro& w) {
+  kulcs(ki, "repair");
+  ki += "{\"added\":";
+  w.nevsorok(ki, j.hozzaadott);
+  kulcs(ki, "restores");
+  indexsorok(ki, j.helyreallit);
   kulcs(ki, "restores_known");
   ki += logikai(j.helyreallit_ismert);
   kulcs(ki, "key");
@@ -118,6 +126,46 @@ void javitas_json(std::string& ki, const javitas& j, iro& w) {
   ki += logikai(j.veszteseg_mentes);
   kulcs(ki, "smaller_may_exist");
   ki += logikai(j.lehet_kisebb);
+  kulcs(ki, "only_together");
+  indexsorok(ki, j.egyutt);
+  kulcs(ki, "only_together_known");
+  ki += logikai(j.helyreallit_ismert && j.egyutt_ismert);
+  kulcs(ki, "contains");
+  indexsorok(ki, j.tartalmaz);
+  kulcs(ki, "forms");
+  ki += '[';
+  for (std::size_t i = 0; i < j.formak.size(); ++i) {
+    if (i > 0) ki += ',';
+    ki += forma_nev(j.formak[i].forma);
+  }
+  ki += ']';
+  kulcs(ki, "form_reasons");
+  ki += '[';
+  for (std::size_t i = 0; i < j.formak.size(); ++i) {
+    if (i > 0) ki += ',';
+    const nf_eredmeny& e = j.formak[i];
+    if (e.van_ok && e.forma != normalforma::bcnf) {
+      w.fugg(ki, e.ok);
+    } else {
+      ki += "null";
+    }
+  }
+  ki += ']';
+  kulcs(ki, "holds_key");
+  ki += '[';
+  for (std::size_t i = 0; i < j.kulcsot_tart.size(); ++i) {
+    if (i > 0) ki += ',';
+    ki += logikai(j.kulcsot_tart[i] != 0);
+  }
+  ki += ']';
+  kulcs(ki, "makes_lossless");
+  ki += logikai(j.veszteseget_javit);
+  kulcs(ki, "reduced");
+  ki += logikai(j.szukitett);
+  kulcs(ki, "narrowest_3nf");
+  ki += logikai(j.keresett);
+  kulcs(ki, "bcnf_repair_exists");
+  ki += j.bcnf_van < 0 ? "null" : logikai(j.bcnf_van == 1);
   ki += '}';
 }
 

@@ -1,5 +1,10 @@
 #include "report/terv_szoveg.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace megorzes {
 
 namespace {
@@ -14,6 +19,19 @@ struct terv_mondatok {
   const char* szuperkulcs;
   const char* nem_ismert;
   const char* kisebb;
+  const char* kulcsot_is;   // an added sub-schema that restores also holds a key
+  const char* nem_bcnf;     // "not BCNF" before the reason
+  const char* tartalmaz;    // the input sub-schemas it holds
+  const char* elhagyhatok;  // they may be dropped
+  const char* csak_egyutt;  // restored only together with
+  const char* a_tobbivel;   // ... the other added sub-schemas
+  const char* egyutt_ismeretlen;
+  const char* veszteseget_javit;
+  const char* szukitett;
+  const char* nem_szukitett;
+  const char* legszukebb;
+  const char* nincs_bcnf;
+  const char* van_bcnf;
   const char* tervezes;
   const char* fedes;
   const char* fedes_csonka;
@@ -54,8 +72,25 @@ const terv_mondatok kMagyar = {
     "kulcsot tartalmaz, a veszteségmentes összekapcsoláshoz",
     "szuperkulcsot tartalmaz, a veszteségmentes összekapcsoláshoz (kulcsot a munkakeretben nem talált)",
     "Hogy melyik részséma mit állít helyre, azt a munkakeretben nem dolgozta ki.",
-    "Lehet kevesebb részsémával járó javítás is: az elveszett függőségek bal oldal szerinti "
-    "csoportosítása heurisztika, nem minimum.",
+    "Lehet szűkebb javítás is: a legszűkebbet csak legfeljebb 7 nevű bemenetre keresi, a munkakereten belül.",
+    "kulcsot is tartalmaz, ezen át veszteségmentes az összekapcsolás",
+    ", nem BCNF: ",
+    "magában foglalja: ",
+    " (ezek elhagyhatók)",
+    " (csak együtt ezzel: ",
+    "a többi hozzáadott részsémával",
+    "Hogy mit állít helyre egy-egy részséma egymagában, azt a munkakeretben nem dolgozta ki.",
+    "A javítás az összekapcsolást is veszteségmentessé teszi (eddig veszteséges volt).",
+    "Redukált javítás: egyik hozzáadott részséma sem hagyható el, és egyikből sem hagyható el név úgy, hogy "
+    "a "
+    "felbontás függőségőrző és veszteségmentes maradjon.",
+    "A javítást a munkakeretben nem sikerült végig redukálni: lehet, hogy egy hozzáadott részséma vagy egy "
+    "neve még elhagyható.",
+    "Ez a legszűkebb (a legkevesebb nevet felvevő) redukált javítás, amelynek minden hozzáadott részsémája "
+    "3NF-ben van; az összes ilyen részsémagyűjteményt végignézte.",
+    "Csak BCNF-ben lévő részsémák felvételével nincs javítás: a függőségőrzéshez itt 3NF-re kell "
+    "megelégedni.",
+    "Csak BCNF-ben lévő részsémák felvételével is van javítás, de egyik sem ilyen szűk és redukált.",
     "Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)",
     "Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem "
     "következik a többi függőségből):",
@@ -105,8 +140,25 @@ const terv_mondatok kAngol = {
     "holds a key, for a lossless join",
     "holds a superkey, for a lossless join (no key was found within the budget)",
     "What each sub-schema restores was not worked out within the budget.",
-    "A repair with fewer sub-schemas may exist: grouping the lost dependencies by left side is a heuristic, "
-    "not a minimum.",
+    "A narrower repair may exist: the narrowest is searched for on inputs of at most 7 names only, within "
+    "the "
+    "budget.",
+    "also holds a key, through which the join is lossless",
+    ", not BCNF: ",
+    "holds: ",
+    " (they may be dropped)",
+    " (only together with ",
+    "the other added sub-schemas",
+    "What each sub-schema restores on its own was not worked out within the budget.",
+    "The repair also makes the join lossless (it was lossy).",
+    "A reduced repair: no added sub-schema can go, and no name can leave one, with the decomposition still "
+    "preserving and lossless.",
+    "The budget did not let the repair be reduced to the end: an added sub-schema or a name of one may still "
+    "go.",
+    "This is the narrowest (fewest names added) reduced repair whose added sub-schemas are all in 3NF; every "
+    "such collection of sub-schemas was looked at.",
+    "No repair adds sub-schemas in BCNF only: preserving the dependencies here takes 3NF.",
+    "A repair adding sub-schemas in BCNF only exists too, but none as narrow and reduced as this one.",
     "Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a "
     "3NF synthesis)",
     "Minimal cover (one line per left side, left sides reduced; no right name follows from the other "
@@ -202,32 +254,71 @@ class iro {
     ki += j.megorzo && j.veszteseg_mentes ? m_.javitas : m_.javitas_hibas;
     ki += "\n";
     const std::size_t elotte = b_.dekompok.size();
+    const auto nev = [&](std::size_t i) { return "R" + std::to_string(i + 1); };
+    bool nem_bcnf = false;
     for (std::size_t i = 0; i < j.hozzaadott.size(); ++i) {
-      ki += "  R" + std::to_string(elotte + i + 1) + " = " + halmaz(j.hozzaadott[i]) + ": ";
-      const bool kulcs = j.kulcs_resz && i + 1 == j.hozzaadott.size();
-      if (kulcs) ki += j.kulcs_kesz ? m_.kulcs : m_.szuperkulcs;
-      if (!j.helyreallit[i].empty()) {
-        if (kulcs) ki += "; ";
-        ki += m_.helyreallit;
-        for (std::size_t k = 0; k < j.helyreallit[i].size(); ++k) {
-          if (k > 0) ki += ", ";
-          ki += input_fugg(j.helyreallit[i][k]);
+      // Each fact after ": ", separated by "; ".
+      std::vector<std::string> r;
+      const nf_eredmeny& f = j.formak[i];
+      if (f.forma != normalforma::nincs_eldontve) {
+        std::string s = forma_nev(f.forma);
+        if (f.forma != normalforma::bcnf) {
+          nem_bcnf = true;
+          if (f.van_ok) {
+            s += m_.nem_bcnf;
+            s += fugg(f.ok) + ", " + halmaz(f.ok.bal) + m_.nem_szuperkulcs;
+          }
         }
-      } else if (!kulcs && j.helyreallit_ismert) {
-        ki += m_.senkit;
-      } else if (!kulcs) {
-        ki.resize(ki.size() - 2);  // nothing known to say after ": "
+        r.push_back(s);
       }
+      if (!j.tartalmaz[i].empty()) {
+        std::string s = m_.tartalmaz;
+        for (std::size_t k = 0; k < j.tartalmaz[i].size(); ++k)
+          s += (k > 0 ? ", " : "") + nev(j.tartalmaz[i][k]);
+        r.push_back(s + m_.elhagyhatok);
+      }
+      const bool kulcs = j.kulcs_resz && i + 1 == j.hozzaadott.size();
+      if (kulcs) r.emplace_back(j.kulcs_kesz ? m_.kulcs : m_.szuperkulcs);
+      if (!kulcs && j.kulcsot_tart[i] != 0) r.emplace_back(m_.kulcsot_is);
+      if (!j.helyreallit[i].empty()) {
+        std::string s = m_.helyreallit;
+        for (std::size_t k = 0; k < j.helyreallit[i].size(); ++k) {
+          const std::uint32_t d = j.helyreallit[i][k];
+          if (k > 0) s += ", ";
+          s += input_fugg(d);
+          const std::vector<std::uint32_t>& e = j.egyutt[i];
+          if (!std::binary_search(e.begin(), e.end(), d)) continue;
+          // The others that it needs as well, or all of them.
+          std::string tobbi;
+          for (std::size_t x = 0; x < j.hozzaadott.size(); ++x) {
+            const std::vector<std::uint32_t>& h = j.helyreallit[x];
+            if (x != i && std::binary_search(h.begin(), h.end(), d))
+              tobbi += (tobbi.empty() ? "" : ", ") + nev(elotte + x);
+          }
+          s += m_.csak_egyutt;
+          s += tobbi.empty() ? std::string(m_.a_tobbivel) : tobbi;
+          s += ")";
+        }
+        r.push_back(s);
+      } else if (!kulcs && j.helyreallit_ismert && j.kulcsot_tart[i] == 0) {
+        r.emplace_back(m_.senkit);
+      }
+      ki += "  " + nev(elotte + i) + " = " + halmaz(j.hozzaadott[i]);
+      for (std::size_t k = 0; k < r.size(); ++k) ki += (k == 0 ? ": " : "; ") + r[k];
       ki += "\n";
     }
-    if (!j.helyreallit_ismert) {
-      ki += m_.nem_ismert;
+    const auto mondat = [&ki](const char* m) {
+      ki += m;
       ki += "\n";
-    }
-    if (j.lehet_kisebb) {
-      ki += m_.kisebb;
-      ki += "\n";
-    }
+    };
+    if (!j.helyreallit_ismert) mondat(m_.nem_ismert);
+    if (j.helyreallit_ismert && !j.egyutt_ismert) mondat(m_.egyutt_ismeretlen);
+    if (j.veszteseget_javit) mondat(m_.veszteseget_javit);
+    // The narrowest reduced repair is reduced too.
+    mondat(j.keresett ? m_.legszukebb : j.szukitett ? m_.szukitett : m_.nem_szukitett);
+    if (j.lehet_kisebb) mondat(m_.kisebb);
+    if (j.bcnf_van == 0) mondat(m_.nincs_bcnf);
+    if (j.bcnf_van == 1 && j.keresett && nem_bcnf) mondat(m_.van_bcnf);
   }
 
   void tervezes(std::string& ki) const {

@@ -87,21 +87,43 @@ function javitasResz(d) {
   }));
   const ul = el('ul', { class: 'javitas-lista' });
   const utolso = j.hozzaadottDb - 1;
+  const reszNev = (k) => 'R' + (o.sizes.subschemas + k + 1);
   j.hozzaadott.forEach((r, k) => {
     const miert = [];
+    // Its normal form, the given sub-schemas it holds, then what it restores.
+    const forma = j.formak[k];
+    if (forma) {
+      const ok = j.formaOk[k];
+      miert.push(forma === 'BCNF' || !ok ? forma : t('javitas_nem_bcnf', { f: forma, d: fuggSzoveg(ok), x: halmaz(ok.bal) }));
+    }
+    const benne = elemei(j.tartalmaz[k] || []);
+    if (benne.length) miert.push(t('javitas_tartalmaz', { l: benne.map((i) => 'R' + (i + 1)).join(', ') + (Array.isArray(j.tartalmaz[k]) ? '' : ', …') }));
     const vissza = j.helyreallit[k] || [];
     if (elemei(vissza).length) {
-      const l = elemei(vissza).map((f) => (f.i + 1) + '. ' + fuggSzoveg(f)).join('; ');
+      const egyutt = new Set(j.egyutt[k] || []);
+      const l = elemei(vissza).map((f) => {
+        const s = (f.i + 1) + '. ' + fuggSzoveg(f);
+        if (!egyutt.has(f.i)) return s;
+        // The other added sub-schemas that it needs as well.
+        const tobbi = [];
+        j.helyreallit.forEach((h, x) => { if (x !== k && elemei(h).some((g) => g.i === f.i)) tobbi.push(reszNev(x)); });
+        return s + ' ' + t('javitas_egyutt', { l: tobbi.length ? tobbi.join(', ') : t('javitas_tobbivel') });
+      }).join('; ');
       miert.push(t('javitas_helyreallit', { l: Array.isArray(vissza) ? l : l + '; … ' + t('tovabbi_fugg', { n: vissza.db - vissza.l.length }) }));
     } else if (!j.ismert) {
       miert.push(t('javitas_nem_ismert'));
     }
     if (k === utolso && j.kulcs) miert.push(t(j.kulcsMinimalis ? 'javitas_kulcs' : 'javitas_szuperkulcs'));
-    ul.append(el('li', null, el('strong', { text: 'R' + (o.sizes.subschemas + k + 1) + ' = ' + halmaz(r) }),
+    else if (j.kulcsotTart[k]) miert.push(t('javitas_kulcsot_is'));
+    ul.append(el('li', null, el('strong', { text: reszNev(k) + ' = ' + halmaz(r) }),
       miert.length ? ': ' + miert.join('; ') : ''));
   });
   if (j.hozzaadottDb > j.hozzaadott.length) ul.append(el('li', { class: 'tovabbi', text: t('javitas_tovabbi', { n: j.hozzaadottDb - j.hozzaadott.length }) }));
   resz.append(ul);
+  if (j.vesztesegetJavit) resz.append(el('p', { text: t('javitas_vm_is') }));
+  resz.append(el('p', { class: 'megjegyzes', text: t(j.legszukebb ? 'javitas_legszukebb' : j.szukitett ? 'javitas_szukitett' : 'javitas_nem_szukitett') }));
+  if (j.bcnfVan === false) resz.append(el('p', { text: t('javitas_nincs_bcnf') }));
+  if (j.bcnfVan === true && j.legszukebb && j.formak.some((f) => f && f !== 'BCNF')) resz.append(el('p', { class: 'megjegyzes', text: t('javitas_van_bcnf') }));
   if (j.kisebb) resz.append(el('p', { class: 'megjegyzes', text: t('javitas_kisebb') }));
   const m = j.matrix;
   const matrixEl = el('table', { class: 'matrix javitas-matrix' });
