@@ -31,6 +31,7 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   const bool kicsi = b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek;
   terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
   t.tervezes = json || beallitas.terv || kicsi;
+  t.lepesek = json || beallitas.lepesek;
   return tervez(b, it, t);
 }
 
