@@ -9,6 +9,8 @@ namespace megorzes {
 
 enum class jelentes_nyelv { magyar, angol };
 
+struct kerdes_valaszok;  // report/kerdesek.h
+
 struct elemzes_beallitas {
   jelentes_nyelv nyelv = jelentes_nyelv::magyar;
   bool lepesek = false;  // the derivation of every preserved dependency too
@@ -18,6 +20,9 @@ struct elemzes_beallitas {
   // the full budgets, and JSON always, within the quick budgets beyond a
   // small input.
   bool terv = false;
+  // The answers to the questions asked about the dependencies (closure,
+  // implication, equivalence), shown after the report; none when null.
+  const kerdes_valaszok* valaszok = nullptr;
 };
 
 // At most this many names and sub-schemas make an input small enough for the
