@@ -96,7 +96,8 @@ TEST_F(ElemezKerdesE2e, StepsWithLepesekInTheTextAlwaysInTheJson) {
   const std::string lepesek = futtat("--lang en --lepesek " + elso_).ki;
   EXPECT_EQ(sima.find("  Steps:\n"), std::string::npos);
   for (const char* sor :
-       {"    on no right side, so in every key: B\n", "    {A,B,C}: holds the key {A,B} found, skipped\n",
+       {"    on no right side, so in every key: B\n",
+        "    3 more candidates of 3 names hold a key found: skipped\n",
         "    1. Right sides split: A,B->C; C->D; D->A\n",
         "     steps: {C}+ ∩ R1 = {A,C} is not every name of it, so {C} is not a superkey; A is "
         "prime (in the key {A,B}), so 3NF but not BCNF\n"}) {

@@ -184,14 +184,29 @@ TEST(KulcsLepesek, CandidatesClosuresAndKeysOnRandomInputs) {
       EXPECT_EQ(kulcs & maszkka(k.egyikben_sem), 0U) << be;
     }
     EXPECT_EQ(maszkka(k.mag_lezart), lezart(maszkka(k.minden_kulcsban), Fm)) << be;
+    // Every candidate closed holds no key found before it; with those
+    // skipped, every subset of the other names is accounted for up to the
+    // last size looked at.
+    std::vector<std::size_t> db(n + 1, 0);
+    std::vector<maszk> talalt;
     for (const kulcs_jelolt& j : k.jeloltek) {
-      const maszk s = maszkka(j.halmaz);
       if (j.e == kulcs_jelolt::eredmeny::kulcsot_tartalmaz) {
-        EXPECT_TRUE(reszmaszk(maszkka(k.kulcsok[j.kulcs]), s)) << be;
-      } else {
-        EXPECT_EQ(maszkka(j.lezart), lezart(s, Fm)) << be;
-        EXPECT_EQ(j.e == kulcs_jelolt::eredmeny::kulcs, lezart(s, Fm) == mind(n)) << be;
+        db[j.meret] += j.db;
+        continue;
       }
+      const maszk s = maszkka(j.halmaz);
+      ++db[j.halmaz.size()];
+      for (const maszk t : talalt) EXPECT_FALSE(reszmaszk(t, s)) << be;
+      EXPECT_EQ(maszkka(j.lezart), lezart(s, Fm)) << be;
+      EXPECT_EQ(j.e == kulcs_jelolt::eredmeny::kulcs, lezart(s, Fm) == mind(n)) << be;
+      if (j.e == kulcs_jelolt::eredmeny::kulcs) talalt.push_back(s);
+    }
+    const std::size_t c = k.minden_kulcsban.size();
+    const std::size_t m = k.tobbi.size();
+    for (std::size_t meret = c + 1; meret <= n && db[meret] > 0; ++meret) {
+      std::size_t binom = 1;
+      for (std::size_t t = 0; t < meret - c; ++t) binom = binom * (m - t) / (t + 1);
+      EXPECT_EQ(db[meret], binom) << be;
     }
     std::vector<maszk> kapott;
     for (const id_halmaz& kulcs : k.kulcsok) kapott.push_back(maszkka(kulcs));
@@ -335,8 +350,10 @@ TEST(Lepesek, TextbookExercises) {
     EXPECT_EQ(nevei(b, k.kulcsok[0]), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(nevei(b, k.kulcsok[1]), (std::vector<std::string>{"B", "C"}));
     EXPECT_EQ(nevei(b, k.kulcsok[2]), (std::vector<std::string>{"B", "D"}));
-    ASSERT_EQ(k.jeloltek.size(), 6U);
-    for (std::size_t i = 3; i < 6; ++i) EXPECT_EQ(k.jeloltek[i].e, kulcs_jelolt::eredmeny::kulcsot_tartalmaz);
+    ASSERT_EQ(k.jeloltek.size(), 4U);
+    EXPECT_EQ(k.jeloltek[3].e, kulcs_jelolt::eredmeny::kulcsot_tartalmaz);
+    EXPECT_EQ(k.jeloltek[3].meret, 3U);
+    EXPECT_EQ(k.jeloltek[3].db, 3U);
     EXPECT_TRUE(k.teljes);
   }
   // The canonical cover of A->B,C; B->C; A->B; A,B->C: A is extraneous in

@@ -71,26 +71,17 @@ void lepesek_json(std::string& ki, const terv_lepesek& l, json_nevek& w) {
   for (std::size_t i = 0; i < k.jeloltek.size(); ++i) {
     const kulcs_jelolt& j = k.jeloltek[i];
     if (i > 0) ki += ',';
+    if (j.e == kulcs_jelolt::eredmeny::kulcsot_tartalmaz) {
+      ki += "{\"result\":\"skipped\",\"size\":" + std::to_string(j.meret) +
+            ",\"count\":" + std::to_string(j.db) + "}";
+      continue;
+    }
     ki += "{\"set\":";
     w.nevsor(ki, j.halmaz);
     kulcs(ki, "result");
-    switch (j.e) {
-      case kulcs_jelolt::eredmeny::kulcs:
-        ki += "\"key\"";
-        break;
-      case kulcs_jelolt::eredmeny::nem_szuperkulcs:
-        ki += "\"not_superkey\"";
-        break;
-      case kulcs_jelolt::eredmeny::kulcsot_tartalmaz:
-        ki += "\"holds_key\"";
-        kulcs(ki, "key");
-        w.nevsor(ki, k.kulcsok[j.kulcs]);
-        break;
-    }
-    if (j.e != kulcs_jelolt::eredmeny::kulcsot_tartalmaz) {
-      kulcs(ki, "closure");
-      w.nevsor(ki, j.lezart);
-    }
+    ki += j.e == kulcs_jelolt::eredmeny::kulcs ? "\"key\"" : "\"not_superkey\"";
+    kulcs(ki, "closure");
+    w.nevsor(ki, j.lezart);
     ki += '}';
   }
   ki += ']';

@@ -44,12 +44,18 @@ void kulcs_lepesek_szoveg(std::string& ki, const kulcs_lepesek& k, std::size_t n
   ki += v(ny, "ehhez adnak 1, 2, ... nevet ezek közül: ", "1, 2, ... of these to it: ");
   ki += nevsor(k.tobbi, s, ny) + "\n";
   for (const kulcs_jelolt& j : k.jeloltek) {
+    if (j.e == kulcs_jelolt::eredmeny::kulcsot_tartalmaz) {
+      const std::string db = std::to_string(j.db);
+      const std::string meret = std::to_string(j.meret);
+      ki += ny == jelentes_nyelv::angol
+                ? "    " + db + " more candidates of " + meret + " names hold a key found: skipped\n"
+                : "    további " + db + " jelölt (" + meret +
+                      " névvel) tartalmaz egy megtalált kulcsot: kihagyva\n";
+      continue;
+    }
     ki += "    " + s.halmaz(j.halmaz);
     switch (j.e) {
       case kulcs_jelolt::eredmeny::kulcsot_tartalmaz:
-        ki += v(ny, ": tartalmazza a(z) ", ": holds the key ");
-        ki += s.halmaz(k.kulcsok[j.kulcs]);
-        ki += v(ny, " kulcsot, kihagyva\n", " found, skipped\n");
         break;
       case kulcs_jelolt::eredmeny::kulcs:
         ki += "+ = " + s.halmaz(j.lezart) + v(ny, ": minden név, kulcs\n", ": every name, a key\n");

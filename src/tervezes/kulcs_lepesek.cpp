@@ -50,15 +50,21 @@ kulcs_lepesek kulcsok_lepesenkent(std::size_t nevek, const std::vector<halmaz_fu
   const std::size_t m = k.tobbi.size();
   std::vector<std::size_t> i;
   std::vector<char> jel(nevek, 0);
+  std::size_t lezartak = 0;
   for (std::size_t meret = 1; meret <= m; ++meret) {
     i.resize(meret);
     for (std::size_t t = 0; t < meret; ++t) i[t] = t;
+    kulcs_jelolt kihagyott;
+    kihagyott.e = kulcs_jelolt::eredmeny::kulcsot_tartalmaz;
+    kihagyott.meret = k.minden_kulcsban.size() + meret;
     bool volt_vizsgalt = false;
+    bool vege = false;
     for (;;) {
-      if (k.jeloltek.size() == max_jelolt || keret.elfogyott()) {
+      if (lezartak == max_jelolt || keret.elfogyott()) {
         k.teljes = false;
-        k.sapka = k.jeloltek.size() == max_jelolt;
-        return k;
+        k.sapka = lezartak == max_jelolt;
+        vege = true;
+        break;
       }
       kulcs_jelolt j;
       j.halmaz = k.minden_kulcsban;
@@ -71,22 +77,21 @@ kulcs_lepesek kulcsok_lepesenkent(std::size_t nevek, const std::vector<halmaz_fu
         lepes += k.kulcsok[t].size();
         tart = std::all_of(k.kulcsok[t].begin(), k.kulcsok[t].end(),
                            [&](std::uint32_t a) { return jel[a] != 0; });
-        if (tart) {
-          j.e = kulcs_jelolt::eredmeny::kulcsot_tartalmaz;
-          j.kulcs = static_cast<std::uint32_t>(t);
-        }
       }
       for (const std::uint32_t a : j.halmaz) jel[a] = 0;
       keret.fogyaszt(lepes);
-      if (!tart) {
+      if (tart) {
+        ++kihagyott.db;
+      } else {
         volt_vizsgalt = true;
+        ++lezartak;
         j.lezart = lezart(j.halmaz);
         if (j.lezart.size() == nevek) {
           j.e = kulcs_jelolt::eredmeny::kulcs;
           k.kulcsok.push_back(j.halmaz);
         }
+        k.jeloltek.push_back(std::move(j));
       }
-      k.jeloltek.push_back(std::move(j));
       // The next subset of this size.
       std::size_t t = meret;
       while (t > 0 && i[t - 1] == m - meret + t - 1) --t;
@@ -94,8 +99,9 @@ kulcs_lepesek kulcsok_lepesenkent(std::size_t nevek, const std::vector<halmaz_fu
       ++i[t - 1];
       for (std::size_t u = t; u < meret; ++u) i[u] = i[u - 1] + 1;
     }
+    if (kihagyott.db > 0) k.jeloltek.push_back(std::move(kihagyott));
     // Every candidate of this size held a key: so does every larger one.
-    if (!volt_vizsgalt) break;
+    if (vege || !volt_vizsgalt) break;
   }
   return k;
 }

@@ -8,7 +8,8 @@
 // candidate of one size holds a key, every larger one does too, and the
 // search ends complete. Cost: one closure, O(size of F), per candidate;
 // exponential in the names on both sides, so it stops after max_jelolt
-// candidates or when the budget runs out, and says so (teljes false).
+// closures (candidates that hold no key found) or when the budget runs out,
+// and says so (teljes false).
 #ifndef MEGORZES_TERVEZES_KULCS_LEPESEK_H_
 #define MEGORZES_TERVEZES_KULCS_LEPESEK_H_
 
@@ -21,12 +22,16 @@
 
 namespace megorzes {
 
+// A candidate closed, or (kulcsot_tartalmaz) the candidates of one size
+// that hold a key found, skipped without a closure: listed after the
+// candidates of that size that were closed.
 struct kulcs_jelolt {
   enum class eredmeny { kulcs, nem_szuperkulcs, kulcsot_tartalmaz };
   id_halmaz halmaz;
   eredmeny e = eredmeny::nem_szuperkulcs;
-  id_halmaz lezart;         // its closure (not computed when it holds a key)
-  std::uint32_t kulcs = 0;  // kulcsot_tartalmaz: the index of that key in kulcsok
+  id_halmaz lezart;       // its closure
+  std::size_t meret = 0;  // kulcsot_tartalmaz: the size of the candidates skipped
+  std::size_t db = 0;     // and how many
 };
 
 struct kulcs_lepesek {
@@ -36,8 +41,8 @@ struct kulcs_lepesek {
   id_halmaz mag_lezart;       // the closure of the core
   std::vector<kulcs_jelolt> jeloltek;
   std::vector<id_halmaz> kulcsok;  // in the order found: by size, then ascending ids
-  // False: the cap on candidates (sapka true) or the budget stopped the
-  // search; the keys listed are keys, more may exist.
+  // False: the cap on closed candidates (sapka true) or the budget stopped
+  // the search; the keys listed are keys, more may exist.
   bool teljes = true;
   bool sapka = false;
 };
