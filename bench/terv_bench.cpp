@@ -3,7 +3,8 @@
 // anyway (verdicts and the lossless-join test), the repair alone (what the
 // report adds without its design section), all the design facts within the
 // quick budgets (the JSON report without --design) and within the full ones
-// (with --design), with what each part could finish within its budget. Every repair and synthesis
+// (with --design), the same with the steps behind them (--lepesek), with
+// what each part could finish within its budget. Every repair and synthesis
 // must come out preserving and lossless by the engine's and the chase's own
 // check; otherwise the driver says so on stderr and exits with status 1.
 //
@@ -192,6 +193,11 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("design/" + nev(e)).c_str(), [p](benchmark::State& st) {
       terv_meres(st, p, "design", terv_beallitas());
     })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("steps/" + nev(e)).c_str(), [p](benchmark::State& st) {
+      terv_beallitas t;
+      t.lepesek = true;
+      terv_meres(st, p, "steps", t);
+    })->Unit(benchmark::kMillisecond);
   }
   int tovabb_db = static_cast<int>(tovabb.size());
   benchmark::Initialize(&tovabb_db, tovabb.data());
@@ -202,20 +208,24 @@ int main(int argc, char** argv) {
   std::string t =
       "| family | size | ids | report analysis ms | repair alone ms | design, quick budgets ms | design, "
       "full "
-      "budgets ms | repair | cover | keys | normal forms decided | synthesis |\n"
-      "|---|---|---:|---:|---:|---:|---:|---|---|---|---|---|\n";
+      "budgets ms | design with its steps, full budgets ms | repair | cover | keys | normal forms decided | "
+      "synthesis |\n"
+      "|---|---|---:|---:|---:|---:|---:|---:|---|---|---|---|---|\n";
   for (const eset& e : esetek) {
     const auto a = riport.ido.find("report/" + nev(e));
     const auto j = riport.ido.find("repair/" + nev(e));
     const auto q = riport.ido.find("quick/" + nev(e));
     const auto d = riport.ido.find("design/" + nev(e));
-    if (a == riport.ido.end() || j == riport.ido.end() || q == riport.ido.end() || d == riport.ido.end())
+    const auto l = riport.ido.find("steps/" + nev(e));
+    if (a == riport.ido.end() || j == riport.ido.end() || q == riport.ido.end() || d == riport.ido.end() ||
+        l == riport.ido.end())
       continue;
     const std::size_t idk = e.b.dekompok.osszes() + e.b.fuggosegek.osszes();
     t += "| " + e.csalad + " | " + e.meret + " | " + std::to_string(idk) + " | " +
          kiir("%.2f", a->second * 1e3) + " | " + kiir("%.2f", j->second * 1e3) + " | " +
          kiir("%.2f", q->second * 1e3) + " | " + kiir("%.2f", d->second * 1e3) + " | " +
-         javitas_szoveg(e.teljes.javitasa) + " | " + osszegzes(e.teljes) + " |\n";
+         kiir("%.2f", l->second * 1e3) + " | " + javitas_szoveg(e.teljes.javitasa) + " | " +
+         osszegzes(e.teljes) + " |\n";
   }
   if (tabla.empty()) {
     std::fputs(t.c_str(), stdout);

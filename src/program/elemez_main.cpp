@@ -16,6 +16,7 @@
 #include "program/futas.h"
 #include "report/beolvasas.h"
 #include "report/jelentes.h"
+#include "report/kerdesek.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ int futtat(int argc, char** argv) {
   bool lepesek = false;
   bool terv = false;
   bool terv_nelkul = false;
+  std::string lezart;
+  std::string kovetkezik;
+  std::string ekvivalens;
   app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
   app.add_option("-o,--output", kimenet, "write the report into this file (- or none: standard output)");
   app.add_flag("--json", json, "the report as one JSON object");
@@ -79,6 +83,16 @@ int futtat(int argc, char** argv) {
   app.add_flag("--terv-nelkul,--no-design", terv_nelkul,
                "no design facts on any input (the repair is still made); in --json, \"design\" is false")
       ->excludes(terv_opcio);
+      "inputs of at most 20 names and 12 sub-schemas, and always in --json, within smaller budgets)");
+  CLI::Option* lezart_opcio = app.add_option(
+      "--closure,--lezart", lezart, "the closure X+ of the names X (separated by ,) with its rounds");
+  CLI::Option* kovetkezik_opcio = app.add_option(
+      "--implies,--kovetkezik", kovetkezik,
+      "whether the dependencies imply X->Y: its derivation, or two rows that satisfy them and break it");
+  CLI::Option* ekvivalens_opcio = app.add_option(
+      "--equivalent,--ekvivalens", ekvivalens,
+      "whether the dependencies of INPUT and of this file (the same format) are equivalent; each one not "
+      "implied by the other with its counterexample");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -89,12 +103,37 @@ int futtat(int argc, char** argv) {
   try {
     megorzes::beolvasott be;
     a = beolvas(bemenet, be);
+    megorzes::beolvasott masodik;
+    if (a == allapot::rendben && *ekvivalens_opcio && beolvas(ekvivalens, masodik) != allapot::rendben) {
+      std::fprintf(
+          stderr, "megorzes-elemez: --equivalent: %s: %s\n", ekvivalens.c_str(),
+          nyelv == "en" ? "cannot open or read the file" : "nem tudtam megnyitni vagy olvasni a fajlt");
+      return 1;
+    }
     if (a == allapot::rendben) {
       megorzes::elemzes_beallitas beallitas;
       beallitas.nyelv = nyelv == "en" ? megorzes::jelentes_nyelv::angol : megorzes::jelentes_nyelv::magyar;
       beallitas.lepesek = lepesek;
       beallitas.terv = terv;
       beallitas.terv_nelkul = terv_nelkul;
+      // The questions are read and answered before the report is written,
+      // so that a bad one leaves no report behind.
+      megorzes::kerdes_keres kerdes;
+      if (*lezart_opcio) kerdes.lezart = lezart;
+      if (*kovetkezik_opcio) kerdes.kovetkezik = kovetkezik;
+      if (*ekvivalens_opcio) {
+        kerdes.masodik = &masodik;
+        kerdes.masodik_nev = ekvivalens;
+      }
+      megorzes::kerdes_valaszok valaszok;
+      if (*lezart_opcio || *kovetkezik_opcio || *ekvivalens_opcio) {
+        std::string hiba;
+        if (!megorzes::kerdesekre_valaszol(be, kerdes, beallitas.nyelv, valaszok, hiba)) {
+          std::fprintf(stderr, "megorzes-elemez: %s\n", hiba.c_str());
+          return 1;
+        }
+        beallitas.valaszok = &valaszok;
+      }
       a = kiir(kimenet, be, beallitas, json);
     }
   } catch (const std::bad_alloc&) {

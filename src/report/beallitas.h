@@ -9,6 +9,8 @@ namespace megorzes {
 
 enum class jelentes_nyelv { magyar, angol };
 
+struct kerdes_valaszok;  // report/kerdesek.h
+
 struct elemzes_beallitas {
   jelentes_nyelv nyelv = jelentes_nyelv::magyar;
   bool lepesek = false;  // the derivation of every preserved dependency too
@@ -21,6 +23,9 @@ struct elemzes_beallitas {
   // No design facts at all, whatever the input's size (the repair is still
   // made when needed); JSON says so ("design": false). Excludes terv.
   bool terv_nelkul = false;
+  // The answers to the questions asked about the dependencies (closure,
+  // implication, equivalence), shown after the report; none when null.
+  const kerdes_valaszok* valaszok = nullptr;
 };
 
 // At most this many names and sub-schemas make an input small enough for the

@@ -32,6 +32,7 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   const bool json_meret = !json_meret_szerint || b.dekompok.osszes() + b.fuggosegek.osszes() <= kJsonTervIdek;
   terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
   t.tervezes = !beallitas.terv_nelkul && (beallitas.terv || kicsi || (json && json_meret));
+  t.lepesek = json || beallitas.lepesek;
   return tervez(b, it, t);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "report/kerdes_json.h"
 #include "report/levezetes.h"
 #include "report/terv_json.h"
 
@@ -170,6 +171,7 @@ void json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8
     ki += ']';
   }
   terv_json(ki, b, t, nevek);
+  if (beallitas.valaszok != nullptr) kerdes_json(ki, *beallitas.valaszok);
   ki += "}\n";
   k.ir(ki);
 }

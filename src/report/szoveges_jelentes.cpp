@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "report/kerdes_szoveg.h"
 #include "report/levezetes.h"
 #include "report/terv_szoveg.h"
 
@@ -477,6 +478,7 @@ void szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const 
   if (k.hibas()) return;
   w.veszteseg(ki);
   terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
+  if (beallitas.valaszok != nullptr) kerdes_szoveg(ki, *beallitas.valaszok, beallitas.nyelv);
   k.ir(ki);
 }
 

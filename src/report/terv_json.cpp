@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "report/iras_sorrend.h"
+#include "report/lepesek_json.h"
+
 namespace megorzes {
 
 namespace {
@@ -243,6 +246,9 @@ void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_neve
   ki += logikai(t.szintetizalva && t.szintezise.harmadik_nf);
   kulcs(ki, "synthesis_checked");
   ki += logikai(t.szintetizalva && t.szintezise.megorzo && t.szintezise.veszteseg_mentes);
+  const iras_sorrend sorrend(b, nevek);
+  json_nevek jn(sorrend);
+  lepesek_json(ki, t.lepesei, jn);
 }
 
 }  // namespace megorzes

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "report/iras_sorrend.h"
+#include "report/lepesek_szoveg.h"
 
 namespace megorzes {
 
@@ -230,8 +232,8 @@ const char* felette(normalforma f) {
 
 class iro {
  public:
-  iro(const bemenet& b, const terv& t, const utf8_nevek& nevek, const terv_mondatok& m)
-      : b_(b), t_(t), nevek_(nevek), m_(m) {}
+  iro(const bemenet& b, const terv& t, const utf8_nevek& nevek, const terv_mondatok& m, jelentes_nyelv ny)
+      : b_(b), t_(t), nevek_(nevek), m_(m), ny_(ny), sorrend_(b, nevek) {}
 
   std::string halmaz(const id_halmaz& h) const { return "{" + nevek_.lista(h) + "}"; }
   std::string fugg(const halmaz_fugg& f) const { return nevek_.lista(f.bal) + "->" + nevek_.lista(f.jobb); }
@@ -326,10 +328,14 @@ class iro {
     ki += "\n";
     ki += m_.tervezes;
     ki += "\n";
+    const terv_lepesek& l = t_.lepesei;
     fedes(ki);
+    if (l.kiszamolva) fedes_lepesek_szoveg(ki, l.fedes, sorrend_, ny_);
     kulcsok(ki);
+    if (l.kiszamolva) kulcs_lepesek_szoveg(ki, l.kulcsok, b_.nevek.size(), sorrend_, ny_);
     normalformak(ki);
     szintezis(ki);
+    if (l.kiszamolva && l.szintezis_van) szintezis_lepesek_szoveg(ki, l.szintezis, sorrend_, ny_);
   }
 
  private:
@@ -392,6 +398,10 @@ class iro {
       }
       ki += "\n";
       vetites(ki, e.vetites);
+      const terv_lepesek& l = t_.lepesei;
+      if (l.kiszamolva && i < l.nf_bal_lezart.size() && !l.nf_bal_lezart[i].empty()) {
+        nf_lepes_szoveg(ki, "R" + std::to_string(i + 1), e, l.nf_bal_lezart[i], sorrend_, ny_);
+      }
     }
   }
 
@@ -458,13 +468,15 @@ class iro {
   const terv& t_;
   const utf8_nevek& nevek_;
   const terv_mondatok& m_;
+  jelentes_nyelv ny_;
+  iras_sorrend sorrend_;
 };
 
 }  // namespace
 
 void terv_szoveg(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek,
                  jelentes_nyelv nyelv) {
-  const iro w(b, t, nevek, nyelv == jelentes_nyelv::angol ? kAngol : kMagyar);
+  const iro w(b, t, nevek, nyelv == jelentes_nyelv::angol ? kAngol : kMagyar, nyelv);
   w.javitas(ki);
   w.tervezes(ki);
 }

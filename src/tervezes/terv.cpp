@@ -54,6 +54,10 @@ terv tervez(const bemenet& b, const ismert_itelet& it, const terv_beallitas& t) 
     e.szintezise = szintetizal(b, e.fedese, kulcs, kulcs_kesz, szintezis_keret);
   }
 
+  if (t.lepesek) {
+    e.lepesei = tervet_lepesenkent(b, F, e.fedese, e.normalformak, e.szintetizalva, kulcs, keret().keret());
+  }
+
   munkakeret javitas_keret = keret();
   e.javitasa = javit(b, F, it, e.fedese.minimalis ? &e.fedese : nullptr, &kulcs, kulcs_kesz, javitas_keret);
   return e;

@@ -18,11 +18,13 @@
 #include "tervezes/minimalis_fedes.h"
 #include "tervezes/normalforma.h"
 #include "tervezes/szintezis.h"
+#include "tervezes/terv_lepesek.h"
 
 namespace megorzes {
 
 struct terv_beallitas {
   bool tervezes = true;  // the cover, keys, normal forms and synthesis too, not only the repair
+  bool lepesek = false;  // the steps behind the design facts too (terv_lepesek.h)
   std::size_t max_kulcs = 100;
   nf_korlatok nf;
   // Steps per part: alap + szorzo · (ids in the input). The defaults let a
@@ -55,6 +57,7 @@ struct terv {
   std::vector<nf_eredmeny> normalformak;  // one per sub-schema, in input order
   bool szintetizalva = false;             // false: no synthesis, the cover is not minimal
   szintezis szintezise;
+  terv_lepesek lepesei;  // when asked for (kiszamolva)
 };
 
 // it: what the report found (which dependencies are preserved, their

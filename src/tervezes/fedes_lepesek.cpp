@@ -1,0 +1,120 @@
+#include "tervezes/fedes_lepesek.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tervezes/fugg_lezaro.h"
+#include "tervezes/minimalis_fedes.h"
+
+namespace megorzes {
+
+namespace {
+
+id_halmaz rendezett(const std::vector<std::uint32_t>& tagok) {
+  id_halmaz c(tagok.begin(), tagok.end());
+  std::sort(c.begin(), c.end());
+  return c;
+}
+
+// Orders reduced left sides of X as the cover's reduction splits them: by
+// the names of X in ascending order, a side without the name first.
+bool elobb(const id_halmaz& x, const id_halmaz& a, const id_halmaz& b) {
+  for (const std::uint32_t n : x) {
+    const bool va = std::binary_search(a.begin(), a.end(), n);
+    const bool vb = std::binary_search(b.begin(), b.end(), n);
+    if (va != vb) return !va;
+  }
+  return false;
+}
+
+}  // namespace
+
+fedes_lepesek fedes_lepesenkent(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret& keret) {
+  fedes_lepesek f;
+  const std::vector<halmaz_fugg> H = osszevonva(F);
+  for (const halmaz_fugg& h : H) {
+    for (const std::uint32_t a : h.jobb) f.szetbontva.push_back({h.bal, {a}});
+  }
+  keret.fogyaszt(16 + f.szetbontva.size());
+
+  // Left sides: each right name drops the names of its left side it can do
+  // without, in ascending order, under the closures of F.
+  std::vector<halmaz_fugg> reszek;
+  {
+    fugg_lezaro l(nevek, H, &keret);
+    std::vector<halmaz_fugg> egyes;
+    for (const halmaz_fugg& h : H) {
+      egyes.clear();
+      for (const std::uint32_t a : h.jobb) {
+        id_halmaz x = h.bal;
+        for (std::size_t i = 0; i < x.size() && f.teljes;) {
+          if (keret.elfogyott()) {
+            f.teljes = false;
+            break;
+          }
+          id_halmaz maradek = x;
+          maradek.erase(maradek.begin() + static_cast<std::ptrdiff_t>(i));
+          l.lezar(maradek);
+          if (l.benne(a)) {
+            id_halmaz c = rendezett(l.tagok());
+            keret.fogyaszt(c.size());
+            f.bal_lepesek.push_back({{x, {a}}, x[i], std::move(c)});
+            x = std::move(maradek);
+          } else {
+            ++i;
+          }
+        }
+        egyes.push_back({std::move(x), {a}});
+      }
+      // Right names that keep the same left side stay together.
+      std::stable_sort(egyes.begin(), egyes.end(), [&](const halmaz_fugg& a, const halmaz_fugg& b) {
+        return elobb(h.bal, a.bal, b.bal);
+      });
+      for (halmaz_fugg& e : egyes) {
+        reszek.push_back(std::move(e));
+      }
+    }
+  }
+  if (!f.teljes) {
+    f.eredmeny = osszevonva(reszek);
+    return f;
+  }
+  std::vector<halmaz_fugg> G = osszevonva(reszek);
+
+  // Right names the others give anyway, in order.
+  std::vector<std::uint32_t> ado(nevek, 0);
+  for (const halmaz_fugg& g : G) {
+    for (const std::uint32_t a : g.jobb) ++ado[a];
+  }
+  fugg_lezaro l(nevek, G, &keret);
+  for (std::size_t k = 0; k < G.size() && f.teljes; ++k) {
+    for (std::size_t j = 0; j < G[k].jobb.size(); ++j) {
+      const std::uint32_t a = G[k].jobb[j];
+      if (ado[a] < 2) continue;
+      if (keret.elfogyott()) {
+        f.teljes = false;
+        break;
+      }
+      l.kikapcsol(k, j);
+      l.lezar(G[k].bal);
+      if (l.benne(a)) {
+        --ado[a];
+        id_halmaz c = rendezett(l.tagok());
+        keret.fogyaszt(c.size());
+        f.redundansak.push_back({{G[k].bal, {a}}, std::move(c)});
+      } else {
+        l.bekapcsol(k, j);
+      }
+    }
+  }
+  for (std::size_t k = 0; k < G.size(); ++k) {
+    halmaz_fugg g{G[k].bal, {}};
+    for (std::size_t j = 0; j < G[k].jobb.size(); ++j) {
+      if (l.aktiv(k, j)) g.jobb.push_back(G[k].jobb[j]);
+    }
+    if (!g.jobb.empty()) f.eredmeny.push_back(std::move(g));
+  }
+  return f;
+}
+
+}  // namespace megorzes
