@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "report/bcnf_json.h"
+
 namespace megorzes {
 
 namespace {
@@ -191,6 +193,7 @@ void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_neve
   ki += logikai(t.szintetizalva && t.szintezise.harmadik_nf);
   kulcs(ki, "synthesis_checked");
   ki += logikai(t.szintetizalva && t.szintezise.megorzo && t.szintezise.veszteseg_mentes);
+  bcnf_json(ki, b, t, nevek);
 }
 
 }  // namespace megorzes

@@ -1,5 +1,7 @@
 #include "report/terv_szoveg.h"
 
+#include "report/bcnf_szoveg.h"
+
 namespace megorzes {
 
 namespace {
@@ -56,7 +58,8 @@ const terv_mondatok kMagyar = {
     "Hogy melyik részséma mit állít helyre, azt a munkakeretben nem dolgozta ki.",
     "Lehet kevesebb részsémával járó javítás is: az elveszett függőségek bal oldal szerinti "
     "csoportosítása heurisztika, nem minimum.",
-    "Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)",
+    "Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis, "
+    "BCNF felbontás)",
     "Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem "
     "következik a többi függőségből):",
     "Minimális fedés: a munkakeret elfogyott; egy vele ekvivalens lista, amelyben nem minden bal oldal és "
@@ -108,7 +111,7 @@ const terv_mondatok kAngol = {
     "A repair with fewer sub-schemas may exist: grouping the lost dependencies by left side is a heuristic, "
     "not a minimum.",
     "Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a "
-    "3NF synthesis)",
+    "3NF synthesis, a BCNF decomposition)",
     "Minimal cover (one line per left side, left sides reduced; no right name follows from the other "
     "dependencies):",
     "Minimal cover: the budget ran out; an equivalent list, whose left sides and right names may not all be "
@@ -376,6 +379,7 @@ void terv_szoveg(std::string& ki, const bemenet& b, const terv& t, const utf8_ne
   const iro w(b, t, nevek, nyelv == jelentes_nyelv::angol ? kAngol : kMagyar);
   w.javitas(ki);
   w.tervezes(ki);
+  if (t.tervezve) bcnf_szoveg(ki, b, t, nevek, nyelv);
 }
 
 }  // namespace megorzes

@@ -24,8 +24,8 @@ std::uint64_t motor_koltseg(const bemenet& b) {
   return 32 * static_cast<std::uint64_t>(b.dekompok.osszes() + b.fuggosegek.osszes() + b.nevek.size());
 }
 
-elveszett_lista elveszettek(const bemenet& b, const std::vector<halmaz_fugg>& F, const std::vector<id_halmaz>& R,
-                            std::size_t max_db, munkakeret& keret) {
+elveszett_lista elveszettek(const bemenet& b, const std::vector<halmaz_fugg>& F,
+                            const std::vector<id_halmaz>& R, std::size_t max_db, munkakeret& keret) {
   elveszett_lista e;
   const bemenet bR = reszekkel(b, R);
   const std::uint64_t koltseg = motor_koltseg(bR);

@@ -49,8 +49,8 @@ std::uint64_t motor_koltseg(const bemenet& b);
 
 // The dependencies of b (F: the same as sets) that the decomposition R
 // loses, in input order, at most max_db of them, each with its proof.
-elveszett_lista elveszettek(const bemenet& b, const std::vector<halmaz_fugg>& F, const std::vector<id_halmaz>& R,
-                            std::size_t max_db, munkakeret& keret);
+elveszett_lista elveszettek(const bemenet& b, const std::vector<halmaz_fugg>& F,
+                            const std::vector<id_halmaz>& R, std::size_t max_db, munkakeret& keret);
 
 }  // namespace megorzes
 

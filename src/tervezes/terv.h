@@ -58,7 +58,7 @@ struct terv {
   std::vector<nf_eredmeny> normalformak;  // one per sub-schema, in input order
   bool szintetizalva = false;             // false: no synthesis, the cover is not minimal
   szintezis szintezise;
-  bcnf_felbontas bcnf;           // the textbook BCNF decomposition of every name
+  bcnf_felbontas bcnf;          // the textbook BCNF decomposition of every name
   bcnf_megorzo bcnf_megorzese;  // whether a preserving one exists
 };
 
