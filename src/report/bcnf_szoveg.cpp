@@ -48,10 +48,10 @@ struct bcnf_mondatok {
 
 const bcnf_mondatok kMagyar = {
     [](std::size_t n) {
-      return "BCNF felbontás (a tankönyvi algoritmus mind a " + std::to_string(n) +
-             " névből: a BCNF-et sértő részt egy benne BCNF-et sértő X->Y függőség mentén X+ ∩ R és "
-             "R \\ (X+ \\ X) részre bontja; mindig az első ilyen részt, abban a bemenet első BCNF-et sértő "
-             "függőségét, ha nincs ilyen, a rész vetületéből az elsőt; más választás más felbontást adhat):";
+      return "BCNF felbontás (a tankönyvi algoritmus, mind a " + std::to_string(n) +
+             " névből):\n  Minden lépés az első, BCNF-ben nem lévő R részt bontja X+ ∩ R és R \\ (X+ \\ X) "
+             "részre, az első olyan bemeneti X->Y függőség mentén, amely R-ben sérti a BCNF-et (ha nincs ilyen, "
+             "R vetületéből az első ilyen mentén); más választás más felbontást adhat.";
     },
     "BCNF felbontás: nincs egyetlen név sem, nem kell részséma.",
     " sérti a BCNF-et (",
@@ -70,7 +70,7 @@ const bcnf_mondatok kMagyar = {
     [](std::size_t h) {
       return "nincs eldöntve, BCNF-ben van-e: a vetülethez több mint " + std::to_string(h) + " függőség kell";
     },
-    "Veszteségmentes összekapcsolás: igen (minden vágás két része közös X-en osztozik, amely meghatározza az "
+    "Veszteségmentes összekapcsolás: igen (minden vágásnál a két rész közös része X, amely meghatározza az "
     "elsőt; a tábla követése is ezt adja)",
     "Veszteségmentes összekapcsolás: a tábla követése szerint NEM (ez a mi hibánk, kérjük, jelezze)",
     "Veszteségmentes összekapcsolás: a munkakeretben nem ellenőrizte",
@@ -106,11 +106,10 @@ const bcnf_mondatok kMagyar = {
 
 const bcnf_mondatok kAngol = {
     [](std::size_t n) {
-      return "BCNF decomposition (the textbook algorithm from all " + std::to_string(n) +
-             " names: a part not in BCNF is split on a dependency X->Y that breaks BCNF in it into X+ ∩ R "
-             "and R \\ (X+ \\ X); always the first such part, and in it the first dependency of the input "
-             "that breaks BCNF, else the first of the part's projection; other choices can give other "
-             "decompositions):";
+      return "BCNF decomposition (the textbook algorithm, from all " + std::to_string(n) +
+             " names):\n  Each step splits the first part R not in BCNF into X+ ∩ R and R \\ (X+ \\ X) on the "
+             "first dependency X->Y of the input that breaks BCNF in R (else the first of R's projection that "
+             "does); other choices can give other decompositions.";
     },
     "BCNF decomposition: there is no name, no sub-schema is needed.",
     " breaks BCNF (",
