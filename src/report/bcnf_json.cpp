@@ -49,9 +49,17 @@ class iro {
     kulcs(ki, "dependency");
     ki += std::to_string(e.fugg);
     kulcs(ki, "closure");
-    nevsor(ki, e.z);
+    if (e.bizonyitva) {
+      nevsor(ki, e.z);
+    } else {
+      ki += "null";
+    }
     kulcs(ki, "missing");
-    nevsor(ki, e.hianyzo);
+    if (e.bizonyitva) {
+      nevsor(ki, e.hianyzo);
+    } else {
+      ki += "null";
+    }
     ki += '}';
   }
 

@@ -42,6 +42,7 @@ struct bcnf_mondatok {
   const char* nincs;
   std::string (*legnagyobbak_db)(std::size_t db);
   const char* tul_sok;
+  const char* nincs_bizonyitas;
   std::string (*nem_eldontott_nevek)(std::size_t nevek, std::size_t hatar);
   const char* nem_eldontott_keret;
 };
@@ -50,7 +51,8 @@ const bcnf_mondatok kMagyar = {
     [](std::size_t n) {
       return "BCNF felbontás (a tankönyvi algoritmus, mind a " + std::to_string(n) +
              " névből):\n  Minden lépés az első, BCNF-ben nem lévő R részt bontja X+ ∩ R és R \\ (X+ \\ X) "
-             "részre, az első olyan bemeneti X->Y függőség mentén, amely R-ben sérti a BCNF-et (ha nincs ilyen, "
+             "részre, az első olyan bemeneti X->Y függőség mentén, amely R-ben sérti a BCNF-et (ha nincs "
+             "ilyen, "
              "R vetületéből az első ilyen mentén); más választás más felbontást adhat.";
     },
     "BCNF felbontás: nincs egyetlen név sem, nem kell részséma.",
@@ -97,6 +99,7 @@ const bcnf_mondatok kMagyar = {
     "is elveszítik ezt: ",
     [](std::size_t db) { return "A legnagyobb BCNF-ben lévő részsémák (" + std::to_string(db) + "): "; },
     "(túl sok a kiíráshoz)",
+    " (a bizonyítását a munkakeretben nem dolgozta ki)",
     [](std::size_t n, std::size_t h) {
       return "nincs eldöntve: " + std::to_string(n) + " név (legfeljebb " + std::to_string(h) +
              " névig dönt pontosan).";
@@ -107,8 +110,10 @@ const bcnf_mondatok kMagyar = {
 const bcnf_mondatok kAngol = {
     [](std::size_t n) {
       return "BCNF decomposition (the textbook algorithm, from all " + std::to_string(n) +
-             " names):\n  Each step splits the first part R not in BCNF into X+ ∩ R and R \\ (X+ \\ X) on the "
-             "first dependency X->Y of the input that breaks BCNF in R (else the first of R's projection that "
+             " names):\n  Each step splits the first part R not in BCNF into X+ ∩ R and R \\ (X+ \\ X) on "
+             "the "
+             "first dependency X->Y of the input that breaks BCNF in R (else the first of R's projection "
+             "that "
              "does); other choices can give other decompositions.";
     },
     "BCNF decomposition: there is no name, no sub-schema is needed.",
@@ -156,6 +161,7 @@ const bcnf_mondatok kAngol = {
     "lose ",
     [](std::size_t db) { return "The largest sub-schemas in BCNF (" + std::to_string(db) + "): "; },
     "(too many to list)",
+    " (its proof was not worked out within the budget)",
     [](std::size_t n, std::size_t h) {
       return "not decided: " + std::to_string(n) + " names (decided exactly up to " + std::to_string(h) +
              ").";
@@ -279,7 +285,13 @@ class iro {
   void elveszett(std::string& ki, const elveszett_fugg& e, const std::vector<id_halmaz>& reszek,
                  const std::string& behuz) const {
     const std::size_t d = e.fugg;
-    ki += behuz + input_fugg(d) + "\n";
+    ki += behuz + input_fugg(d);
+    if (!e.bizonyitva) {
+      ki += m_.nincs_bizonyitas;
+      ki += "\n";
+      return;
+    }
+    ki += "\n";
     const std::string bb = behuz + "   ";
     ki += bb + "X = " + halmaz(halmazza(b_.bal(d))) + ", Y = " + halmaz(halmazza(b_.jobb(d))) +
           ", Z = " + halmaz(e.z) + ", " + m_.hianyzik + halmaz(e.hianyzo) + "\n";

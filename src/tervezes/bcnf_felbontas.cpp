@@ -98,7 +98,12 @@ bcnf_felbontas bcnf_felbont(const bemenet& b, const std::vector<halmaz_fugg>& F,
     keret.fogyaszt(r.size());
     bcnf_lepes lp;
     bool talalt = false;
+    bool kifogyott = false;
     for (std::size_t d = 0; d < F.size() && !talalt; ++d) {
+      if (keret.elfogyott()) {
+        kifogyott = true;
+        break;
+      }
       const halmaz_fugg& f = F[d];
       keret.fogyaszt(1 + f.bal.size());
       if (!std::all_of(f.bal.begin(), f.bal.end(), [&](std::uint32_t a) { return jel[a] != 0; })) continue;
@@ -118,6 +123,10 @@ bcnf_felbontas bcnf_felbont(const bemenet& b, const std::vector<halmaz_fugg>& F,
       lp.lezart = xp;
     }
     for (const std::uint32_t a : r) jel[a] = 0;
+    if (kifogyott) {
+      dontes.resize(reszek.size(), {bcnf_felbontas::miert::keret, 0});
+      break;
+    }
     if (!talalt) {
       // No dependency of the input breaks BCNF in R as written: one of the
       // projection's may still.

@@ -38,9 +38,14 @@ elveszett_lista elveszettek(const bemenet& b, const std::vector<halmaz_fugg>& F,
     if (v.megorzi(d)) continue;
     elveszett_fugg f;
     f.fugg = static_cast<std::uint32_t>(d);
+    if (keret.elfogyott()) {
+      f.bizonyitva = false;
+      e.fuggosegek.push_back(std::move(f));
+      continue;
+    }
     f.z = v.fixpont(d);
     f.hianyzo = kulonbseg(F[d].jobb, f.z);
-    keret.fogyaszt(koltseg / 32 + 1);
+    keret.fogyaszt(koltseg / 32 + f.z.size() + 1);
     if (tanuk) {
       for (const id_halmaz& r : R) {
         resz_tanu t;

@@ -7,7 +7,8 @@
 // Cost: a copy of the input with the sub-schemas, one engine run over it
 // (megorzes_vizsgalo.h), and per lost dependency one fixpoint plus one
 // closure under F (O(size of F)) per sub-schema for the witnesses; all
-// counted into the work budget, which is asked before the run.
+// counted into the work budget, which is asked before the run and between
+// proofs: past it the lost dependencies are still listed, without proof.
 #ifndef MEGORZES_TERVEZES_ELVESZETT_BIZONYITEK_H_
 #define MEGORZES_TERVEZES_ELVESZETT_BIZONYITEK_H_
 
@@ -29,6 +30,9 @@ struct resz_tanu {
 
 struct elveszett_fugg {
   std::uint32_t fugg = 0;  // the input's dependency, from 0
+  // False when the budget ran out before its proof: the verdict stands, the
+  // fields below are empty.
+  bool bizonyitva = true;
   id_halmaz z;
   id_halmaz hianyzo;             // Y \ Z
   std::vector<resz_tanu> tanuk;  // one per sub-schema; none beyond kTanuReszek of them
