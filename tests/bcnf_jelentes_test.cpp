@@ -78,28 +78,27 @@ TEST(BcnfJelentes, TextGivesTheProofThatNoneExists) {
   angol.nyelv = jelentes_nyelv::angol;
   const std::string en = elemzes_szoveg(bemenet, angol);
   const std::string hu = elemzes_szoveg(bemenet, {});
-  for (const char* sor : {
-           "  1. {City,Street,Zip}: Zip->City breaks BCNF (dependency 2 of the input; {Zip}+ = {City,Zip} is "
-           "not "
-           "every name of the part): {City,Zip} and {Street,Zip}\n",
-           "  Result (every part in BCNF): B1 = {City,Zip}, B2 = {Street,Zip}\n",
-           "A BCNF decomposition that preserves every dependency: none exists.",
-           "even all of them together lose 1. Street,City->Zip.\n",
-           "  The largest sub-schemas in BCNF (3): B1 = {City,Street}, B2 = {City,Zip}, B3 = {Street,Zip}\n",
-           "     X = {City,Street}, Y = {Zip}, Z = {City,Street}, missing (Y \\ Z): {Zip}\n",
-       }) {
-    EXPECT_NE(en.find(sor), std::string::npos) << sor << "\n" << en;
-  }
-  for (const char* sor : {
-           "  1. {City,Street,Zip}: Zip->City sérti a BCNF-et (a bemenet 2. függősége; {Zip}+ = {City,Zip} "
-           "nem a "
-           "rész minden neve): {City,Zip} és {Street,Zip}\n",
-           "Függőségőrző BCNF felbontás: nincs.",
-           "  A legnagyobb BCNF-ben lévő részsémák (3): B1 = {City,Street}, B2 = {City,Zip}, B3 = "
-           "{Street,Zip}\n",
-       }) {
-    EXPECT_NE(hu.find(sor), std::string::npos) << sor << "\n" << hu;
-  }
+  const std::string lepes_en =
+      std::string("  1. {City,Street,Zip}: Zip->City breaks BCNF (dependency 2 of the ") +
+      "input; {Zip}+ = {City,Zip} is not every name of the part): {City,Zip} and " + "{Street,Zip}\n";
+  const std::string lepes_hu =
+      std::string("  1. {City,Street,Zip}: Zip->City sérti a BCNF-et (a bemenet 2. ") +
+      "függősége; {Zip}+ = {City,Zip} nem a rész minden neve): {City,Zip} és " + "{Street,Zip}\n";
+  const std::vector<std::string> angolul = {
+      lepes_en,
+      "  Result (every part in BCNF): B1 = {City,Zip}, B2 = {Street,Zip}\n",
+      "A BCNF decomposition that preserves every dependency: none exists.",
+      "even all of them together lose 1. Street,City->Zip.\n",
+      "  The largest sub-schemas in BCNF (3): B1 = {City,Street}, B2 = {City,Zip}, B3 = {Street,Zip}\n",
+      "     X = {City,Street}, Y = {Zip}, Z = {City,Street}, missing (Y \\ Z): {Zip}\n",
+  };
+  for (const std::string& sor : angolul) EXPECT_NE(en.find(sor), std::string::npos) << sor << "\n" << en;
+  const std::vector<std::string> magyarul = {
+      lepes_hu,
+      "Függőségőrző BCNF felbontás: nincs.",
+      "  A legnagyobb BCNF-ben lévő részsémák (3): B1 = {City,Street}, B2 = {City,Zip}, B3 = {Street,Zip}\n",
+  };
+  for (const std::string& sor : magyarul) EXPECT_NE(hu.find(sor), std::string::npos) << sor << "\n" << hu;
 }
 
 }  // namespace

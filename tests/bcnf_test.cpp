@@ -76,6 +76,7 @@ struct nezet {
   }
   std::vector<std::vector<std::string>> nevsorok(const std::vector<id_halmaz>& R) const {
     std::vector<std::vector<std::string>> ki;
+    ki.reserve(R.size());
     for (const id_halmaz& r : R) ki.push_back(nevei(b, r));
     return ki;
   }
@@ -114,9 +115,9 @@ void felbontast_ellenoriz(const nezet& v, const bcnf_felbontas& e, const std::st
                           bool ellenorzes = true) {
   ASSERT_TRUE(e.teljes) << be;
   const std::vector<maszk> R = maszkok(e.reszek);
-  maszk unio = 0;
+  maszk egyesites = 0;
   for (std::size_t i = 0; i < R.size(); ++i) {
-    unio |= R[i];
+    egyesites |= R[i];
     EXPECT_TRUE(bcnf_ben(R[i], v.Fm)) << "part " << i << "\n" << be;
     for (std::size_t j = 0; j < R.size(); ++j) {
       if (i != j) {
@@ -124,7 +125,7 @@ void felbontast_ellenoriz(const nezet& v, const bcnf_felbontas& e, const std::st
       }
     }
   }
-  EXPECT_EQ(unio, mind(v.n)) << be;
+  EXPECT_EQ(egyesites, mind(v.n)) << be;
   for (const id_halmaz& h : e.elhagyott) {
     EXPECT_TRUE(std::any_of(R.begin(), R.end(), [&](maszk r) { return reszmaszk(maszkka(h), r); })) << be;
   }
@@ -415,9 +416,9 @@ TEST(Bcnf, BoundsAndBudgetsAreSaid) {
     const std::string be = szovegkent(kb);
     munkakeret k(v.alatt(400));
     const bcnf_felbontas e = bcnf_felbont(b, n.Fh, nf_korlatok(), k);
-    maszk unio = 0;
-    for (const id_halmaz& r : e.reszek) unio |= maszkka(r);
-    EXPECT_EQ(unio, mind(n.n)) << be;
+    maszk egyesites = 0;
+    for (const id_halmaz& r : e.reszek) egyesites |= maszkka(r);
+    EXPECT_EQ(egyesites, mind(n.n)) << be;
     if (e.teljes) {
       felbontast_ellenoriz(n, e, be, false);
     } else {

@@ -299,9 +299,15 @@ class iro {
       ki += bb + m_.miert + "\n";
       for (std::size_t i = 0; i < reszek.size(); ++i) {
         const std::string bi = resz_nev(i);
-        ki += bb + "  " + bi + " = " + halmaz(reszek[i]) + ": Z ∩ " + bi + " = " +
-              halmaz(e.tanuk[i].metszet) + ", (Z ∩ " + bi + ")+ ∩ " + bi + " = " + halmaz(e.tanuk[i].lezart) +
-              "\n";
+        ki += bb;
+        ki += "  " + bi + " = ";
+        ki += halmaz(reszek[i]);
+        ki += ": Z ∩ " + bi + " = ";
+        ki += halmaz(e.tanuk[i].metszet);
+        ki += ", (Z ∩ " + bi + ")+ ∩ ";
+        ki += bi + " = ";
+        ki += halmaz(e.tanuk[i].lezart);
+        ki += "\n";
       }
     } else {
       ki += bb + m_.miert_sok + "\n";

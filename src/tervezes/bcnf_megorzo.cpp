@@ -178,7 +178,7 @@ std::vector<maszk> valaszt(maszk_terv& t, const std::vector<maszk>& M, munkakere
   return R;
 }
 
-std::vector<id_halmaz> halmazokka(std::vector<maszk> R) {
+std::vector<id_halmaz> halmazokka(const std::vector<maszk>& R) {
   std::vector<id_halmaz> ki;
   ki.reserve(R.size());
   for (const maszk r : R) ki.push_back(idkke(r));
@@ -210,8 +210,14 @@ bcnf_megorzo bcnf_megorzot_keres(const bemenet& b, const std::vector<halmaz_fugg
   std::vector<maszk> M = t.legnagyobbak();
   keret.fogyaszt(t.lepesek() + (std::uint64_t{1} << n) * (n + 1));
   // Ascending by their names, as they are shown.
-  std::sort(M.begin(), M.end(), [](maszk x, maszk y) { return idkke(x) < idkke(y); });
-  e.legnagyobbak = halmazokka(M);
+  std::vector<std::pair<id_halmaz, maszk>> rendezett;
+  rendezett.reserve(M.size());
+  for (const maszk m : M) rendezett.emplace_back(idkke(m), m);
+  std::sort(rendezett.begin(), rendezett.end());
+  for (std::size_t i = 0; i < M.size(); ++i) {
+    M[i] = rendezett[i].second;
+    e.legnagyobbak.push_back(std::move(rendezett[i].first));
+  }
 
   // The proof and the checks below cost at most a few engine runs over a
   // dozen names: they run whatever the budget, and are counted into it.
