@@ -172,12 +172,7 @@ void felbontast_ellenoriz(const nezet& v, const bcnf_felbontas& e, const std::st
   std::vector<std::uint32_t> kapott;
   for (const elveszett_fugg& f : e.elveszett.fuggosegek) {
     kapott.push_back(f.fugg);
-    // Past the budget a lost dependency is listed without its proof.
-    if (f.bizonyitva) {
-      bizonyitekot_ellenoriz(v, f, e.reszek, be);
-    } else {
-      EXPECT_FALSE(ellenorzes) << be;
-    }
+    bizonyitekot_ellenoriz(v, f, e.reszek, be);
   }
   EXPECT_EQ(kapott, vart) << be;
 }

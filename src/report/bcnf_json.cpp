@@ -49,17 +49,9 @@ class iro {
     kulcs(ki, "dependency");
     ki += std::to_string(e.fugg);
     kulcs(ki, "closure");
-    if (e.bizonyitva) {
-      nevsor(ki, e.z);
-    } else {
-      ki += "null";
-    }
+    nevsor(ki, e.z);
     kulcs(ki, "missing");
-    if (e.bizonyitva) {
-      nevsor(ki, e.hianyzo);
-    } else {
-      ki += "null";
-    }
+    nevsor(ki, e.hianyzo);
     ki += '}';
   }
 

@@ -42,7 +42,6 @@ struct bcnf_mondatok {
   const char* nincs;
   std::string (*legnagyobbak_db)(std::size_t db);
   const char* tul_sok;
-  const char* nincs_bizonyitas;
   std::string (*nem_eldontott_nevek)(std::size_t nevek, std::size_t hatar);
   const char* nem_eldontott_keret;
 };
@@ -99,7 +98,6 @@ const bcnf_mondatok kMagyar = {
     "is elveszítik ezt: ",
     [](std::size_t db) { return "A legnagyobb BCNF-ben lévő részsémák (" + std::to_string(db) + "): "; },
     "(túl sok a kiíráshoz)",
-    " (a bizonyítását a munkakeretben nem dolgozta ki)",
     [](std::size_t n, std::size_t h) {
       return "nincs eldöntve: " + std::to_string(n) + " név (legfeljebb " + std::to_string(h) +
              " névig dönt pontosan).";
@@ -161,7 +159,6 @@ const bcnf_mondatok kAngol = {
     "lose ",
     [](std::size_t db) { return "The largest sub-schemas in BCNF (" + std::to_string(db) + "): "; },
     "(too many to list)",
-    " (its proof was not worked out within the budget)",
     [](std::size_t n, std::size_t h) {
       return "not decided: " + std::to_string(n) + " names (decided exactly up to " + std::to_string(h) +
              ").";
@@ -285,13 +282,7 @@ class iro {
   void elveszett(std::string& ki, const elveszett_fugg& e, const std::vector<id_halmaz>& reszek,
                  const std::string& behuz) const {
     const std::size_t d = e.fugg;
-    ki += behuz + input_fugg(d);
-    if (!e.bizonyitva) {
-      ki += m_.nincs_bizonyitas;
-      ki += "\n";
-      return;
-    }
-    ki += "\n";
+    ki += behuz + input_fugg(d) + "\n";
     const std::string bb = behuz + "   ";
     ki += bb + "X = " + halmaz(halmazza(b_.bal(d))) + ", Y = " + halmaz(halmazza(b_.jobb(d))) +
           ", Z = " + halmaz(e.z) + ", " + m_.hianyzik + halmaz(e.hianyzo) + "\n";

@@ -34,18 +34,29 @@ elveszett_lista elveszettek(const bemenet& b, const std::vector<halmaz_fugg>& F,
   megorzes_vizsgalo v(bR);
   fugg_lezaro l(b.nevek.size(), F, &keret);
   const bool tanuk = R.size() <= elveszett_lista::kTanuReszek;
+  // The engine's own steps are counted too, as it takes them: a verdict can
+  // cost more than reading the input.
+  std::uint64_t motor_lepes = 0;
+  const auto motor_munka = [&] {
+    const std::uint64_t most = v.munkaja().osszes();
+    keret.fogyaszt(most - motor_lepes);
+    motor_lepes = most;
+  };
   for (std::size_t d = 0; d < b.fugg_szam() && e.fuggosegek.size() < max_db; ++d) {
-    if (v.megorzi(d)) continue;
+    if (keret.elfogyott()) {
+      // Say nothing rather than a list that may miss some.
+      e.fuggosegek.clear();
+      return e;
+    }
+    const bool megorzi = v.megorzi(d);
+    motor_munka();
+    if (megorzi) continue;
     elveszett_fugg f;
     f.fugg = static_cast<std::uint32_t>(d);
-    if (keret.elfogyott()) {
-      f.bizonyitva = false;
-      e.fuggosegek.push_back(std::move(f));
-      continue;
-    }
     f.z = v.fixpont(d);
     f.hianyzo = kulonbseg(F[d].jobb, f.z);
-    keret.fogyaszt(koltseg / 32 + f.z.size() + 1);
+    motor_munka();
+    keret.fogyaszt(f.z.size() + 1);
     if (tanuk) {
       for (const id_halmaz& r : R) {
         resz_tanu t;

@@ -7,8 +7,9 @@
 // Cost: a copy of the input with the sub-schemas, one engine run over it
 // (megorzes_vizsgalo.h), and per lost dependency one fixpoint plus one
 // closure under F (O(size of F)) per sub-schema for the witnesses; all
-// counted into the work budget, which is asked before the run and between
-// proofs: past it the lost dependencies are still listed, without proof.
+// counted into the work budget (the engine's own steps as it counts them),
+// which is asked before the run and before each dependency: past it the
+// list is not given at all.
 #ifndef MEGORZES_TERVEZES_ELVESZETT_BIZONYITEK_H_
 #define MEGORZES_TERVEZES_ELVESZETT_BIZONYITEK_H_
 
@@ -30,9 +31,6 @@ struct resz_tanu {
 
 struct elveszett_fugg {
   std::uint32_t fugg = 0;  // the input's dependency, from 0
-  // False when the budget ran out before its proof: the verdict stands, the
-  // fields below are empty.
-  bool bizonyitva = true;
   id_halmaz z;
   id_halmaz hianyzo;             // Y \ Z
   std::vector<resz_tanu> tanuk;  // one per sub-schema; none beyond kTanuReszek of them
@@ -40,7 +38,7 @@ struct elveszett_fugg {
 
 struct elveszett_lista {
   static constexpr std::size_t kTanuReszek = 12;
-  bool kesz = false;  // false: the budget did not allow the engine run
+  bool kesz = false;  // false: the budget did not allow the engine's verdicts and proofs
   std::vector<elveszett_fugg> fuggosegek;
 };
 
