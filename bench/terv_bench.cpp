@@ -56,6 +56,13 @@ void ellenoriz(const eset& e, const terv& t, const char* fajta) {
   if (t.szintetizalva && (!t.szintezise.megorzo || !t.szintezise.veszteseg_mentes)) {
     g_hibak.push_back(std::string(fajta) + "/" + nev(e) + ": the synthesis is not preserving and lossless");
   }
+  if (t.tervezve && t.bcnf.ellenorizve && !t.bcnf.veszteseg_mentes) {
+    g_hibak.push_back(std::string(fajta) + "/" + nev(e) + ": the BCNF decomposition is lossy");
+  }
+  const bcnf_megorzo& m = t.bcnf_megorzese;
+  if (t.tervezve && m.v == bcnf_megorzo::valasz::van && (!m.megorzo || !m.veszteseg_mentes)) {
+    g_hibak.push_back(std::string(fajta) + "/" + nev(e) + ": the preserving BCNF decomposition is not");
+  }
 }
 
 void elemzes_meres(benchmark::State& st, eset* e) {
@@ -125,6 +132,11 @@ std::string osszegzes(const terv& t) {
   } else {
     s += "not made: no minimal cover";
   }
+  s += " | " + std::to_string(t.bcnf.reszek.size()) + (t.bcnf.teljes ? " (all BCNF)" : " (not finished)");
+  if (t.bcnf.elveszett.kesz) s += ", loses " + std::to_string(t.bcnf.elveszett.fuggosegek.size());
+  s += t.bcnf_megorzese.v == bcnf_megorzo::valasz::van     ? "; preserving one: yes"
+       : t.bcnf_megorzese.v == bcnf_megorzo::valasz::nincs ? "; preserving one: no"
+                                                           : "";
   return s;
 }
 
@@ -209,8 +221,8 @@ int main(int argc, char** argv) {
       "| family | size | ids | report analysis ms | repair alone ms | design, quick budgets ms | design, "
       "full "
       "budgets ms | design with its steps, full budgets ms | repair | cover | keys | normal forms decided | "
-      "synthesis |\n"
-      "|---|---|---:|---:|---:|---:|---:|---:|---|---|---|---|---|\n";
+      "synthesis | BCNF |\n"
+      "|---|---|---:|---:|---:|---:|---:|---:|---|---|---|---|---|---|\n";
   for (const eset& e : esetek) {
     const auto a = riport.ido.find("report/" + nev(e));
     const auto j = riport.ido.find("repair/" + nev(e));

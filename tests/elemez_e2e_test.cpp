@@ -99,7 +99,7 @@ Javítás: vegye fel ezeket a részsémákat; így a felbontás függőségőrz�
   R3 = {B,C}: BCNF; helyreállítja: 2. B->C
 Ez a legszűkebb (a legkevesebb nevet felvevő) redukált javítás, amelynek minden hozzáadott részsémája 3NF-ben van; az összes ilyen részsémagyűjteményt végignézte.
 
-Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)
+Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis, BCNF felbontás)
 Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem következik a többi függőségből):
   A->B
   B->C
@@ -113,6 +113,13 @@ Normálformák (a részsémára vetített függőségek szerint):
 3NF szintézis (Bernstein; függőségőrző és veszteségmentes, a motor és a veszteségmentesség vizsgálata ellenőrizte):
   S1 = {A,B}
   S2 = {B,C}
+BCNF felbontás (a tankönyvi algoritmus, mind a 3 névből):
+  Minden lépés az első, BCNF-ben nem lévő R részt bontja X+ ∩ R és R \ (X+ \ X) részre, az első olyan bemeneti X->Y függőség mentén, amely R-ben sérti a BCNF-et (ha nincs ilyen, R vetületéből az első ilyen mentén); más választás más felbontást adhat.
+  1. {A,B,C}: B->C sérti a BCNF-et (a bemenet 2. függősége; {B}+ = {B,C} nem a rész minden neve): {B,C} és {A,B}
+  Eredmény (minden rész BCNF-ben van): B1 = {B,C}, B2 = {A,B}
+  Veszteségmentes összekapcsolás: igen (minden vágásnál a két rész közös része X, amely meghatározza az elsőt; a tábla követése is ezt adja)
+  A bemenet minden függősége megőrződik (a motor ellenőrizte).
+Függőségőrző BCNF felbontás: van, például ez (minden része BCNF-ben van; függőségőrző, a motor ellenőrizte; veszteségmentes, a tábla követése ellenőrizte): {A,B}, {B,C}
 )";
 
 const char* const kAngol = R"(megorzes-elemez: report
@@ -147,7 +154,7 @@ Repair: add these sub-schemas; the decomposition then preserves every dependency
   R3 = {B,C}: BCNF; restores: 2. B->C
 This is the narrowest (fewest names added) reduced repair whose added sub-schemas are all in 3NF; every such collection of sub-schemas was looked at.
 
-Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a 3NF synthesis)
+Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a 3NF synthesis, a BCNF decomposition)
 Minimal cover (one line per left side, left sides reduced; no right name follows from the other dependencies):
   A->B
   B->C
@@ -161,6 +168,13 @@ Normal forms (under the dependencies projected onto each sub-schema):
 3NF synthesis (Bernstein; dependency-preserving and lossless, checked by the engine and the lossless-join test):
   S1 = {A,B}
   S2 = {B,C}
+BCNF decomposition (the textbook algorithm, from all 3 names):
+  Each step splits the first part R not in BCNF into X+ ∩ R and R \ (X+ \ X) on the first dependency X->Y of the input that breaks BCNF in R (else the first of R's projection that does); other choices can give other decompositions.
+  1. {A,B,C}: B->C breaks BCNF (dependency 2 of the input; {B}+ = {B,C} is not every name of the part): {B,C} and {A,B}
+  Result (every part in BCNF): B1 = {B,C}, B2 = {A,B}
+  Lossless join: yes (the two parts of each split share X, which determines the first; the chase agrees)
+  It preserves every dependency of the input (checked by the engine).
+A BCNF decomposition that preserves every dependency: exists, for example (every part in BCNF; preserving, checked by the engine; lossless, checked by the chase): {A,B}, {B,C}
 )";
 
 TEST_F(ElemezE2e, WorkedExampleInBothLanguages) {

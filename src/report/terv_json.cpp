@@ -7,6 +7,7 @@
 
 #include "report/iras_sorrend.h"
 #include "report/lepesek_json.h"
+#include "report/bcnf_json.h"
 
 namespace megorzes {
 
@@ -249,6 +250,7 @@ void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_neve
   const iras_sorrend sorrend(b, nevek);
   json_nevek jn(sorrend);
   lepesek_json(ki, t.lepesei, jn);
+  bcnf_json(ki, b, t, nevek);
 }
 
 }  // namespace megorzes

@@ -6,6 +6,7 @@
 #include <vector>
 #include "report/iras_sorrend.h"
 #include "report/lepesek_szoveg.h"
+#include "report/bcnf_szoveg.h"
 
 namespace megorzes {
 
@@ -93,7 +94,8 @@ const terv_mondatok kMagyar = {
     "Csak BCNF-ben lévő részsémák felvételével nincs javítás: a függőségőrzéshez itt 3NF-re kell "
     "megelégedni.",
     "Csak BCNF-ben lévő részsémák felvételével is van javítás, de egyik sem ilyen szűk és redukált.",
-    "Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis)",
+    "Tervezés (a függőségek egészéből: minimális fedés, kulcsok, a részsémák normálformája, 3NF szintézis, "
+    "BCNF felbontás)",
     "Minimális fedés (bal oldalanként egy sor, redukált bal oldalakkal; egyik jobb oldali név sem "
     "következik a többi függőségből):",
     "Minimális fedés: a munkakeret elfogyott; egy vele ekvivalens lista, amelyben nem minden bal oldal és "
@@ -162,7 +164,7 @@ const terv_mondatok kAngol = {
     "No repair adds sub-schemas in BCNF only: preserving the dependencies here takes 3NF.",
     "A repair adding sub-schemas in BCNF only exists too, but none as narrow and reduced as this one.",
     "Design (from the dependencies as a whole: a minimal cover, keys, the normal form of each sub-schema, a "
-    "3NF synthesis)",
+    "3NF synthesis, a BCNF decomposition)",
     "Minimal cover (one line per left side, left sides reduced; no right name follows from the other "
     "dependencies):",
     "Minimal cover: the budget ran out; an equivalent list, whose left sides and right names may not all be "
@@ -479,6 +481,7 @@ void terv_szoveg(std::string& ki, const bemenet& b, const terv& t, const utf8_ne
   const iro w(b, t, nevek, nyelv == jelentes_nyelv::angol ? kAngol : kMagyar, nyelv);
   w.javitas(ki);
   w.tervezes(ki);
+  if (t.tervezve) bcnf_szoveg(ki, b, t, nevek, nyelv);
 }
 
 }  // namespace megorzes

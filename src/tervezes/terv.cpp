@@ -60,6 +60,11 @@ terv tervez(const bemenet& b, const ismert_itelet& it, const terv_beallitas& t) 
 
   munkakeret javitas_keret = keret();
   e.javitasa = javit(b, F, it, e.fedese.minimalis ? &e.fedese : nullptr, &kulcs, kulcs_kesz, javitas_keret);
+
+  munkakeret bcnf_keret = keret();
+  e.bcnf = bcnf_felbont(b, F, t.nf, bcnf_keret);
+  munkakeret bcnf_megorzo_keret = keret();
+  e.bcnf_megorzese = bcnf_megorzot_keres(b, F, bcnf_megorzo_keret);
   return e;
 }
 

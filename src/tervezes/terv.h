@@ -1,6 +1,7 @@
 // The design facts of one input, computed once for the report: the repair
 // of its decomposition, and on request its minimal cover, the keys of all
-// its names, the normal form of every sub-schema and a 3NF synthesis. Every
+// its names, the normal form of every sub-schema, a 3NF synthesis, a BCNF
+// decomposition and whether a dependency-preserving one exists. Every
 // part has its own work budget (a base plus a multiple of the input's size),
 // so a large input costs at most a fixed amount of work per part beyond the
 // steps of its size; what a budget cut short says so. Cost: the sum of the
@@ -13,6 +14,8 @@
 #include <vector>
 
 #include "compact/bemenet.h"
+#include "tervezes/bcnf_felbontas.h"
+#include "tervezes/bcnf_megorzo.h"
 #include "tervezes/javitas.h"
 #include "tervezes/kulcsok.h"
 #include "tervezes/minimalis_fedes.h"
@@ -58,6 +61,8 @@ struct terv {
   bool szintetizalva = false;             // false: no synthesis, the cover is not minimal
   szintezis szintezise;
   terv_lepesek lepesei;  // when asked for (kiszamolva)
+  bcnf_felbontas bcnf;          // the textbook BCNF decomposition of every name
+  bcnf_megorzo bcnf_megorzese;  // whether a preserving one exists
 };
 
 // it: what the report found (which dependencies are preserved, their
