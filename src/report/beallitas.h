@@ -4,6 +4,7 @@
 #define MEGORZES_REPORT_BEALLITAS_H_
 
 #include <cstddef>
+#include <string>
 
 namespace megorzes {
 
@@ -18,6 +19,10 @@ struct elemzes_beallitas {
   // the full budgets, and JSON always, within the quick budgets beyond a
   // small input.
   bool terv = false;
+  // The bytes of a student's answer file to grade against the input (none:
+  // no check); its section ends the report, and it needs the design facts
+  // with their full budgets.
+  const std::string* valasz = nullptr;
 };
 
 // At most this many names and sub-schemas make an input small enough for the

@@ -29,8 +29,9 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   if (reszletek) it.hianyzo = &hianyzo;
   it.veszteseg_mentes = e.veszteseg_mentes;
   const bool kicsi = b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek;
-  terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
-  t.tervezes = json || beallitas.terv || kicsi;
+  const bool teljes = beallitas.terv || kicsi || beallitas.valasz != nullptr;
+  terv_beallitas t = teljes ? terv_beallitas() : terv_beallitas::gyors();
+  t.tervezes = json || teljes;
   return tervez(b, it, t);
 }
 

@@ -5,6 +5,7 @@
 
 #include "report/levezetes.h"
 #include "report/terv_json.h"
+#include "report/valasz_jelentes.h"
 
 namespace megorzes {
 
@@ -170,6 +171,7 @@ void json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8
     ki += ']';
   }
   terv_json(ki, b, t, nevek);
+  if (beallitas.valasz != nullptr) valasz_json(ki, b, e, t, nevek, *beallitas.valasz, beallitas.nyelv);
   ki += "}\n";
   k.ir(ki);
 }

@@ -5,6 +5,7 @@
 
 #include "report/levezetes.h"
 #include "report/terv_szoveg.h"
+#include "report/valasz_jelentes.h"
 
 namespace megorzes {
 
@@ -477,6 +478,7 @@ void szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const 
   if (k.hibas()) return;
   w.veszteseg(ki);
   terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
+  if (beallitas.valasz != nullptr) valasz_szoveg(ki, b, e, t, nevek, *beallitas.valasz, beallitas.nyelv);
   k.ir(ki);
 }
 
