@@ -729,12 +729,21 @@ class ertekelo {
     std::size_t rossz = 0;
     json rosszak = json::array();
     for (const halmaz_fugg& g : G) {
-      // The input's dependency it names: the same left side, the right side
-      // inside the input's (split forms count); a lost one first.
-      std::size_t d = F_.size();
+      // The input's dependencies it names: those with the same left side and
+      // the same right side; without one, the first that holds its right
+      // side (a split form), a lost one first.
+      const id_halmaz jobb = kulonbseg(g.jobb, g.bal);
+      std::vector<std::size_t> nevezett;
       for (std::size_t k = 0; k < F_.size(); ++k) {
-        if (F_[k].bal != g.bal || !resze(kulonbseg(g.jobb, g.bal), F_[k].jobb)) continue;
-        if (d == F_.size() || (!e_.fuggosegek[k].megorzott && e_.fuggosegek[d].megorzott)) d = k;
+        if (F_[k].bal == g.bal && kulonbseg(F_[k].jobb, F_[k].bal) == jobb) nevezett.push_back(k);
+      }
+      if (nevezett.empty()) {
+        std::size_t d = F_.size();
+        for (std::size_t k = 0; k < F_.size(); ++k) {
+          if (F_[k].bal != g.bal || !resze(jobb, F_[k].jobb)) continue;
+          if (d == F_.size() || (!e_.fuggosegek[k].megorzott && e_.fuggosegek[d].megorzott)) d = k;
+        }
+        if (d < F_.size()) nevezett.push_back(d);
       }
       std::vector<kor_lepes> lepesek;
       bool kesz = true;
@@ -747,7 +756,7 @@ class ertekelo {
         rosszak.push_back(J(g));
         continue;
       }
-      if (d == F_.size()) {
+      if (nevezett.empty()) {
         ++rossz;
         v.okok.push_back({D(g) + " valóban nem őrződik meg, de nem függősége a bemenetnek.",
                           D(g) + " is indeed not preserved, but it is not a dependency of the input."});
@@ -755,7 +764,7 @@ class ertekelo {
         continue;
       }
       ++jo;
-      megnevezve[d] = 1;
+      for (const std::size_t k : nevezett) megnevezve[k] = 1;
       // Not reaching its right side, the fixpoint ran to its end: z is the proof.
       v.okok.push_back(elveszett_ok(D(g), z, kulonbseg(g.jobb, z)));
     }
