@@ -357,5 +357,105 @@ TEST(Valasz, GradesAgreeWithTheJudgesOnRandomAnswers) {
   }
 }
 
+// The reasons a student reads, on street (S), city (C) and zip (Z) with
+// S,C->Z and Z->C decomposed into {S,Z} and {C,Z}: the textbook exercise
+// where no decomposition is both in BCNF and preserving.
+TEST(Valasz, ReasonsNameWhatIsWrong) {
+  const std::string bemenet = "S,Z\nC,Z\n\nS,C->Z\nZ->C\n";
+  const struct {
+    const char* sor;
+    const char* jegy;
+    std::vector<std::string> okban;
+  } esetek[] = {
+      {"keys: S,C; S,Z", "right", {"{C,S} is a key.", "{S,Z} is a key.", "There is no other key."}},
+      {"keys: S,C", "partly", {"Missing key: {S,Z}."}},
+      {"keys: S,C,Z", "wrong", {"{C,S,Z} is a superkey but not minimal: it holds the key {S,Z}."}},
+      {"keys: Z", "wrong", {"{Z} is no superkey: its closure is {C,Z}, which lacks {S}."}},
+      {"keys: S,X", "wrong", {"not a name of the input (case matters): X"}},
+      {"prime: S", "partly", {"C is prime: it is in the key {C,S}.", "Z is prime: it is in the key {S,Z}."}},
+      {"cover: C,S->Z; Z->C", "right", {"equivalent", "Minimal"}},
+      {"cover: C,S->Z",
+       "wrong",
+       {"The cover does not imply dependency 2 of the input, Z->C: {Z}+ = {Z} under the cover.",
+        "two rows that agree exactly on {Z} (C S Z: 0 0 0 / 1 1 0) satisfy every dependency of the cover but "
+        "break Z->C."}},
+      {"cover: S->Z; Z->C",
+       "wrong",
+       {"The input's dependencies do not imply S->Z: {S}+ = {S}.", "(C S Z: 0 0 0 / 1 0 1)"}},
+      {"cover: C,S->Z; Z->C; S,Z->C",
+       "partly",
+       {"S,Z->C is redundant: without it {S,Z}+ = {C,S,Z} still holds C.",
+        "S is extraneous on the left of S,Z->C: {Z}+ = {C,Z} holds C already."}},
+      {"cover: C,S->Z; Z->C,Z", "partly", {"Z->Z is trivial"}},
+      {"nf {S,C,Z}: BCNF",
+       "wrong",
+       {"{C,S,Z} is not in BCNF, only in 3NF.", "Z->C holds on it and {Z} is no superkey"}},
+      {"nf {S,C,Z}: 3NF", "right", {"is in 3NF but not in BCNF"}},
+      {"nf R2: 2NF", "wrong", {"R2 = {C,Z} is in a higher normal form: BCNF."}},
+      {"nf R3: BCNF", "unreadable", {"there is no sub-schema R3: the input has 2"}},
+      {"preserving: yes", "wrong", {"1. S,C->Z is not preserved: the closure of its left side"}},
+      {"lost: S,C->Z", "right", {"which lacks {Z}"}},
+      {"lost: Z->C",
+       "wrong",
+       {"Not lost: Z->C is preserved: Z starts as its left side; round 1, R2: Z ∩ R2 = {Z}, added {C}",
+        "Missing: 1. S,C->Z is not preserved"}},
+      {"lost: C->S", "wrong", {"C->S is indeed not preserved, but it is not a dependency of the input."}},
+      {"lossless: no", "wrong", {"the row of R1 is fully distinguished"}},
+      {"bcnf: S,Z; C,Z", "right", {"Lossless", "1. S,C->Z is not preserved", "{S,Z}: BCNF.", "{C,Z}: BCNF."}},
+      {"bcnf: S,C,Z", "partly", {"is in 3NF but not in BCNF"}},
+      {"bcnf: S,C; C,Z", "wrong", {"Lossy: at the end of the chase no row is fully distinguished."}},
+      {"decomposition: S,Z; C,Z", "partly", {"1. S,C->Z is not preserved"}},
+      {"decomposition: S,C,Z; C,Z",
+       "right",
+       {"Dependency-preserving", "{C,Z} lies inside another sub-schema"}},
+      {"felbontas: S,Z", "wrong", {"These names are in no sub-schema: C."}},
+  };
+  for (const auto& e : esetek) {
+    const std::string valasz = std::string(e.sor) + "\n";
+    elemzes_beallitas beall;
+    beall.nyelv = jelentes_nyelv::angol;
+    beall.valasz = &valasz;
+    const json a = json::parse(elemzes_json(bemenet, beall)).at("answer");
+    ASSERT_EQ(a.size(), 1U) << e.sor;
+    EXPECT_EQ(a[0].at("grade"), e.jegy) << e.sor << "\n" << a[0].dump();
+    const std::string ok = a[0].at("reason");
+    for (const std::string& r : e.okban)
+      EXPECT_NE(ok.find(r), std::string::npos) << e.sor << ": " << r << "\n" << ok;
+    // The Hungarian report gives the same grade with its own reasons.
+    beall.nyelv = jelentes_nyelv::magyar;
+    const json m = json::parse(elemzes_json(bemenet, beall)).at("answer");
+    EXPECT_EQ(m[0].at("grade"), e.jegy) << e.sor;
+    EXPECT_NE(m[0].at("reason"), a[0].at("reason")) << e.sor;
+  }
+}
+
+// The details a program reads from JSON beside the reason.
+TEST(Valasz, JsonDetails) {
+  const std::string bemenet = "S,Z\nC,Z\n\nS,C->Z\nZ->C\n";
+  const std::string valasz =
+      "keys: S,C; Z\ncover: C,S->Z\nbcnf: S,Z; C,Z\nnf R1: BCNF\nwhat: ever\nlost: S,C->Z; Z->C\n";
+  elemzes_beallitas beall;
+  beall.valasz = &valasz;
+  const json a = json::parse(elemzes_json(bemenet, beall)).at("answer");
+  ASSERT_EQ(a.size(), 6U);
+  EXPECT_EQ(a[0].at("item"), "keys");
+  EXPECT_EQ(a[0].at("wrong"), json::parse(R"([["Z"]])"));
+  EXPECT_EQ(a[0].at("missing"), json::parse(R"([["S","Z"]])"));
+  EXPECT_EQ(a[1].at("equivalent"), false);
+  EXPECT_EQ(a[1].at("not_implied_by_cover"),
+            json::parse(R"([{"left":["Z"],"right":["C"],"agree_on":["Z"]}])"));
+  EXPECT_EQ(a[2].at("lossless"), true);
+  EXPECT_EQ(a[2].at("preserving"), false);
+  EXPECT_EQ(a[2].at("lost"), json::parse(R"([{"left":["C","S"],"right":["Z"]}])"));
+  EXPECT_EQ(a[2].at("normal_forms"), json::parse(R"(["BCNF","BCNF"])"));
+  EXPECT_EQ(a[3].at("item"), "nf R1");
+  EXPECT_EQ(a[4].at("item"), nullptr);
+  EXPECT_EQ(a[4].at("line"), 5);
+  EXPECT_EQ(a[4].at("grade"), "unreadable");
+  EXPECT_EQ(a[5].at("grade"), "partly");
+  EXPECT_EQ(a[5].at("wrong"), json::parse(R"([{"left":["Z"],"right":["C"]}])"));
+  EXPECT_EQ(a[5].at("missing"), json::array());
+}
+
 }  // namespace
 }  // namespace megorzes::teszt
