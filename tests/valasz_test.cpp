@@ -204,7 +204,8 @@ TEST(Valasz, GradesAgreeWithTheJudgesOnRandomAnswers) {
         if (((l >> a) & 1) != 0) bal += (bal.empty() ? "" : ",") + nev;
         if (((r >> a) & 1) != 0) jobb += (jobb.empty() ? "" : ",") + nev;
       }
-      bemenet_szoveg += bal + "->" + jobb + "\n";
+      bemenet_szoveg += bal;
+      bemenet_szoveg += "->" + jobb + "\n";
     }
     const bemenet b = beolvas_bajtokbol(bemenet_szoveg).b;
     const std::size_t nn = b.nevek.size();
@@ -213,9 +214,11 @@ TEST(Valasz, GradesAgreeWithTheJudgesOnRandomAnswers) {
     std::vector<maszk> R;
     for (const id_halmaz& r : halmaz_reszek(b)) R.push_back(maszkka(r));
     std::vector<fuggoseg> Fs;
+    Fs.reserve(F.size());
     for (const mfugg& f : F) Fs.push_back({nevlista(f.bal, b), nevlista(f.jobb, b)});
     const auto reszek_szovege = [&](const std::vector<maszk>& P) {
       std::vector<std::vector<std::string>> ki;
+      ki.reserve(P.size());
       for (const maszk p : P) ki.push_back(nevlista(p, b));
       return ki;
     };
@@ -325,9 +328,9 @@ TEST(Valasz, GradesAgreeWithTheJudgesOnRandomAnswers) {
       std::vector<maszk> P;
       const std::uint32_t db = 1 + v.alatt(3);
       for (std::uint32_t i = 0; i < db; ++i) P.push_back(veletlen_reszhalmaz(v, nn, true));
-      maszk unio = 0;
-      for (const maszk p : P) unio |= p;
-      const bool jo_alap = unio == mind && veszteseg_mentes_nyersen(P, nn, F);
+      maszk fedett = 0;
+      for (const maszk p : P) fedett |= p;
+      const bool jo_alap = fedett == mind && veszteseg_mentes_nyersen(P, nn, F);
       const bool orzo = *megorzi_definicio_szerint(reszek_szovege(P), Fs);
       bool nf3 = true;
       bool bcnf = true;

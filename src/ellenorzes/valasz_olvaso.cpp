@@ -296,7 +296,8 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
       jo = o.halmazok(ertek);
       nev_lista egy;  // one set: the union of what was written
       for (nev_lista& h : s.halmazok) egy.insert(egy.end(), h.begin(), h.end());
-      s.halmazok.assign(1, std::move(egy));
+      s.halmazok.clear();
+      s.halmazok.push_back(std::move(egy));
       break;
     }
     case valasz_elem::fedes:
@@ -312,7 +313,8 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
       if (jo && !resz_jele(s.cel)) {
         nev_lista h;
         jo = o.halmaz(s.cel, h);
-        s.halmazok.assign(1, std::move(h));
+        s.halmazok.clear();
+        s.halmazok.push_back(std::move(h));
       }
       break;
   }

@@ -151,29 +151,29 @@ class ertekelo {
     json r = json::object();
     switch (s.elem) {
       case valasz_elem::kulcsok:
-        kulcsok(s, v, r, keret);
+        kulcsok_tetel(s, v, r, keret);
         break;
       case valasz_elem::elsodleges:
-        elsodleges(s, v, r);
+        elsodleges_tetel(s, v, r);
         break;
       case valasz_elem::fedes:
-        fedes(s, v, r, keret);
+        fedes_tetel(s, v, r, keret);
         break;
       case valasz_elem::nf:
-        nf(s, v, keret);
+        nf_tetel(s, v, keret);
         break;
       case valasz_elem::megorzo:
-        megorzo(s, v);
+        megorzo_tetel(s, v);
         break;
       case valasz_elem::elveszett:
-        elveszett(s, v, r, keret);
+        elveszett_tetel(s, v, r, keret);
         break;
       case valasz_elem::vesztesegmentes:
-        vesztesegmentes(s, v);
+        vesztesegmentes_tetel(s, v);
         break;
       case valasz_elem::felbontas:
       case valasz_elem::bcnf:
-        felbontas(s, v, r, keret);
+        felbontas_tetel(s, v, r, keret);
         break;
     }
     for (auto it = r.begin(); it != r.end(); ++it) {
@@ -267,8 +267,8 @@ class ertekelo {
   // The fixpoint of x over the sub-schemas R (Z := Z ∪ ((Z ∩ Ri)+ ∩ Ri)),
   // stopped once it holds cel (when given); kesz false when the budget ran
   // out first.
-  id_halmaz fixpont(fugg_lezaro& l, munkakeret& keret, const std::vector<id_halmaz>& R, const id_halmaz& x,
-                    const id_halmaz* cel, std::vector<kor_lepes>* lepesek, bool& kesz) {
+  id_halmaz fixpont(fugg_lezaro& l, const munkakeret& keret, const std::vector<id_halmaz>& R,
+                    const id_halmaz& x, const id_halmaz* cel, std::vector<kor_lepes>* lepesek, bool& kesz) {
     std::vector<char> bent(n_, 0);
     id_halmaz z = x;
     for (const std::uint32_t a : z) bent[a] = 1;
@@ -322,10 +322,18 @@ class ertekelo {
     std::string en = f + " is preserved: Z starts as its left side";
     for (const kor_lepes& l : lepesek) {
       const std::string r = resz + std::to_string(l.resz + 1);
-      hu += "; " + std::to_string(l.kor) + ". kör, " + r + ": Z ∩ " + r + " = " + H(l.metszet) +
-            ", hozzáadva " + H(l.uj);
-      en += "; round " + std::to_string(l.kor) + ", " + r + ": Z ∩ " + r + " = " + H(l.metszet) + ", added " +
-            H(l.uj);
+      const std::string kor = std::to_string(l.kor);
+      std::string kozos = ": Z ∩ " + r;
+      kozos += " = " + H(l.metszet);
+      const std::string uj = H(l.uj);
+      for (const char* d :
+           {"; ", kor.c_str(), ". kör, ", r.c_str(), kozos.c_str(), ", hozzáadva ", uj.c_str()}) {
+        hu += d;
+      }
+      for (const char* d :
+           {"; round ", kor.c_str(), ", ", r.c_str(), kozos.c_str(), ", added ", uj.c_str()}) {
+        en += d;
+      }
     }
     return {hu + "; a jobb oldal része Z-nek.", en + "; the right side is in Z."};
   }
@@ -349,7 +357,7 @@ class ertekelo {
 
   // ---- keys and prime names ----
 
-  void kulcsok(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
+  void kulcsok_tetel(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
     if (!t_.tervezve) return nincs_tervezve(v);
     std::vector<id_halmaz> S;
     for (const nev_lista& l : s.halmazok) {
@@ -415,7 +423,7 @@ class ertekelo {
     }
   }
 
-  void elsodleges(const valasz_sor& s, valasz_itelet& v, json& r) {
+  void elsodleges_tetel(const valasz_sor& s, valasz_itelet& v, json& r) {
     if (!t_.tervezve) return nincs_tervezve(v);
     id_halmaz S;
     if (!idk(s.halmazok.front(), S, v)) return;
@@ -475,7 +483,7 @@ class ertekelo {
 
   // ---- a cover ----
 
-  void fedes(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
+  void fedes_tetel(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
     std::vector<halmaz_fugg> G;
     if (!fuggosegek(s.fuggosegek, G, v)) return;
     fugg_lezaro lF(n_, F_, &keret);
@@ -645,7 +653,7 @@ class ertekelo {
     return {"nincs ellenőrizve: elfogyott a munkakeret", "not checked: the work budget ran out"};
   }
 
-  void nf(const valasz_sor& s, valasz_itelet& v, munkakeret& keret) {
+  void nf_tetel(const valasz_sor& s, valasz_itelet& v, munkakeret& keret) {
     id_halmaz resz;
     nf_eredmeny e;
     std::string nev;
@@ -701,7 +709,7 @@ class ertekelo {
     return {"", ""};
   }
 
-  void megorzo(const valasz_sor& s, valasz_itelet& v) {
+  void megorzo_tetel(const valasz_sor& s, valasz_itelet& v) {
     v.jegy = s.igen == e_.megorzo ? valasz_jegy::jo : valasz_jegy::rossz;
     if (e_.megorzo) {
       v.okok.push_back(
@@ -720,7 +728,7 @@ class ertekelo {
     }
   }
 
-  void elveszett(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
+  void elveszett_tetel(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
     std::vector<halmaz_fugg> G;
     if (!fuggosegek(s.fuggosegek, G, v)) return;
     fugg_lezaro l(n_, F_, &keret);
@@ -792,7 +800,7 @@ class ertekelo {
     }
   }
 
-  void vesztesegmentes(const valasz_sor& s, valasz_itelet& v) {
+  void vesztesegmentes_tetel(const valasz_sor& s, valasz_itelet& v) {
     v.jegy = s.igen == e_.veszteseg_mentes ? valasz_jegy::jo : valasz_jegy::rossz;
     if (e_.veszteseg_mentes) {
       const std::string r = "R" + std::to_string(e_.teljes_sor + 1);
@@ -811,7 +819,7 @@ class ertekelo {
 
   // ---- a proposed decomposition ----
 
-  void felbontas(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
+  void felbontas_tetel(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
     const bool bcnf = s.elem == valasz_elem::bcnf;
     std::vector<id_halmaz> P;
     for (const nev_lista& l : s.halmazok) {
