@@ -12,6 +12,7 @@
 #include "definitional_checker.h"
 #include "ellenorzes/valasz_olvaso.h"
 #include "report/jelentes.h"
+#include "report/valasz_jelentes.h"
 #include "tervezes/halmaz_fugg.h"
 #include "tervezes_biro.h"
 
@@ -458,6 +459,24 @@ TEST(Valasz, JsonDetails) {
   EXPECT_EQ(a[5].at("grade"), "partly");
   EXPECT_EQ(a[5].at("wrong"), json::parse(R"([{"left":["Z"],"right":["C"]}])"));
   EXPECT_EQ(a[5].at("missing"), json::array());
+
+  // The page's form: the same items with the reasons in both languages.
+  const json oldal = json::parse(valasz_ellenorzes_json(beolvas_bajtokbol(bemenet), valasz));
+  ASSERT_EQ(oldal.size(), a.size());
+  elemzes_beallitas angol;
+  angol.nyelv = jelentes_nyelv::angol;
+  angol.valasz = &valasz;
+  const json en = json::parse(elemzes_json(bemenet, angol)).at("answer");
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    json ketnyelvu = oldal[i];
+    EXPECT_EQ(ketnyelvu.at("reason_hu"), a[i].at("reason")) << i;
+    EXPECT_EQ(ketnyelvu.at("reason_en"), en[i].at("reason")) << i;
+    ketnyelvu.erase("reason_hu");
+    ketnyelvu.erase("reason_en");
+    json egynyelvu = a[i];
+    egynyelvu.erase("reason");
+    EXPECT_EQ(ketnyelvu, egynyelvu) << i;
+  }
 }
 
 }  // namespace

@@ -76,29 +76,63 @@ void valasz_szoveg(std::string& ki, const bemenet& b, const elemzes& e, const te
   ki += "\n";
 }
 
-void valasz_json(std::string& ki, const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
-                 std::string_view valasz, jelentes_nyelv nyelv) {
-  const bool magyar = nyelv != jelentes_nyelv::angol;
-  const std::vector<valasz_itelet> itt = valasz_ertekel(b, e, t, nevek, valasz_olvas(valasz));
-  ki += ",\"answer\":[";
+namespace {
+
+// The grades as a JSON array; the reasons in one language (magyar) or, with
+// mindketto, in both.
+void json_tomb(std::string& ki, const std::vector<valasz_itelet>& itt, bool magyar, bool mindketto) {
+  ki += '[';
   for (std::size_t i = 0; i < itt.size(); ++i) {
     const valasz_itelet& v = itt[i];
-    std::string ok;
+    std::string hu;
+    std::string en;
     for (const ketnyelvu& o : v.okok) {
-      if (!ok.empty()) ok += ' ';
-      ok += magyar ? o.hu : o.en;
+      if (!hu.empty()) hu += ' ';
+      if (!en.empty()) en += ' ';
+      hu += o.hu;
+      en += o.en;
     }
     nlohmann::ordered_json j = {
         {"item", v.elem.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(v.elem)},
         {"line", v.sor},
-        {"grade", valasz_jegy_azonosito(v.jegy)},
-        {"reason", ok}};
+        {"grade", valasz_jegy_azonosito(v.jegy)}};
+    if (mindketto) {
+      j["reason_hu"] = hu;
+      j["reason_en"] = en;
+    } else {
+      j["reason"] = magyar ? hu : en;
+    }
     std::string s = j.dump();
     s.pop_back();  // the closing brace: the details follow
     if (i > 0) ki += ',';
     ki += s + v.json_reszletek + "}";
   }
-  ki += "]";
+  ki += ']';
+}
+
+}  // namespace
+
+void valasz_json(std::string& ki, const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
+                 std::string_view valasz, jelentes_nyelv nyelv) {
+  ki += ",\"answer\":";
+  json_tomb(ki, valasz_ertekel(b, e, t, nevek, valasz_olvas(valasz)), nyelv != jelentes_nyelv::angol, false);
+}
+
+std::string valasz_ellenorzes_json(const beolvasott& be, std::string_view valasz) {
+  const elemzes e = elemez(be.b, false);
+  ismert_itelet it;
+  std::vector<id_halmaz> hianyzo;
+  for (const fugg_eredmeny& r : e.fuggosegek) {
+    it.megorzott.push_back(r.megorzott ? 1 : 0);
+    hianyzo.push_back(r.hianyzo);
+  }
+  it.hianyzo = &hianyzo;
+  it.veszteseg_mentes = e.veszteseg_mentes;
+  const terv t = tervez(be.b, it, terv_beallitas());
+  const utf8_nevek nevek(be.b, be.utf8);
+  std::string ki;
+  json_tomb(ki, valasz_ertekel(be.b, e, t, nevek, valasz_olvas(valasz)), true, true);
+  return ki;
 }
 
 }  // namespace megorzes

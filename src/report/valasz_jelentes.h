@@ -12,6 +12,7 @@
 
 #include "compact/bemenet.h"
 #include "report/beallitas.h"
+#include "report/beolvasas.h"
 #include "report/elemzes.h"
 #include "report/utf8_nevek.h"
 #include "tervezes/terv.h"
@@ -26,6 +27,13 @@ void valasz_szoveg(std::string& ki, const bemenet& b, const elemzes& e, const te
 // reasons in the given language.
 void valasz_json(std::string& ki, const bemenet& b, const elemzes& e, const terv& t, const utf8_nevek& nevek,
                  std::string_view valasz, jelentes_nyelv nyelv);
+
+// For the page: the grades of the answer on an input already read, as one
+// JSON array like "answer" with the reasons in both languages ("reason_hu"
+// and "reason_en" instead of "reason"). Costs the analysis and the design
+// facts with their full budgets, as the report with an answer computes
+// them, plus the grading.
+std::string valasz_ellenorzes_json(const beolvasott& be, std::string_view valasz);
 
 }  // namespace megorzes
 
