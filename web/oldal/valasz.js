@@ -107,6 +107,7 @@ sajatValaszSzakasz();
   const elozoIndit = indit;
   indit = (...a) => {
     const ki = elozoIndit(...a);
+    sajatValasz = null;
     sajatValaszRajzol();
     return ki;
   };
