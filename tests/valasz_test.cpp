@@ -123,6 +123,51 @@ TEST(Valasz, BlankAndCommentLinesAreSkippedAndLinesKeepTheirNumbers) {
   EXPECT_EQ(olvasat(s[3]), "keys: \xC3\xA1");
 }
 
+// Answer files of random bytes from the characters the reader looks at:
+// every line that is not blank or a comment becomes one item, graded or
+// unreadable with its reason, and nothing throws.
+TEST(Valasz, AnyBytesGiveOneItemPerLine) {
+  veletlen v(mag(4242));
+  const std::vector<std::string> darabok = {
+      "keys",     "prime", "cover", "nf R1", "nf R9", "nf",   "lost", "bcnf", "felbontás", "megorzo",
+      "lossless", ":",     ": ",    "A",     "B",     "C",    ",",    ";",    "{",         "}",
+      "->",       "→",     "=>",    "-",     ">",     " ",    "\t",   "#",    "yes",       "nem",
+      "3NF",      "BCNF",  "\xff",  "\xc3",  "\r",    "\x01", "none", "{}",   "A,B",       "X"};
+  for (int kor = 0; kor < 300; ++kor) {
+    std::string valasz;
+    const std::uint32_t sorok = 1 + v.alatt(6);
+    std::size_t varhato = 0;
+    for (std::uint32_t i = 0; i < sorok; ++i) {
+      std::string sor;
+      const std::uint32_t db = v.alatt(8);
+      for (std::uint32_t k = 0; k < db; ++k) sor += v.egy(darabok);
+      valasz += sor + "\n";
+    }
+    // What the reader keeps: each line without its comment, not blank.
+    for (const valasz_sor& s : valasz_olvas(valasz)) {
+      ++varhato;
+      EXPECT_FALSE(s.szoveg.empty());
+      EXPECT_NE(s.olvashato, !s.hiba.en.empty());
+    }
+    elemzes_beallitas beall;
+    beall.valasz = &valasz;
+    const json a = json::parse(elemzes_json("A,B\nB,C\n\nA->B\nB->C\n", beall)).at("answer");
+    ASSERT_EQ(a.size(), varhato) << valasz;
+    std::size_t elozo = 0;
+    for (const json& t : a) {
+      EXPECT_GT(t.at("line").get<std::size_t>(), elozo) << valasz;
+      elozo = t.at("line");
+      const std::string jegy = t.at("grade");
+      EXPECT_TRUE(jegy == "right" || jegy == "partly" || jegy == "wrong" || jegy == "not_checked" ||
+                  jegy == "unreadable")
+          << jegy;
+      if (jegy != "right") {
+        EXPECT_FALSE(t.at("reason").get<std::string>().empty()) << valasz << t.dump();
+      }
+    }
+  }
+}
+
 // ---- grades against the judges ----
 
 // Names A.. for ids of an input whose names are single capitals.
