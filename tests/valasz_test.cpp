@@ -157,11 +157,11 @@ TEST(Valasz, AnyBytesGiveOneItemPerLine) {
     for (const json& t : a) {
       EXPECT_GT(t.at("line").get<std::size_t>(), elozo) << valasz;
       elozo = t.at("line");
-      const std::string jegy = t.at("grade");
-      EXPECT_TRUE(jegy == "right" || jegy == "partly" || jegy == "wrong" || jegy == "not_checked" ||
-                  jegy == "unreadable")
-          << jegy;
-      if (jegy != "right") {
+      const std::string osztalyzat = t.at("grade");
+      EXPECT_TRUE(osztalyzat == "right" || osztalyzat == "partly" || osztalyzat == "wrong" ||
+                  osztalyzat == "not_checked" || osztalyzat == "unreadable")
+          << osztalyzat;
+      if (osztalyzat != "right") {
         EXPECT_FALSE(t.at("reason").get<std::string>().empty()) << valasz << t.dump();
       }
     }
