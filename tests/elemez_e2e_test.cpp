@@ -436,7 +436,7 @@ TEST_F(ElemezE2e, AnswerFileIsGradedItemByItem) {
   ASSERT_NE(p, std::string::npos) << en.ki;
   const std::string szakasz = en.ki.substr(p);
   for (const char* resz : {"  line 2, keys: right\n", "  line 3, preserving: wrong\n",
-                           "  line 4: unreadable\n     - no colon; a line reads KEY: VALUE",
+                           "  line 4: unreadable\n     - no colon in \"lost B->C\"; a line reads KEY: VALUE",
                            "  line 5, lost: right\n     - read \"→\" as the arrow ->: \"B→C\"\n",
                            "  line 7, decomposition: right\n", "Summary: 3 right, 1 wrong, 1 unreadable\n"}) {
     EXPECT_NE(szakasz.find(resz), std::string::npos) << resz << "\n" << szakasz;

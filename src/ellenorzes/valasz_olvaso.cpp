@@ -251,8 +251,8 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
   ertek_olvaso o(s);
   const std::size_t kettospont = t.find(':');
   if (kettospont == std::string_view::npos) {
-    o.hiba("nincs benne kettőspont; egy sor alakja KULCS: ÉRTÉK, például kulcsok: A,B",
-           "no colon; a line reads KEY: VALUE, for example keys: A,B");
+    o.hiba("nincs kettőspont ebben: " + idez(t) + "; egy sor alakja KULCS: ÉRTÉK, például kulcsok: A,B",
+           "no colon in " + idez(t) + "; a line reads KEY: VALUE, for example keys: A,B");
     return;
   }
   const std::string kulcs = kisbetus(levag(t.substr(0, kettospont)));
