@@ -484,6 +484,69 @@ TEST_F(ElemezE2e, LongDerivationsAreWrittenAsTheyAreMade) {
   EXPECT_EQ(fajlok, 2u) << "a temporary file was left behind";
 }
 
+TEST_F(ElemezE2e, AnswerFileIsGradedItemByItem) {
+  // The worked example: A,B / A,C with A->B, B->C. Line 4 cannot be read.
+  const fs::path valasz = mappa_ / "valasz.txt";
+  ir(valasz,
+     "# my answer\n"
+     "keys: A\n"
+     "megorzo: igen\n"
+     "lost B->C\n"
+     "elveszett: B→C\n"
+     "\n"
+     "felbontas: A,B; B,C\n");
+  const futas en = futtat("--lang en --answer '" + valasz.string() + "' '" + kPelda + "'");
+  EXPECT_EQ(en.kod, 0);
+  EXPECT_EQ(en.hiba, "");
+  const std::size_t p = en.ki.find("\nChecking the answer (item by item):\n");
+  ASSERT_NE(p, std::string::npos) << en.ki;
+  const std::string szakasz = en.ki.substr(p);
+  for (const char* resz : {"  line 2, keys: right\n", "  line 3, preserving: wrong\n",
+                           "  line 4: unreadable\n     - no colon in \"lost B->C\"; a line reads KEY: VALUE",
+                           "  line 5, lost: right\n     - read \"→\" as the arrow ->: \"B→C\"\n",
+                           "  line 7, decomposition: right\n", "Summary: 3 right, 1 wrong, 1 unreadable\n"}) {
+    EXPECT_NE(szakasz.find(resz), std::string::npos) << resz << "\n" << szakasz;
+  }
+  // The report before it is the one without an answer, with its design facts.
+  EXPECT_EQ(en.ki.substr(0, p), futtat("--lang en '" + kPelda + "'").ki);
+
+  const futas hu = futtat("--valasz '" + valasz.string() + "' '" + kPelda + "'");
+  EXPECT_NE(hu.ki.find("\nA válasz ellenőrzése (tételenként):\n  2. sor, kulcsok: jó\n"), std::string::npos)
+      << hu.ki;
+  EXPECT_NE(hu.ki.find("  4. sor: olvashatatlan\n"), std::string::npos) << hu.ki;
+
+  const json j =
+      json::parse(futtat("--json --lang en --answer '" + valasz.string() + "' '" + kPelda + "'").ki);
+  const json& a = j.at("answer");
+  ASSERT_EQ(a.size(), 5U);
+  const char* elemek[] = {"keys", "preserving", nullptr, "lost", "decomposition"};
+  const char* jegyek[] = {"right", "wrong", "unreadable", "right", "right"};
+  const int sorok[] = {2, 3, 4, 5, 7};
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    EXPECT_EQ(a[i].at("item"), elemek[i] == nullptr ? json() : json(elemek[i])) << i;
+    EXPECT_EQ(a[i].at("grade"), jegyek[i]) << i;
+    EXPECT_EQ(a[i].at("line"), sorok[i]) << i;
+    EXPECT_FALSE(a[i].at("reason").get<std::string>().empty()) << i;
+  }
+  EXPECT_FALSE(json::parse(futtat("--json '" + kPelda + "'").ki).contains("answer"));
+}
+
+TEST_F(ElemezE2e, AnswerFileThatCannotBeRead) {
+  // A missing file, and a directory: a message, no report, status 1.
+  for (const fs::path& p : {mappa_ / "nincs.txt", mappa_}) {
+    const futas f = futtat("--answer '" + p.string() + "' '" + kPelda + "'");
+    EXPECT_EQ(f.kod, 1) << p;
+    EXPECT_EQ(f.ki, "") << p;
+    EXPECT_EQ(f.hiba, "megorzes-elemez: Nem tudtam beolvasni a valaszfajlt / cannot read the answer file: " +
+                          p.string() + "\n");
+  }
+  // An empty answer file is said to hold nothing.
+  ir(mappa_ / "ures.txt", "\n# nothing yet\n");
+  const futas u = futtat("--lang en --answer '" + (mappa_ / "ures.txt").string() + "' '" + kPelda + "'");
+  EXPECT_EQ(u.kod, 0);
+  EXPECT_NE(u.ki.find("The answer file holds no item"), std::string::npos);
+}
+
 TEST_F(ElemezE2e, MemoryExhausted) {
 #ifdef MEGORZES_SANITIZED
   GTEST_SKIP() << "a sanitized build cannot run under an address-space limit";

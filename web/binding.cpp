@@ -38,6 +38,10 @@
 //   "normal_forms", "synthesis", ...; names as text), within the JSON
 //   report's budgets. Costs every dependency's verdict, the lossless-join
 //   test and the design facts; worked out once per input.
+// valasz(bytes) -> string: a student's answer file (its bytes) graded on the
+//   kept input, item by item, as JSON [{"item", "line", "grade",
+//   "reason_hu", "reason_en", ...}] (the report's "answer"). Costs the
+//   analysis and the design facts with their full budgets, and the grading.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -61,6 +65,7 @@
 #include "report/fugg_elemzo.h"
 #include "report/jelentes.h"
 #include "report/utf8_nevek.h"
+#include "report/valasz_jelentes.h"
 
 namespace {
 
@@ -265,6 +270,10 @@ std::string terv() {
   });
 }
 
+std::string valasz(const std::string& bajtok) {
+  return vedett([&] { return megorzes::valasz_ellenorzes_json(kell().be, bajtok); });
+}
+
 std::string ellenoriz(const std::string& bajtok) {
   return vedett([&] {
     nlohmann::ordered_json ki = nlohmann::ordered_json::array();
@@ -307,6 +316,7 @@ EMSCRIPTEN_BINDINGS(megorzes) {
   emscripten::function("reszletek", &reszletek);
   emscripten::function("kovetes", &kovetes);
   emscripten::function("terv", &terv);
+  emscripten::function("valasz", &valasz);
   emscripten::function("ellenoriz", &ellenoriz);
   emscripten::function("javit", &javit);
   emscripten::function("dekodol", &dekodol);

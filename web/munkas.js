@@ -41,6 +41,9 @@
 //   {tipus: 'javitott', id, kerdes}: the kept input's text (decoded as the
 //     report decodes it) with the repair's sub-schemas appended as lines to
 //     its decomposition: {szoveg}.
+//   {tipus: 'sajatValasz', id, kerdes, bajtok}: a student's answer file graded
+//     on the kept input: {tetelek: [{item, line, grade, reason_hu,
+//     reason_en, ...}]} (valasz.js).
 // A list of names is an array, or past its limit {l: the first names, db:
 // their number}. A question is answered by {tipus: 'valasz', id, kerdes,
 // ...}. A failure: {tipus: 'hiba', id, kerdes (for a question), hiba}, where
@@ -362,7 +365,9 @@ function javitott() {
   return { szoveg: text.slice(0, hol) + uj + text.slice(hol) };
 }
 
-const kerdesek = { sorok, reszletek, kovetes, terv, javitott };
+const sajatValasz = ({ bajtok }) => ({ tetelek: JSON.parse(megorzesModul.valasz(bajtok)) });
+
+const kerdesek = { sorok, reszletek, kovetes, terv, javitott, sajatValasz };
 
 // ---- Warming up -----------------------------------------------------------
 // The browser runs the module's code unoptimised at first and optimises

@@ -32,6 +32,17 @@ allapot beolvas(const std::string& utvonal, megorzes::beolvasott& be) {
   return megorzes::beolvas_fajlbol(f.get(), be) ? allapot::rendben : allapot::input_hiba;
 }
 
+// The bytes of the answer file (- for standard input is not offered: the
+// input may be read from there); false when it cannot be opened or read.
+bool beolvas_valasz(const std::string& utvonal, std::string& ki) {
+  megorzes::platform::fajl f = megorzes::platform::megnyit_olvasasra(utvonal.c_str());
+  if (!f) return false;
+  char puffer[65536];
+  std::size_t n = 0;
+  while ((n = std::fread(puffer, 1, sizeof puffer, f.get())) > 0) ki.append(puffer, n);
+  return std::ferror(f.get()) == 0;
+}
+
 // Writes the report as it is made: to standard output without a file name
 // or for "-"; a named file is replaced only once the whole report is in it
 // (a failure on the way, memory included, leaves the target as it was).
@@ -68,6 +79,7 @@ int futtat(int argc, char** argv) {
   std::string lezart;
   std::string kovetkezik;
   std::string ekvivalens;
+  std::string valasz;
   app.add_option("INPUT", bemenet, "the input file (- for standard input)")->required();
   app.add_option("-o,--output", kimenet, "write the report into this file (- or none: standard output)");
   app.add_flag("--json", json, "the report as one JSON object");
@@ -83,7 +95,6 @@ int futtat(int argc, char** argv) {
   app.add_flag("--terv-nelkul,--no-design", terv_nelkul,
                "no design facts on any input (the repair is still made); in --json, \"design\" is false")
       ->excludes(terv_opcio);
-      "inputs of at most 20 names and 12 sub-schemas, and always in --json, within smaller budgets)");
   CLI::Option* lezart_opcio = app.add_option(
       "--closure,--lezart", lezart, "the closure X+ of the names X (separated by ,) with its rounds");
   CLI::Option* kovetkezik_opcio = app.add_option(
@@ -93,6 +104,10 @@ int futtat(int argc, char** argv) {
       "--equivalent,--ekvivalens", ekvivalens,
       "whether the dependencies of INPUT and of this file (the same format) are equivalent; each one not "
       "implied by the other with its counterexample");
+  app.add_option(
+      "--answer,--valasz", valasz,
+      "grade a student's answer file against the input, item by item (lines KEY: VALUE: keys, prime, "
+      "cover, nf R1, preserving, lost, lossless, decomposition, bcnf)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -101,6 +116,13 @@ int futtat(int argc, char** argv) {
 
   allapot a = allapot::rendben;
   try {
+    std::string valasz_bajtok;
+    if (!valasz.empty() && !beolvas_valasz(valasz, valasz_bajtok)) {
+      std::fprintf(stderr,
+                   "megorzes-elemez: Nem tudtam beolvasni a valaszfajlt / cannot read the answer file: %s\n",
+                   valasz.c_str());
+      return 1;
+    }
     megorzes::beolvasott be;
     a = beolvas(bemenet, be);
     megorzes::beolvasott masodik;
@@ -134,6 +156,7 @@ int futtat(int argc, char** argv) {
         }
         beallitas.valaszok = &valaszok;
       }
+      if (!valasz.empty()) beallitas.valasz = &valasz_bajtok;
       a = kiir(kimenet, be, beallitas, json);
     }
   } catch (const std::bad_alloc&) {

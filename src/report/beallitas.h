@@ -4,6 +4,7 @@
 #define MEGORZES_REPORT_BEALLITAS_H_
 
 #include <cstddef>
+#include <string>
 
 namespace megorzes {
 
@@ -26,6 +27,10 @@ struct elemzes_beallitas {
   // The answers to the questions asked about the dependencies (closure,
   // implication, equivalence), shown after the report; none when null.
   const kerdes_valaszok* valaszok = nullptr;
+  // The bytes of a student's answer file to grade against the input (none:
+  // no check); its section ends the report, and it needs the design facts
+  // with their full budgets.
+  const std::string* valasz = nullptr;
 };
 
 // At most this many names and sub-schemas make an input small enough for the

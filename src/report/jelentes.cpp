@@ -30,8 +30,10 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   it.veszteseg_mentes = e.veszteseg_mentes;
   const bool kicsi = b.nevek.size() <= kTervNevek && b.dekompok.size() <= kTervReszek;
   const bool json_meret = !json_meret_szerint || b.dekompok.osszes() + b.fuggosegek.osszes() <= kJsonTervIdek;
-  terv_beallitas t = beallitas.terv || kicsi ? terv_beallitas() : terv_beallitas::gyors();
-  t.tervezes = !beallitas.terv_nelkul && (beallitas.terv || kicsi || (json && json_meret));
+  // Grading an answer needs the design facts with their full budgets.
+  const bool teljes = beallitas.terv || kicsi || beallitas.valasz != nullptr;
+  terv_beallitas t = teljes ? terv_beallitas() : terv_beallitas::gyors();
+  t.tervezes = beallitas.valasz != nullptr || (!beallitas.terv_nelkul && (teljes || (json && json_meret)));
   t.lepesek = json || beallitas.lepesek;
   return tervez(b, it, t);
 }

@@ -6,6 +6,7 @@
 #include "report/kerdes_json.h"
 #include "report/levezetes.h"
 #include "report/terv_json.h"
+#include "report/valasz_jelentes.h"
 
 namespace megorzes {
 
@@ -172,6 +173,7 @@ void json_jelentes(const bemenet& b, const elemzes& e, const terv& t, const utf8
   }
   terv_json(ki, b, t, nevek);
   if (beallitas.valaszok != nullptr) kerdes_json(ki, *beallitas.valaszok);
+  if (beallitas.valasz != nullptr) valasz_json(ki, b, e, t, nevek, *beallitas.valasz, beallitas.nyelv);
   ki += "}\n";
   k.ir(ki);
 }

@@ -6,6 +6,7 @@
 #include "report/kerdes_szoveg.h"
 #include "report/levezetes.h"
 #include "report/terv_szoveg.h"
+#include "report/valasz_jelentes.h"
 
 namespace megorzes {
 
@@ -479,6 +480,7 @@ void szoveges_jelentes(const bemenet& b, const elemzes& e, const terv& t, const 
   w.veszteseg(ki);
   terv_szoveg(ki, b, t, nevek, beallitas.nyelv);
   if (beallitas.valaszok != nullptr) kerdes_szoveg(ki, *beallitas.valaszok, beallitas.nyelv);
+  if (beallitas.valasz != nullptr) valasz_szoveg(ki, b, e, t, nevek, *beallitas.valasz, beallitas.nyelv);
   k.ir(ki);
 }
 

@@ -568,6 +568,39 @@ describe('the design facts', () => {
   });
 });
 
+describe('my answer', () => {
+  it('grades the answer typed for the input shown, item by item, in both languages; a new run clears it', async () => {
+    const { oldal, hibak } = await ujOldal();
+    const tetelek = () => oldal.$$eval('#sajat-valasz-eredmeny li', (l) => l.map((e) => [e.dataset.jegy, e.textContent]));
+    // Street, city, zip: S,C->Z and Z->C decomposed into {S,Z} and {C,Z}.
+    assert.equal(await szovegbol(oldal, 'S,Z\nC,Z\n\nS,C->Z\nZ->C\n'), 'kesz');
+    await oldal.click('#sajat-valasz-doboz summary');
+    await oldal.$eval('#sajat-valasz-szoveg', (e) => {
+      e.value = 'kulcsok: S,C\nlost: S,C->Z\nhmm\nnf {S,C,Z}: BCNF\n';
+    });
+    await oldal.click('#sajat-valasz-gomb');
+    await oldal.waitForSelector('#sajat-valasz-eredmeny li');
+    const hu = await tetelek();
+    assert.deepEqual(hu.map((x) => x[0]), ['partly', 'right', 'unreadable', 'wrong']);
+    assert.match(hu[0][1], /^1\. sor, keys: részben jó.*Hiányzó kulcs: \{S,Z\}\./);
+    assert.match(hu[2][1], /^3\. sor: olvashatatlan/);
+    assert.match(hu[3][1], /Z->C érvényes rajta/);
+    assert.match(await oldal.$eval('#sajat-valasz-eredmeny .osszesites', (e) => e.textContent), /1 jó, 1 részben jó, 1 rossz/);
+    // The same grades in English.
+    await oldal.click('#nyelv');
+    await oldal.waitForFunction(() => document.querySelector('#sajat-valasz-eredmeny li').textContent.startsWith('line 1'));
+    const en = await tetelek();
+    assert.deepEqual(en.map((x) => x[0]), hu.map((x) => x[0]));
+    assert.match(en[0][1], /^line 1, keys: partly right.*Missing key: \{S,Z\}\./);
+    await oldal.click('#nyelv');
+    // A new input: the grades belonged to the old one.
+    assert.equal(await szovegbol(oldal, 'A,B\n\nA->B\n'), 'kesz');
+    assert.deepEqual(await tetelek(), []);
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+});
+
 describe('errors and access', () => {
   it('says so clearly when a file cannot be read, and keeps working', async () => {
     const { oldal } = await ujOldal();
