@@ -231,7 +231,9 @@ std::string reszletek(std::uint32_t d, bool lepesek) {
         tanuk.push_back({{"intersection", t.metszet}, {"closed", t.lezart}});
       if (!r.tanuk.empty()) j["witnesses"] = std::move(tanuk);
     }
-    if (!r.lepesek.empty()) {
+    // A lost dependency's rounds are given when made, even none (no
+    // sub-schema adds anything to X).
+    if (!r.lepesek.empty() || (!megorzott && (lepesek || bizonyitek))) {
       json lepesek_j = json::array();
       for (const megorzes::lepes& l : r.lepesek) {
         lepesek_j.push_back(
