@@ -126,6 +126,7 @@ function iteletRajzol() {
     orzo.className = 'itelet semmi';
     orzo.textContent = t('nincs_mit');
     vm.hidden = true;
+    vm.className = 'itelet';
     $('bejelentes').textContent = t('bejelentes', { v: orzo.textContent });
     $('meretek').textContent = '';
     return;
