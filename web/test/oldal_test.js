@@ -403,11 +403,14 @@ describe('the input checks', () => {
       const lathato = await oldal.evaluate(() => {
         const doboz = document.getElementById('eszrevetelek');
         const elso = doboz.querySelector('li[data-fajta]');
+        // A suggestion of several lines is a list, an empty line said in words.
+        const sorok = elso.querySelector('ol.javaslat-sorok');
         return {
           fajtak: [...new Set([...doboz.querySelectorAll('li[data-fajta]')].map((l) => l.dataset.fajta))].sort(),
           hol: elso.querySelector('strong').textContent,
           szoveg: elso.textContent,
-          javaslat: elso.querySelector('code.javaslat') ? elso.querySelector('code.javaslat').textContent : null,
+          javaslat: sorok ? [...sorok.children].map((l) => (l.querySelector('em') ? '' : l.textContent)).join('\n')
+            : elso.querySelector('code.javaslat') ? elso.querySelector('code.javaslat').textContent : null,
           elobb: !doboz.hidden && Boolean(doboz.compareDocumentPosition(document.querySelector('.iteletek')) & Node.DOCUMENT_POSITION_FOLLOWING),
           itelet: document.querySelector('#itelet-megorzes small.eszrevetel-jel') !== null,
           gomb: !document.getElementById('javitas').hidden,
