@@ -160,12 +160,12 @@ function szovegMent() {
 // After each edit: the result is out of date, and a small input runs again
 // once typing stops.
 function szerkesztve() {
-  szovegMent();
   valtozat++;
   if (betoltott && !betoltott.szerkesztett) {
     betoltott.szerkesztett = true;
     fajlInfo();
   }
+  szovegMent();
   elavultJelol();
   clearTimeout(magatolIdozito);
   if ($('szoveg').value.length <= MAGATOL) magatolIdozito = setTimeout(() => szovegbol(false), MAGATOL_VARAKOZAS);
