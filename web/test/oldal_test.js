@@ -1034,6 +1034,21 @@ describe('the page as a student meets it', () => {
       assert.deepEqual(lap.sorok, ['0'.repeat(lap.fej.length), lap.fej.map((a) => (z.has(a) ? '0' : '1')).join('')], bemenet);
     }
     assert.ok(probalt < 200);
+    // Past 12 sub-schemas: the closedness in words, the rounds when asked for.
+    const R = Array.from({ length: 13 }, (_, i) => [`A${i}`, `A${i + 1}`]);
+    const F = [[['A0'], ['A1']], [['A1'], ['A2']], [['A0'], ['A14']]];
+    const bemenet = R.map((s) => s.join(',')).join('\n') + '\n\nA0->A1\nA1->A2\nA0->A14\n';
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    const reszlet = () => oldal.$eval('#reszletek', (d) => ({
+      korok: [...d.querySelectorAll('ol li')].map((l) => l.textContent), tanuk: d.querySelectorAll('.tanuk').length, szoveg: d.textContent,
+    }));
+    const elotte = await reszlet();
+    assert.deepEqual([elotte.korok, elotte.tanuk], [[], 0]);
+    assert.match(elotte.szoveg, /Z köreit a fenti „Levezetések lépésenként” jelölőnégyzettel kérheti/);
+    assert.match(elotte.szoveg, /legfeljebb 12 részsémánál látszik/);
+    await oldal.click('#lepesek');
+    await oldal.waitForFunction(() => document.querySelectorAll('#reszletek ol li').length > 0);
+    assert.deepEqual((await reszlet()).korok, tankonyviKorok(R, F, ['A0']).korok);
     assert.deepEqual(hibak, []);
     await oldal.close();
   });
