@@ -327,9 +327,18 @@ TEST(Elemzes, OneDependencyAtATimeAsInTheWholeReport) {
       const fugg_eredmeny r = fe.reszletek(d, vart.megorzott, lepesek);
       EXPECT_EQ(r.z, vart.z) << f.bajtok() << " dependency " << d;
       EXPECT_EQ(r.hianyzo, vart.hianyzo) << f.bajtok() << " dependency " << d;
-      EXPECT_EQ(nevekkel(b, r.lepesek),
-                lepesek && vart.megorzott ? tankonyvi_levezetes(f, f.F[d]) : std::vector<kezi_lepes>{})
+      EXPECT_EQ(nevekkel(b, r.lepesek), lepesek ? tankonyvi_levezetes(f, f.F[d]) : std::vector<kezi_lepes>{})
           << f.bajtok() << " dependency " << d;
+      if (lepesek && !vart.megorzott) {
+        // A lost dependency's rounds end at the Z it reports: X and what
+        // the rounds added.
+        halmaz vege(f.F[d].bal.begin(), f.F[d].bal.end());
+        for (const kezi_lepes& l : nevekkel(b, r.lepesek))
+          vege.insert(l.hozzaadott.begin(), l.hozzaadott.end());
+        halmaz z;
+        for (const std::uint32_t a : r.z) z.insert(std::string(b.nevek.nev(a)));
+        EXPECT_EQ(vege, z) << f.bajtok() << " dependency " << d;
+      }
       ASSERT_EQ(r.tanuk.size(), vart.tanuk.size()) << f.bajtok() << " dependency " << d;
       for (std::size_t t = 0; t < r.tanuk.size(); ++t) EXPECT_EQ(r.tanuk[t].lezart, vart.tanuk[t].lezart);
       halmaz z;

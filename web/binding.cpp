@@ -214,18 +214,27 @@ val listak(bool fuggosegek) {
   });
 }
 
+// Names up to which a lost dependency's rounds come without being asked for:
+// a textbook exercise. Past it they are a second walk to Z on a large input,
+// which only a request pays.
+constexpr std::size_t kBizonyitekNevek = 1000;
+
 // Dependency d in detail, as JSON: "preserved", "closure" (Z, whatever the
 // verdict), and for a lost one "missing" and, for a few sub-schemas,
-// "witnesses" ({"intersection", "closed"} per sub-schema); for a preserved
-// one with lepesek "steps" ({"round", "subschema", "intersection",
-// "added"}). Ids ascend.
+// "witnesses" ({"intersection", "closed"} per sub-schema); "steps" ({"round",
+// "subschema", "intersection", "added"}), the rounds up to Y for a preserved
+// one with lepesek, the rounds that build Z for a lost one, with lepesek or
+// for a few sub-schemas and names (with the witnesses, its whole proof). Ids
+// ascend.
 std::string reszletek(std::uint32_t d, bool lepesek) {
   return vedett([&] {
     munka& m = kell();
     if (d >= m.be.b.fugg_szam()) throw oldal_hiba{"nincs_fuggoseg"};
     if (!m.fe) m.fe = std::make_unique<megorzes::fugg_elemzo>(m.be.b);
     const bool megorzott = m.fe->megorzi(d);
-    const megorzes::fugg_eredmeny r = m.fe->reszletek(d, megorzott, lepesek);
+    const bool bizonyitek = !megorzott && m.be.b.dekompok.size() <= megorzes::elemzes::kTanuReszek &&
+                            m.be.b.nevek.size() <= kBizonyitekNevek;
+    const megorzes::fugg_eredmeny r = m.fe->reszletek(d, megorzott, lepesek || bizonyitek);
     json j = {{"preserved", megorzott}, {"closure", megorzott ? m.fe->lezart(d) : r.z}};
     if (!megorzott) {
       j["missing"] = r.hianyzo;
@@ -234,7 +243,9 @@ std::string reszletek(std::uint32_t d, bool lepesek) {
         tanuk.push_back({{"intersection", t.metszet}, {"closed", t.lezart}});
       if (!r.tanuk.empty()) j["witnesses"] = std::move(tanuk);
     }
-    if (!r.lepesek.empty()) {
+    // A lost dependency's rounds are given when made, even none (no
+    // sub-schema adds anything to X).
+    if (!r.lepesek.empty() || (!megorzott && (lepesek || bizonyitek))) {
       json lepesek_j = json::array();
       for (const megorzes::lepes& l : r.lepesek) {
         lepesek_j.push_back(

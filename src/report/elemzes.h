@@ -33,7 +33,8 @@ struct fugg_eredmeny {
   std::vector<std::uint32_t> z;
   std::vector<std::uint32_t> hianyzo;
   std::vector<zart_tanu> tanuk;
-  // For a preserved dependency, when asked of fugg_elemzo: the rounds up to Y.
+  // When asked of fugg_elemzo: the rounds, up to Y for a preserved
+  // dependency, until Z stops growing for a lost one.
   std::vector<lepes> lepesek;
 };
 

@@ -75,6 +75,7 @@ fugg_eredmeny fugg_elemzo::reszletek(std::size_t d, bool megorzott, bool lepesek
     return r;
   }
   r.z = v_.fixpont(d);
+  if (lepesek) r.lepesek = levezeto_kell().levezet(d);
   for (const std::uint32_t a : kulonbozo(b_.jobb(d))) {
     if (!std::binary_search(r.z.begin(), r.z.end(), a)) r.hianyzo.push_back(a);
   }

@@ -36,7 +36,8 @@ class fugg_elemzo {
 
   // What the report says of dependency d, whose verdict is megorzott: for a
   // lost one Z, Y \ Z and (up to elemzes::kTanuReszek sub-schemas) the
-  // witnesses; for a preserved one, with lepesek, the rounds up to Y.
+  // witnesses; with lepesek the rounds, up to Y for a preserved one, until
+  // Z stops growing for a lost one (then they end at Z).
   fugg_eredmeny reszletek(std::size_t d, bool megorzott, bool lepesek);
 
   // Z, the complete fixpoint of d's left side, ascending, whatever the

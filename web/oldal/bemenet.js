@@ -54,6 +54,7 @@ function aktualisBemenet() {
 // Runs what the input is now; with gorget the verdict is scrolled into view.
 function szovegbol(gorget = false) {
   clearTimeout(magatolIdozito);
+  szovegMent();
   const b = aktualisBemenet();
   // The worker takes the bytes; the loaded file keeps its own.
   indit(b.bajtok === (betoltott && betoltott.bajtok) ? b.bajtok.slice() : b.bajtok, b.nev, b.nul, gorget);
@@ -147,6 +148,15 @@ function javitottSzoveg(szoveg) {
   szovegbol(true);
 }
 
+// The text area's text is kept for the next visit while it is the input
+// and small enough to edit (a loaded file that is not edited is not).
+const TAROLT_SZOVEG = 'megorzes.szoveg';
+function szovegMent() {
+  if (betoltott && (!betoltott.szerkesztett || betoltott.csonka)) return;
+  const s = $('szoveg').value;
+  if (s.length <= SZERKESZTHETO) tarol(TAROLT_SZOVEG, s);
+}
+
 // After each edit: the result is out of date, and a small input runs again
 // once typing stops.
 function szerkesztve() {
@@ -155,6 +165,7 @@ function szerkesztve() {
     betoltott.szerkesztett = true;
     fajlInfo();
   }
+  szovegMent();
   elavultJelol();
   clearTimeout(magatolIdozito);
   if ($('szoveg').value.length <= MAGATOL) magatolIdozito = setTimeout(() => szovegbol(false), MAGATOL_VARAKOZAS);

@@ -33,7 +33,7 @@ function iteletJott(f, v) {
   matrix();
   tabla();
   tervRajzol();
-  allapot(t('itelet_kesz'), 'dolgozik');
+  allapotT('itelet_kesz', null, 'dolgozik');
   document.body.dataset.allapot = 'itelet';
   if (f.gorget) lathatova();
 }
@@ -70,11 +70,12 @@ async function attekintesJott(f, v) {
   } catch (hiba) {
     if (!eredmeny || eredmeny.id !== id || hiba.message === 'elavult') return;
     hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
+    allapotKulcs = { kulcs: 'hibas', p: { h: () => hibaNeve(hiba.message) }, osztaly: 'hiba' };
     return;
   }
   if (eredmeny.id !== id) return;
   $('eredmeny').removeAttribute('aria-busy');
-  allapot(t('kesz', { ms: Math.round(performance.now() - f.kezdet) }), '');
+  allapotT('kesz', { ms: Math.round(performance.now() - f.kezdet) }, '');
   document.body.dataset.allapot = 'kesz';
   document.body.dataset.befejezett = String(++befejezett);
 }
@@ -97,6 +98,20 @@ async function rajzol() {
   await lepes(tervRajzol);
 }
 
+// After the stop button, the result of the stopped run (when its verdict
+// came) says that what it had not answered was stopped, not that it is
+// still being computed.
+function leallitvaJelol(id) {
+  if (!eredmeny || eredmeny.id !== id || eredmeny.attekintes) return;
+  eredmeny.leallitva = true;
+  iteletRajzol();
+}
+
+// An input with no name and no dependency: nothing to decide. The program
+// still answers (its output file is shown), but a verdict in colour would
+// claim a decision.
+const uresBemenet = (o) => o.sizes.attributes === 0 && o.sizes.dependencies === 0;
+
 // The verdicts, the sizes and the warning beside them.
 function iteletRajzol() {
   const { osszegzes: o, attekintes: a, nev, nul } = eredmeny;
@@ -106,6 +121,17 @@ function iteletRajzol() {
   fig.textContent = nul ? t('nul', { f: nev }) : '';
 
   const orzo = $('itelet-megorzes');
+  const vm = $('itelet-vesztesegmentes');
+  if (uresBemenet(o)) {
+    orzo.className = 'itelet semmi';
+    orzo.textContent = t('nincs_mit');
+    vm.hidden = true;
+    vm.className = 'itelet';
+    $('bejelentes').textContent = t('bejelentes', { v: orzo.textContent });
+    $('meretek').textContent = '';
+    return;
+  }
+  vm.hidden = false;
   orzo.className = 'itelet ' + (o.preserving ? 'igen' : 'nem');
   orzo.textContent = t(o.preserving ? 'orzo' : 'nemorzo');
   const bejelentes = [orzo.textContent];
@@ -123,9 +149,8 @@ function iteletRajzol() {
     orzo.append(el('small', { class: 'elveszett-jel', text: kis }));
     bejelentes.push(kis);
   }
-  const vm = $('itelet-vesztesegmentes');
   vm.className = 'itelet ' + (a ? (a.lossless ? 'igen' : 'nem') : 'fuggo');
-  vm.textContent = a ? t(a.lossless ? 'vm' : 'nemvm') : t('vm_szamolas');
+  vm.textContent = a ? t(a.lossless ? 'vm' : 'nemvm') : t(eredmeny.leallitva ? 'vm_leallitva' : 'vm_szamolas');
   // Said to a screen reader as it comes: the verdict of megorzes first,
   // then both verdicts.
   if (a) bejelentes.push(vm.textContent);

@@ -19,15 +19,21 @@ function eszrevetelRajzol() {
     const li = el('li', { class: e.severity === 'hint' ? 'tipp' : 'figyelem', 'data-fajta': e.kind },
       el('strong', { text: (e.severity === 'hint' ? t('tipp') + ' ' : '') + hol + ': ' }),
       nyelv === 'hu' ? e.message_hu : e.message_en);
-    if (e.suggestion !== undefined) {
-      li.append(' ', el('span', { class: 'javaslat-cim', text: t('javaslat') }), ' ',
-        e.suggestion === '' ? el('em', { text: t('sor_torlese') }) : el('code', { class: 'javaslat', text: e.suggestion }));
-    }
+    if (e.suggestion !== undefined) li.append(' ', ...javaslat(e.suggestion));
     return li;
   });
   if (lista.length > ESZREVETEL_MAX) elemek.push(el('li', { text: t('tovabbi_eszrevetelek', { n: lista.length - ESZREVETEL_MAX }) }));
   $('eszrevetel-lista').replaceChildren(...elemek);
   $('javitas').hidden = !lista.some((e) => e.suggestion !== undefined);
+}
+
+// A suggested line: deleted, one line, or (when the fix inserts lines) the
+// lines as a block, each in its own box, an empty one said in words.
+function javaslat(s) {
+  if (s === '') return [el('span', { class: 'javaslat-cim', text: t('javaslat') }), ' ', el('em', { text: t('sor_torlese') })];
+  if (!s.includes('\n')) return [el('span', { class: 'javaslat-cim', text: t('javaslat') }), ' ', el('code', { class: 'javaslat', text: s })];
+  const sorok = s.split('\n').map((l) => el('li', null, l === '' ? el('em', { text: t('ures_sor') }) : el('code', { class: 'javaslat', text: l })));
+  return [el('span', { class: 'javaslat-cim', text: t('javaslat_sorok') }), el('ol', { class: 'javaslat-sorok' }, ...sorok)];
 }
 
 // Every suggested rewrite applied to the input, which then runs again.
@@ -38,7 +44,7 @@ async function javitasokat() {
     const v = await javitast(aktualisBemenet().bajtok.slice());
     javitottSzoveg(v.szoveg);
   } catch (hiba) {
-    if (hiba.message !== 'elavult') allapot(t('hibas', { h: hibaNeve(hiba.message) }), 'hiba');
+    if (hiba.message !== 'elavult') allapotT('hibas', { h: () => hibaNeve(hiba.message) }, 'hiba');
   } finally {
     gomb.disabled = false;
   }

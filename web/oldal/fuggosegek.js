@@ -1,11 +1,13 @@
 // The dependency table, fetched from the worker a part at a time, and the
 // details of the selected dependency, fetched when it is selected: Z and
-// the missing names with a counterexample for a lost one, the derivation of
-// a preserved one when asked for.
+// the missing names with the proof that it is lost (bizonyitek.js) for a
+// lost one, the derivation of a preserved one when asked for.
 'use strict';
 
 const TABLA_SOR = 100;  // dependency rows fetched and drawn at a time
-const KICSI_ELLENPELDA = 16;  // names up to which the counterexample is a table
+// Names up to which the counterexample is a table (two rows, scrolling in
+// its box): 600 cells draw at once; past that it is given in words.
+const KICSI_ELLENPELDA = 300;
 let kijelolt = -1;      // the selected dependency
 
 // The first rows again, or (tovabb) the next ones, from the worker.
@@ -28,11 +30,19 @@ function fuggosegTabla() {
     gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
     return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + (d.megorzott ? 'megorzott' : 'elveszett'), 'data-fugg': String(d.i) },
       el('td', { text: String(d.i + 1) }),
-      el('td', { class: 'nevek', text: nevek(d.bal) }),
-      el('td', { class: 'nevek', text: nevek(d.jobb) }),
+      el('td', { class: 'nevek' }, ...nevekEl(d.bal)),
+      el('td', { class: 'nevek' }, ...nevekEl(d.jobb)),
       el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }),
       el('td', null, gomb));
   }));
+  // An empty table says why in words.
+  const a = eredmeny.attekintes;
+  const ures = $('tabla-ures');
+  let miert = '';
+  if (a && !eredmeny.osszegzes.sizes.dependencies) miert = t('nincs_fuggoseg_tabla');
+  else if (a && !a.elveszettDb && $('csak-elveszett').checked) miert = t('nincs_elveszett', { n: eredmeny.osszegzes.sizes.dependencies });
+  ures.hidden = !miert;
+  ures.textContent = miert;
   const maradt = sorOsszes - sorok.length;
   const tobb = $('tobb');
   tobb.hidden = maradt <= 0;
@@ -80,31 +90,17 @@ function reszletek() {
   if (!r || r.d < 0) return;
   doboz.append(el('h4', { text: (r.d + 1) + '. ' + fuggSzoveg(r) }));
   const dl = el('dl');
-  dl.append(el('dt', { text: t('z') }), el('dd', { text: '{' + nevek(r.z) + '}' }));
-  if (r.hianyzo) dl.append(el('dt', { text: t('hianyzo') }), el('dd', { text: '{' + nevek(r.hianyzo) + '}' }));
+  dl.append(el('dt', { text: t('z') }), el('dd', null, '{', ...nevekEl(r.z), '}'));
+  if (r.hianyzo) dl.append(el('dt', { text: t('hianyzo') }), el('dd', null, '{', ...nevekEl(r.hianyzo), '}'));
   doboz.append(dl);
   if (!r.megorzott) {
-    doboz.append(el('h5', { text: t('ellenpelda') }), ellenpelda(r));
+    doboz.append(...elveszettBizonyitek(r));
   } else if (r.lepesek) {
     doboz.append(el('h5', { text: t('levezetes') }), levezetes(r.lepesek));
   } else {
     doboz.append(el('p', { text: t('megorzott_reszlet') }));
     if (!$('lepesek').checked) doboz.append(el('p', { class: 'megjegyzes', text: t('nincs_levezetes', { l: t('lepesek') }) }));
   }
-}
-
-// Two rows equal on Z and different elsewhere; a table when the universe
-// is small, words otherwise.
-function ellenpelda(r) {
-  if (!r.ellenpelda) return el('p', { text: t('ellenpelda_szoveg') });
-  const { oszlopok, z } = r.ellenpelda;
-  const fej = el('tr', null, el('th', { scope: 'col', text: t('sor') }),
-    ...oszlopok.map((a) => el('th', { scope: 'col', text: a === '' ? t('ures') : a })));
-  const sor = (n) => el('tr', null, el('th', { scope: 'row', text: 't' + n }),
-    ...oszlopok.map((_, i) => el('td', { text: n === 1 || z[i] ? '0' : '1' })));
-  return el('div', null,
-    el('div', { class: 'gorgeto' }, el('table', { class: 'ellenpelda' }, el('thead', null, fej), el('tbody', null, sor(1), sor(2)))),
-    el('p', { class: 'megjegyzes', text: t('ellenpelda_szoveg') }));
 }
 
 function levezetes(lepesek) {

@@ -43,7 +43,7 @@ function indit(bajtok, nev, nul, gorget = false) {
   if (!munkas) munkas = ujMunkas();
   const id = kovetkezoId++;
   futo = { id, kezdet: performance.now(), nev, nul, gorget, valtozat };
-  allapot(t('dolgozik'), 'dolgozik');
+  allapotT('dolgozik', null, 'dolgozik');
   $('megse').hidden = false;
   document.body.dataset.allapot = 'dolgozik';
   $('eredmeny').setAttribute('aria-busy', 'true');
@@ -81,12 +81,14 @@ function kuld(uzenet) {
 
 function megse() {
   if (!futo) return;
+  const id = futo.id;
   munkasLeall();
   futo = null;
   $('megse').hidden = true;
   document.body.dataset.allapot = 'leallitva';
   $('eredmeny').removeAttribute('aria-busy');
-  allapot(t('leallitva'), '');
+  allapotT('leallitva', null, '');
+  leallitvaJelol(id);
 }
 
 function valasz(v) {
@@ -135,8 +137,25 @@ function hibaUzenet(s) {
   document.body.dataset.befejezett = String(++befejezett);
 }
 
+// The status line: a text, or (allapotT) a text's key and values, kept so
+// that the line follows a switch of the language at once. A value may be a
+// function, called in the language of the moment.
+let allapotKulcs = null;
 function allapot(s, osztaly) {
+  allapotKulcs = null;
   const a = $('allapot');
   a.textContent = s;
   a.className = 'allapot ' + osztaly;
+}
+
+function allapotT(kulcs, p, osztaly) {
+  const ertekek = {};
+  for (const [k, v] of Object.entries(p || {})) ertekek[k] = typeof v === 'function' ? v() : v;
+  allapot(t(kulcs, ertekek), osztaly);
+  allapotKulcs = { kulcs, p, osztaly };
+}
+
+// After a switch of the language.
+function allapotUjra() {
+  if (allapotKulcs) allapotT(allapotKulcs.kulcs, allapotKulcs.p, allapotKulcs.osztaly);
 }

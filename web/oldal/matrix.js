@@ -32,13 +32,16 @@ function matrixHtml(m) {
   const jel = { 'm-bal': ' (X)', 'm-z': ' (Z)', 'm-hiany': ' (Y \\ Z)' };
   const h = ['<thead><tr><th scope="col">', html(t('reszsema')), '</th>'];
   for (const o of m.oszlopok) {
-    h.push(o.szin ? '<th scope="col" class="' + o.szin + '">' : '<th scope="col">', html(o.nev === '' ? t('ures') : o.nev));
+    h.push(o.szin ? '<th scope="col" class="' + o.szin + '">' : '<th scope="col">', html(nevKi(o.nev)));
     if (o.szin) h.push('<span class="rejtett">', html(jel[o.szin]), '</span>');
     h.push('</th>');
   }
   h.push('</tr></thead><tbody>');
   const cella = m.oszlopok.map((o) => (o.szin ? '<td class="' + o.szin + '"></td>' : '<td></td>'));
-  const teli = m.oszlopok.map((o) => (o.szin ? '<td class="van ' + o.szin + '">●</td>' : '<td class="van">●</td>'));
+  // The dot is said in words to a screen reader, which reads the cell's row
+  // and column headers with it.
+  const pont = '<span role="img" aria-label="' + html(t('matrix_benne')) + '">●</span></td>';
+  const teli = m.oszlopok.map((o) => (o.szin ? '<td class="van ' + o.szin + '">' : '<td class="van">') + pont);
   for (const s of m.sorok) {
     if (s.uj) h.push('<tr class="uj"><th scope="row">R', String(s.r + 1), ' <span class="uj-jel">', html(t('uj_resz')), '</span></th>');
     else h.push('<tr><th scope="row">R', String(s.r + 1), '</th>');

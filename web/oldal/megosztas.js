@@ -2,7 +2,11 @@
 // base64url, in the address's fragment (#b=...), which never leaves the
 // browser. Opening such a link, even offline from the page on disk,
 // restores the input and runs it. The link is copied to the clipboard, or,
-// where the clipboard may not be written, shown selected for copying.
+// where the clipboard may not be written, shown selected for copying. A
+// link to the page on disk (file://) works only where the same file sits at
+// the same place: then the box says so and offers what travels, the
+// fragment alone (to put after the address of any copy of the page) and,
+// as always, the input as a file.
 'use strict';
 
 const HIVATKOZAS_MAX = 256 * 1024;  // characters of a fragment, at most
@@ -40,6 +44,8 @@ async function hivatkozasMasol() {
   const uzenet = $('megosztas-allapot');
   const t0 = await toredek(aktualisBemenet().bajtok);
   doboz.hidden = false;
+  const helyi = location.protocol === 'file:';
+  $('helyi').hidden = true;
   if (t0.length > HIVATKOZAS_MAX) {
     mezo.value = '';
     uzenet.textContent = t('link_nagy');
@@ -47,9 +53,14 @@ async function hivatkozasMasol() {
   }
   history.replaceState(null, '', t0);
   mezo.value = location.href;
+  if (helyi) {
+    $('toredek').value = t0;
+    $('helyi').hidden = false;
+  }
+  const vege = helyi ? ' ' + t('link_helyi') : '';
   try {
     await navigator.clipboard.writeText(mezo.value);
-    uzenet.textContent = t('link_masolva');
+    uzenet.textContent = t(helyi ? 'link_masolva_helyi' : 'link_masolva') + vege;
   } catch (_) {
     // The clipboard may be closed to the page (a setting, an older
     // browser): the older way of copying a selection, or the link stands
@@ -62,8 +73,18 @@ async function hivatkozasMasol() {
     } catch (_) {
       masolt = false;
     }
-    uzenet.textContent = t(masolt ? 'link_masolva' : 'link_kijelolve');
+    uzenet.textContent = t(masolt ? (helyi ? 'link_masolva_helyi' : 'link_masolva') : 'link_kijelolve') + vege;
   }
+}
+
+// The input's bytes as a file to save: what travels wherever the page is.
+function bemenetLetolt() {
+  const b = aktualisBemenet();
+  const a = el('a', { href: URL.createObjectURL(new Blob([b.bajtok], { type: 'text/plain' })), download: b.nev || 'bemenet.txt' });
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
 // At load and when the fragment changes: the linked input, if any.

@@ -21,7 +21,7 @@ function szovegekKi() {
   document.title = t('lap_cim');
   for (const e of document.querySelectorAll('[data-t]')) e.textContent = t(e.dataset.t);
   $('nyelv').lang = nyelv === 'hu' ? 'en' : 'hu';
-  if (futo) allapot(t(eredmeny && eredmeny.id === futo.id ? 'itelet_kesz' : 'dolgozik'), 'dolgozik');
+  allapotUjra();
   peldaMenu();
   fajlInfo();
   elavultJelol();
@@ -36,6 +36,7 @@ $('hivatkozas').addEventListener('click', () => hivatkozasMasol().catch((hiba) =
   $('megosztas').hidden = false;
   $('megosztas-allapot').textContent = t('hibas', { h: hiba.message });
 }));
+$('bemenet-letoltes').addEventListener('click', bemenetLetolt);
 window.addEventListener('hashchange', () => hivatkozasbol());
 $('szoveg').addEventListener('keydown', (e) => {
   if (e.key === 'Enter' && (e.ctrlKey || e.metaKey)) {
@@ -67,11 +68,12 @@ $('fajl').addEventListener('change', () => {
 $('letoltes').addEventListener('click', letolt);
 $('nyelv').addEventListener('click', () => {
   nyelv = nyelv === 'hu' ? 'en' : 'hu';
+  tarol(TAROLT_NYELV, nyelv);
   szovegekKi();
 });
 // A failed question about the kept input says so in the status line.
 const kerdesHiba = (hiba) => {
-  if (hiba.message !== 'elavult') allapot(t('hibas', { h: hibaNeve(hiba.message) }), 'hiba');
+  if (hiba.message !== 'elavult') allapotT('hibas', { h: () => hibaNeve(hiba.message) }, 'hiba');
 };
 $('csak-elveszett').addEventListener('change', () => {
   if (eredmeny && eredmeny.attekintes) sorokBetolt(false).catch(kerdesHiba);
@@ -86,6 +88,7 @@ $('javitas').addEventListener('click', javitasokat);
 $('terv-doboz').addEventListener('toggle', tervNyitva);
 $('terv-tartalom').addEventListener('click', (e) => {
   if (e.target.id === 'javitas-bemenetbe') javitottBemenet();
+  if (e.target.id === 'javitas-elobb') javitasokat();
 });
 $('kovetes-elozo').addEventListener('click', () => kovetesLep(-1));
 $('kovetes-kovetkezo').addEventListener('click', () => kovetesLep(1));
@@ -104,6 +107,15 @@ for (const ful of [$('ful-matrix'), $('ful-tabla')]) {
   });
 }
 
+// The language and the text of the last visit, when the browser kept them.
+const TAROLT_NYELV = 'megorzes.nyelv';
+if (['hu', 'en'].includes(tarolt(TAROLT_NYELV))) nyelv = tarolt(TAROLT_NYELV);
 szovegekKi();
-// A link's input, or the worked example of the text area.
-hivatkozasbol().then((volt) => { if (!volt) szovegbol(); });
+// A link's input, or the text of the last visit, or the worked example of
+// the text area.
+hivatkozasbol().then((volt) => {
+  if (volt) return;
+  const s = tarolt(TAROLT_SZOVEG);
+  if (s !== null) $('szoveg').value = s;
+  szovegbol();
+});

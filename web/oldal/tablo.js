@@ -27,7 +27,7 @@ function tabla() {
   const allas = k ? kovetesAllapot(eredmeny.kovetesLepes) : { cellak: tb.rows, valtozott: new Set() };
   const vegen = !k || eredmeny.kovetesLepes === k.lepesek.length;
   const fej = el('tr', null, el('th', { scope: 'col', text: t('reszsema') }),
-    ...tb.columns.map((n) => el('th', { scope: 'col', text: n === '' ? t('ures') : n })));
+    ...tb.columns.map((n) => el('th', { scope: 'col', text: nevKi(n) })));
   const tbody = el('tbody');
   allas.cellak.forEach((sor, r) => {
     const tr = el('tr', { class: vegen && r === a.lossless_row ? 'teljes' : '' }, el('th', { scope: 'row', text: 'R' + (r + 1) }));
@@ -97,7 +97,7 @@ function kovetesRajzol() {
       class: i + 1 === most ? 'most' : '',
       text: t('kovetes_lepes', {
         f: fuggSzoveg(l), d: l.d + 1, r1: 'R' + (l.sorok[0] + 1), r2: 'R' + (l.sorok[1] + 1),
-        o: l.oszlopok.map((c) => oszlopNevek[c]).join(', '),
+        o: l.oszlopok.map((c) => nevKi(oszlopNevek[c])).join(', '),
       }),
     });
     if (i + 1 === most) li.setAttribute('aria-current', 'step');

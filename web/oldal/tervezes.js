@@ -49,8 +49,8 @@ const elemei = (l) => (Array.isArray(l) ? l : l.l);
 async function tervRajzol() {
   const doboz = $('terv-tartalom');
   const e = eredmeny;
-  $('terv').hidden = !e || !e.attekintes;
-  if (!e || !e.attekintes) return;
+  $('terv').hidden = !e || !e.attekintes || uresBemenet(e.osszegzes);
+  if ($('terv').hidden) return;
   const d = e.terv;
   if (!d) {
     doboz.replaceChildren(el('p', { class: 'megjegyzes', text: t(e.tervKeres ? 'terv_szamolas' : 'terv_kesobb') }));
@@ -60,6 +60,10 @@ async function tervRajzol() {
   // A part per task: on a large input each is as large as a page shows.
   doboz.setAttribute('aria-busy', 'true');
   doboz.replaceChildren();
+  // While the input checks have findings, every design answer is about the
+  // input as the program read it, which is probably not what was meant.
+  const n = eszrevetelSzam();
+  if (n) doboz.append(el('p', { id: 'terv-olvasott', class: 'figyelem', text: t('terv_olvasott', { n }) }));
   for (const resz of [javitasResz, fedesResz, kulcsResz, nfResz, szintezisResz]) {
     if (eredmeny !== e || e.terv !== d) return;
     doboz.append(resz(d));
@@ -137,8 +141,28 @@ function javitasResz(d) {
         : t('matrix_teljes', { r: m.osszesSor, a: m.osszesOszlop }),
     }),
     el('div', { class: 'gorgeto matrix-doboz', tabindex: '0', role: 'region', 'aria-labelledby': 'javitas-matrix-cim' }, matrixEl),
-    el('div', { class: 'gombsor' }, el('button', { type: 'button', id: 'javitas-bemenetbe', class: 'fo', text: t('javitas_bemenetbe') })));
+    javitasGombok());
   return resz;
+}
+
+// The number of findings of the input checks on the result shown.
+const eszrevetelSzam = () => (eredmeny && eredmeny.eszrevetelek ? eredmeny.eszrevetelek.length : 0);
+
+// The button that puts the repaired decomposition into the input. While
+// findings stand it is not offered as the answer: the repair is of the input
+// as read, the text says so, and the first button applies the suggested
+// rewrites (and analyses again) instead.
+function javitasGombok() {
+  const n = eszrevetelSzam();
+  const sor = el('div', { class: 'gombsor' });
+  if (!n) {
+    sor.append(el('button', { type: 'button', id: 'javitas-bemenetbe', class: 'fo', text: t('javitas_bemenetbe') }));
+    return sor;
+  }
+  const javaslat = eredmeny.eszrevetelek.some((e) => e.suggestion !== undefined);
+  if (javaslat) sor.append(el('button', { type: 'button', id: 'javitas-elobb', class: 'fo', text: t('javitas_elobb') }));
+  sor.append(el('button', { type: 'button', id: 'javitas-bemenetbe', text: t('javitas_bemenetbe_igy') }));
+  return el('div', null, el('p', { id: 'javitas-olvasott', class: 'figyelem', text: t('javitas_olvasott', { n }) }), sor);
 }
 
 // The repaired decomposition into the input, which then runs again.
@@ -203,6 +227,7 @@ function nfResz(d) {
       cella));
   }
   const fej = el('tr', null, ...['nf_resz', 'nf_forma', 'nf_ok', 'nf_vetulet'].map((k) => el('th', { scope: 'col', text: t(k) })));
+  resz.append(el('p', { class: 'gorgetes-jel', 'aria-hidden': 'true', text: t('gorgetes_jel') }));
   resz.append(el('div', { class: 'gorgeto tabla-doboz', tabindex: '0', role: 'region', 'aria-labelledby': 'nf-cim' }, el('table', { id: 'normalformak', class: 'normalformak' }, el('thead', null, fej), tbody)));
   if (d.nfOsszes > d.normalformak.length) resz.append(el('p', { class: 'megjegyzes', text: t('nf_tovabbi', { k: d.normalformak.length, n: d.nfOsszes }) }));
   return resz;

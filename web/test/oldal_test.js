@@ -49,9 +49,17 @@ function nativKimenet(bajtok, nev) {
   return fs.readFileSync(ki);
 }
 
-async function ujOldal(szelesseg = 1000) {
+async function ujOldal(szelesseg = 1000, magassag = 900) {
   const oldal = await bongeszo.newPage();
-  await oldal.setViewport({ width: szelesseg, height: 900 });
+  await oldal.setViewport({ width: szelesseg, height: magassag });
+  // The page keeps the language and the typed input of the last visit: each
+  // test's page starts as a first visit (a reload in the same tab keeps them).
+  await oldal.evaluateOnNewDocument(() => {
+    if (!sessionStorage.getItem('tesztOldal')) {
+      localStorage.clear();
+      sessionStorage.setItem('tesztOldal', '1');
+    }
+  });
   const hibak = [];
   oldal.on('pageerror', (e) => hibak.push(e.message));
   oldal.on('console', (u) => { if (u.type() === 'error') hibak.push(u.text()); });
@@ -96,6 +104,11 @@ async function szovegbol(oldal, szoveg) {
 // Presses the download button with the chosen line end; the saved file.
 async function letolt(oldal, crlf) {
   await oldal.click(crlf ? 'input[name=sorveg][value=crlf]' : 'input[name=sorveg][value=lf]');
+  return letoltGomb(oldal, '#letoltes');
+}
+
+// Presses a button that saves a file; the saved file.
+async function letoltGomb(oldal, gomb) {
   const kesz = new Promise((siker, kudarc) => {
     let guid = null;
     const kezdet = (e) => { if (guid === null) guid = e.guid; };
@@ -109,7 +122,7 @@ async function letolt(oldal, crlf) {
     letoltesek.on('Browser.downloadWillBegin', kezdet);
     letoltesek.on('Browser.downloadProgress', halad);
   });
-  await oldal.click('#letoltes');
+  await oldal.click(gomb);
   return fs.readFileSync(await kesz);
 }
 
@@ -390,11 +403,14 @@ describe('the input checks', () => {
       const lathato = await oldal.evaluate(() => {
         const doboz = document.getElementById('eszrevetelek');
         const elso = doboz.querySelector('li[data-fajta]');
+        // A suggestion of several lines is a list, an empty line said in words.
+        const sorok = elso.querySelector('ol.javaslat-sorok');
         return {
           fajtak: [...new Set([...doboz.querySelectorAll('li[data-fajta]')].map((l) => l.dataset.fajta))].sort(),
           hol: elso.querySelector('strong').textContent,
           szoveg: elso.textContent,
-          javaslat: elso.querySelector('code.javaslat') ? elso.querySelector('code.javaslat').textContent : null,
+          javaslat: sorok ? [...sorok.children].map((l) => (l.querySelector('em') ? '' : l.textContent)).join('\n')
+            : elso.querySelector('code.javaslat') ? elso.querySelector('code.javaslat').textContent : null,
           elobb: !doboz.hidden && Boolean(doboz.compareDocumentPosition(document.querySelector('.iteletek')) & Node.DOCUMENT_POSITION_FOLLOWING),
           itelet: document.querySelector('#itelet-megorzes small.eszrevetel-jel') !== null,
           gomb: !document.getElementById('javitas').hidden,
@@ -932,4 +948,355 @@ describe('large inputs', () => {
       await oldal.close();
     });
   }
+});
+
+// ---- What a student meets -----------------------------------------------
+
+// The textbook's closure of X under F ([[left], [right]] pairs), and the
+// rounds that build Z: in each round every sub-schema Ri in order adds
+// (Z ∩ Ri)+ ∩ Ri, until a round adds nothing.
+function tankonyviLezaras(x, F) {
+  const z = new Set(x);
+  for (let valt = true; valt;) {
+    valt = false;
+    for (const [bal, jobb] of F) {
+      if (!bal.every((a) => z.has(a))) continue;
+      for (const a of jobb) if (!z.has(a)) { z.add(a); valt = true; }
+    }
+  }
+  return z;
+}
+
+function tankonyviKorok(R, F, X) {
+  const z = new Set(X);
+  const korok = [];
+  for (let kor = 1; ; kor++) {
+    let valt = false;
+    R.forEach((r, i) => {
+      const m = r.filter((a) => z.has(a));
+      const u = [...tankonyviLezaras(m, F)].filter((a) => r.includes(a) && !z.has(a)).sort();
+      if (!u.length) return;
+      for (const a of u) z.add(a);
+      korok.push(`${kor}. kör, R${i + 1}: Z ∩ R${i + 1} = {${m.sort().join(',')}}; (Z ∩ R${i + 1})⁺ ∩ R${i + 1} új elemei: {${u.join(',')}}`);
+      valt = true;
+    });
+    if (!valt) return { z, korok };
+  }
+}
+
+describe('the page as a student meets it', () => {
+  it('tells apart names that print alike: a blank at a name\'s edge, a character that does not show', async () => {
+    const { oldal } = await ujOldal();
+    // The name as read, and as the page shows it.
+    const esetek = [
+      ['B', 'B'], [' B', '␣B'], ['B  ', 'B␣␣'], ['A B', 'A B'], ['\tB', '⇥B'], ['A\u00a0B', 'A⟨U+00A0⟩B'],
+      ['\u200bB', '⟨U+200B⟩B'], ['B\u3000', 'B⟨U+3000⟩'], ['', '(üres név)'], ['Név', 'Név'], ['😀 ', '😀␣'],
+    ];
+    for (const [nev, lathato] of esetek) assert.equal(await oldal.evaluate((n) => nevKi(n), nev), lathato, JSON.stringify(nev));
+    await oldal.close();
+  });
+
+  it('does not offer the repair of a misread input as the answer: it says so and applies the suggested rewrites first', async () => {
+    const { oldal, hibak } = await ujOldal();
+    assert.equal(await szovegbol(oldal, 'A, B\nA,C\n\nA->B\nB→C\n'), 'kesz');
+    // " B" and "B" are two names, and look it in every picture.
+    const fejek = await oldal.evaluate(() => {
+      const fej = (sel) => [...document.querySelectorAll(sel)].slice(1).map((c) => c.firstChild.textContent);
+      return { matrix: fej('#matrix thead th'), ellenpelda: fej('.ellenpelda thead th'), javitas: fej('.javitas-matrix thead th') };
+    });
+    assert.deepEqual(fejek, { matrix: ['␣B', 'A', 'B', 'C'], ellenpelda: ['␣B', 'A', 'B', 'C'], javitas: ['␣B', 'A', 'B', 'C'] });
+    // The design facts and the repair are of the input as read, and say so;
+    // loading the repair is not the first button.
+    assert.match(await szoveg(oldal, '#terv-olvasott'), /2 észrevétel/);
+    assert.match(await szoveg(oldal, '#javitas-olvasott'), /ahogy a program olvasta/);
+    assert.deepEqual(await oldal.$eval('#javitas-bemenetbe', (e) => [e.classList.contains('fo'), e.textContent]),
+      [false, 'A javított felbontás betöltése így is (a bemenet úgy, ahogy a program olvasta)']);
+    assert.equal(await oldal.$eval('#javitas-elobb', (e) => e.classList.contains('fo')), true);
+    const elotte = await befejezett(oldal);
+    await oldal.click('#javitas-elobb');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value), 'A,B\nA,C\n\nA->B\nB->C\n');
+    assert.equal(await oldal.$('#terv-olvasott'), null);
+    assert.equal(await oldal.$('#javitas-olvasott'), null);
+    assert.equal(await oldal.$eval('#javitas-bemenetbe', (e) => e.classList.contains('fo')), true);
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('proves a lost dependency lost: the rounds of Z, each sub-schema\'s witness, the counterexample', async () => {
+    const { oldal, hibak } = await ujOldal();
+    // Random small inputs, each with a lost dependency (the first one is
+    // shown at once), against the textbook's rounds and closure.
+    let mag = 2024;
+    const r = (n) => { mag = (Math.imul(mag, 1103515245) + 12345) >>> 0; return (mag >>> 8) % n; };
+    const valaszt = (n) => [...new Set(Array.from({ length: n }, () => 'ABCDE'[r(5)]))];
+    let probalt = 0;
+    for (let k = 0; k < 12; probalt++) {
+      const R = Array.from({ length: 1 + r(3) }, () => valaszt(1 + r(4)));
+      const F = Array.from({ length: 1 + r(4) }, () => [valaszt(1 + r(2)), valaszt(1)]);
+      const elso = F.findIndex(([x, y]) => !y.every((a) => tankonyviKorok(R, F, x).z.has(a)));
+      if (elso < 0) continue;
+      k++;
+      const bemenet = R.map((s) => s.join(',')).join('\n') + '\n\n' + F.map(([x, y]) => x.join(',') + '->' + y.join(',')).join('\n') + '\n';
+      assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
+      const { z, korok } = tankonyviKorok(R, F, F[elso][0]);
+      const zSor = [...z].sort().join(',');
+      const lap = await oldal.evaluate(() => {
+        const d = document.getElementById('reszletek');
+        return {
+          cim: d.querySelector('h4').textContent,
+          korok: [...d.querySelectorAll('ol li')].map((l) => l.textContent),
+          szoveg: d.textContent,
+          tanuk: [...d.querySelectorAll('.tanuk tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent)),
+          fej: [...d.querySelectorAll('.ellenpelda thead th')].slice(1).map((c) => c.textContent),
+          sorok: [...d.querySelectorAll('.ellenpelda tbody tr')].map((tr) => [...tr.cells].slice(1).map((c) => c.textContent).join('')),
+        };
+      });
+      assert.equal(lap.cim, `${elso + 1}. ${F[elso][0].join(',')}->${F[elso][1].join(',')}`, bemenet);
+      assert.deepEqual(lap.korok, korok, bemenet);
+      assert.ok(lap.szoveg.includes(korok.length ? `Z = {${zSor}}` : `Z = X = {${zSor}}`), bemenet);
+      assert.deepEqual(lap.tanuk, R.map((s, i) => {
+        const m = s.filter((a) => z.has(a));
+        const zart = s.filter((a) => tankonyviLezaras(m, F).has(a));
+        assert.ok(zart.every((a) => z.has(a)), bemenet);
+        return [`R${i + 1}`, `{${m.sort().join(',')}}`, `{${zart.sort().join(',')}} ⊆ Z`];
+      }), bemenet);
+      // Two rows: 0 and 0 on Z, 0 and 1 elsewhere; the first row keeps every
+      // dependency that holds inside a sub-schema, the two break the lost one.
+      assert.deepEqual(lap.fej, [...new Set([...R.flat(), ...F.flat(2)])].sort(), bemenet);
+      assert.deepEqual(lap.sorok, ['0'.repeat(lap.fej.length), lap.fej.map((a) => (z.has(a) ? '0' : '1')).join('')], bemenet);
+    }
+    assert.ok(probalt < 200);
+    // Past 12 sub-schemas: the closedness in words, the rounds when asked for.
+    const R = Array.from({ length: 13 }, (_, i) => [`A${i}`, `A${i + 1}`]);
+    const F = [[['A0'], ['A1']], [['A1'], ['A2']], [['A0'], ['A14']]];
+    const bemenet = R.map((s) => s.join(',')).join('\n') + '\n\nA0->A1\nA1->A2\nA0->A14\n';
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    const reszlet = () => oldal.$eval('#reszletek', (d) => ({
+      korok: [...d.querySelectorAll('ol li')].map((l) => l.textContent), tanuk: d.querySelectorAll('.tanuk').length, szoveg: d.textContent,
+    }));
+    const elotte = await reszlet();
+    assert.deepEqual([elotte.korok, elotte.tanuk], [[], 0]);
+    assert.match(elotte.szoveg, /Z köreit a fenti „Levezetések lépésenként” jelölőnégyzettel kérheti/);
+    assert.match(elotte.szoveg, /legfeljebb 12 részsémánál látszik/);
+    await oldal.click('#lepesek');
+    await oldal.waitForFunction(() => document.querySelectorAll('#reszletek ol li').length > 0);
+    assert.deepEqual((await reszlet()).korok, tankonyviKorok(R, F, ['A0']).korok);
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('shows the counterexample of a wide dependency as a table scrolling in its box, or in words with the reason', async () => {
+    const { oldal } = await ujOldal(360);
+    const nevsor = (a, b) => Array.from({ length: b - a + 1 }, (_, i) => 'A' + (a + i)).join(',');
+    // The number of names; whether the counterexample is a table.
+    for (const [n, tablaVart] of [[18, true], [400, false]]) {
+      const kozep = Math.floor((n - 1) / 2);
+      assert.equal(await szovegbol(oldal, `${nevsor(0, kozep)}\n${nevsor(kozep, n - 1)}\n\nA0->A${n - 1}\n`), 'kesz');
+      const lap = await oldal.evaluate(() => {
+        const doboz = document.querySelector('.ellenpelda-doboz');
+        return {
+          fej: [...document.querySelectorAll('.ellenpelda thead th')].slice(1).map((c) => c.textContent),
+          t2: [...document.querySelectorAll('.ellenpelda tbody tr:nth-child(2) td')].map((c) => c.textContent),
+          gorget: Boolean(doboz) && doboz.scrollWidth > doboz.clientWidth,
+          oldal: document.documentElement.scrollWidth,
+          szoveg: document.getElementById('reszletek').textContent,
+        };
+      });
+      assert.ok(lap.oldal <= 360, `${n} names: the page is ${lap.oldal} px wide`);
+      if (tablaVart) {
+        // Z = {A0}: no sub-schema adds to it.
+        assert.equal(lap.fej.length, n);
+        assert.deepEqual(lap.t2, lap.fej.map((a) => (a === 'A0' ? '0' : '1')));
+        assert.ok(lap.gorget);
+      } else {
+        assert.equal(lap.fej.length, 0);
+        assert.match(lap.szoveg, /400 oszlopos; táblázatként legfeljebb 300 névig látszik\. Szavakkal: Z 1 attribútumán mindkét sor 0, a többi 399/);
+      }
+    }
+    await oldal.close();
+  });
+
+  it('says where a link to the page on disk works, and offers what travels: the input as a file, the fragment', async () => {
+    const { oldal } = await ujOldal();
+    const bemenet = 'Név,Cím\nCím,Város\n\nNév->Cím\nCím->Város\n';
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    await oldal.click('#hivatkozas');
+    await oldal.waitForFunction(() => document.getElementById('link').value.includes('#b='));
+    const uzenet = await szoveg(oldal, '#megosztas-allapot');
+    assert.match(uzenet, /file:\/\/.*csak ezen a gépen működik/);
+    assert.doesNotMatch(uzenet, /Aki megnyitja/);
+    const toredek = await oldal.$eval('#toredek', (e) => e.value);
+    assert.equal(toredek, await oldal.evaluate(() => location.hash));
+    assert.deepEqual(await letoltGomb(oldal, '#bemenet-letoltes'), Buffer.from(bemenet));
+    await oldal.close();
+    // The fragment after the address of another copy of the page.
+    const masolat = path.join(munka, 'masolat');
+    fs.cpSync(OLDAL, masolat, { recursive: true });
+    const masik = await bongeszo.newPage();
+    await masik.goto(pathToFileURL(path.join(masolat, 'index.html')).href + toredek);
+    assert.equal(await vegeVar(masik, 0), 'kesz');
+    assert.equal(await masik.$eval('#szoveg', (e) => e.value), bemenet);
+    await masik.close();
+  });
+
+  it('says that the lossless join was not computed when the run is stopped after its verdict', async () => {
+    const { oldal } = await ujOldal();
+    // The stop button is pressed right after the verdict is drawn, in the
+    // same task, before the worker's next answer can be read.
+    await oldal.evaluate(() => {
+      const rajzol = window.iteletJott;
+      window.iteletJott = (...p) => {
+        rajzol(...p);
+        window.iteletJott = rajzol;
+        document.getElementById('megse').click();
+      };
+    });
+    await beir(oldal, 'A,B\nB,C\n\nA->B\nB->C\n');
+    await oldal.click('#inditas');
+    await oldal.waitForFunction(() => document.body.dataset.allapot === 'leallitva');
+    await new Promise((siker) => setTimeout(siker, 1000));
+    assert.equal(await szoveg(oldal, '#itelet-vesztesegmentes'), 'Veszteségmentesség: nem számolta ki, mert leállította.');
+    assert.equal(await szoveg(oldal, '#allapot'), 'Leállítva.');
+    await oldal.click('#nyelv');
+    assert.deepEqual([await szoveg(oldal, '#itelet-vesztesegmentes'), await szoveg(oldal, '#allapot')],
+      ['Lossless join: not computed, you stopped it.', 'Stopped.']);
+    // The next run answers in full.
+    const elotte = await befejezett(oldal);
+    await oldal.click('#inditas');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    assert.equal(await szoveg(oldal, '#itelet-vesztesegmentes'), 'Lossless join');
+    await oldal.close();
+  });
+
+  it('gives an empty input no verdict in colour: there is nothing to decide', async () => {
+    const { oldal } = await ujOldal();
+    for (const bemenet of ['', '\n\n\n', '\r\n']) {
+      assert.equal(await szovegbol(oldal, bemenet), 'kesz', JSON.stringify(bemenet));
+      assert.deepEqual(await oldal.evaluate(() => ({
+        osztaly: document.getElementById('itelet-megorzes').className,
+        szoveg: document.getElementById('itelet-megorzes').textContent,
+        vm: document.getElementById('itelet-vesztesegmentes').hidden,
+        szines: document.querySelectorAll('.iteletek .igen, .iteletek .nem').length,
+        terv: document.getElementById('terv').hidden,
+      })), {
+        osztaly: 'itelet semmi', szoveg: 'Nincs mit eldönteni: a bemenetben nincs se részséma, se függőség.', vm: true, szines: 0, terv: true,
+      }, JSON.stringify(bemenet));
+    }
+    // A decomposition with no dependency is decided.
+    assert.equal(await szovegbol(oldal, 'A,B\n'), 'kesz');
+    assert.equal(await oldal.$eval('#itelet-megorzes', (e) => e.className), 'itelet igen');
+    assert.equal(await oldal.$eval('#itelet-vesztesegmentes', (e) => e.hidden), false);
+    assert.equal(await szoveg(oldal, '#tabla-ures'), 'A bemenetben nincs függőség.');
+    await oldal.close();
+  });
+
+  it('shows the input and the verdict on the first screen, at 1280×800 and at 360×740', async () => {
+    for (const [w, h] of [[1280, 800], [360, 740]]) {
+      const { oldal } = await ujOldal(w, h);
+      const r = await oldal.evaluate(() => ({
+        itelet: document.querySelector('.iteletek').getBoundingClientRect().toJSON(),
+        szoveg: document.getElementById('szoveg').getBoundingClientRect().toJSON(),
+        gorgetve: window.scrollY,
+        szeles: document.documentElement.scrollWidth,
+      }));
+      assert.equal(r.gorgetve, 0, `${w}×${h}`);
+      assert.ok(r.itelet.top >= 0 && r.itelet.bottom <= h, `${w}×${h}: the verdicts lie at ${r.itelet.top}–${r.itelet.bottom}`);
+      assert.ok(r.szoveg.top >= 0 && r.szoveg.top + 40 <= h, `${w}×${h}: the text area starts at ${r.szoveg.top}`);
+      assert.ok(r.szeles <= w);
+      await oldal.close();
+    }
+  });
+
+  it('follows the dark scheme of the system, every text readable', async () => {
+    const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    const { oldal } = await ujOldal();
+    await oldal.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    assert.equal(await szovegbol(oldal, 'A, B\nA,C\n\nA->B\nB->C\n'), 'kesz');
+    const fenyesseg = await oldal.evaluate(() => {
+      const [r, g, b] = getComputedStyle(document.documentElement).backgroundColor.match(/\d+/g).map(Number);
+      return (0.2126 * r + 0.7152 * g + 0.0722 * b) / 255;
+    });
+    assert.ok(fenyesseg < 0.2, `the background's lightness is ${fenyesseg}`);
+    await oldal.evaluate(axe);
+    const hibak = await oldal.evaluate(async () => (await window.axe.run(document, { runOnly: ['color-contrast'] })).violations
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('keeps the language and the typed input on reload, and the status line follows the language at once', async () => {
+    const { oldal } = await ujOldal();
+    const bemenet = 'X,Y\nY,Z\n\nX->Y\nY->Z\n';
+    assert.equal(await szovegbol(oldal, bemenet), 'kesz');
+    assert.match(await szoveg(oldal, '#allapot'), /^Kész \(\d+ ms\)\.$/);
+    await oldal.click('#nyelv');
+    assert.match(await szoveg(oldal, '#allapot'), /^Done \(\d+ ms\)\.$/);
+    await oldal.reload();
+    assert.equal(await vegeVar(oldal, 0), 'kesz');
+    assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await oldal.$eval('#szoveg', (e) => e.value), bemenet);
+    assert.deepEqual(await eredmenyek(oldal), { megorzes: 'Dependency-preserving', vesztesegmentes: 'Lossless join', elveszettek: [] });
+    await oldal.close();
+  });
+
+  it('says in words what a student would otherwise guess at', async () => {
+    const { oldal } = await ujOldal(360);
+    // The examples' labels use the arrow the checks accept; no jargon in either language.
+    for (const nyelv of ['hu', 'en']) {
+      const cimkek = await oldal.$$eval('#peldak-gombok button', (l) => l.map((e) => e.textContent));
+      assert.ok(cimkek.every((c) => !/[→⇒]/.test(c)), cimkek.join(' | '));
+      assert.deepEqual(await oldal.evaluate((n) => Object.values(SZOVEGEK[n]).filter((s) => /munkakeret|motor|javítóprogram|budget|engine/i.test(s)), nyelv), []);
+      await oldal.click('#nyelv');
+    }
+    // A suggestion that inserts a line is a block of lines, the empty one in words.
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\nA->B\nB->C\n'), 'kesz');
+    assert.deepEqual(await oldal.$$eval('#eszrevetel-lista li:first-child ol.javaslat-sorok li', (l) => l.map((e) => e.textContent)),
+      ['(üres sor)', 'A->B']);
+    // Nothing lost: the table of the lost ones says so.
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\n'), 'kesz');
+    await oldal.click('#csak-elveszett');
+    await oldal.waitForFunction(() => !document.getElementById('tabla-ures').hidden);
+    assert.equal(await szoveg(oldal, '#tabla-ures'), 'Nincs elveszett függőség: mind a(z) 2 függőség megőrződik.');
+    await oldal.click('#csak-elveszett');
+    // A dot of the matrix is said in words.
+    assert.deepEqual(await oldal.$$eval('#matrix td.van', (l) => [...new Set(l.map((c) => c.querySelector('[role=img]').getAttribute('aria-label')))]),
+      ['benne van']);
+    // On a phone, a list of names breaks between names, never inside one.
+    const nevek = ['Hallgato_azonosito', 'Kurzus_kodja', 'Felev_sorszama', 'Terem_szama'];
+    assert.equal(await szovegbol(oldal, `${nevek.join(',')}\n\n${nevek.slice(0, 3).join(',')}->${nevek[3]}\n`), 'kesz');
+    const toresek = await oldal.$eval('#fuggosegek td.nevek', (td) => {
+      const ki = [];
+      const szoveg = td.textContent;
+      let honnan = 0;
+      for (const nev of szoveg.split(',')) {
+        const tartomany = document.createRange();
+        // The name's characters, across the text nodes of the cell.
+        let hely = 0;
+        const csomopontok = [...td.childNodes].filter((n) => n.nodeType === Node.TEXT_NODE);
+        const pont = (k, vege) => {
+          hely = 0;
+          for (const n of csomopontok) {
+            if (k < hely + n.length || (vege && k === hely + n.length)) return [n, k - hely];
+            hely += n.length;
+          }
+          return null;
+        };
+        tartomany.setStart(...pont(honnan, false));
+        tartomany.setEnd(...pont(honnan + nev.length, true));
+        ki.push([nev, new Set([...tartomany.getClientRects()].filter((r) => r.width > 0).map((r) => Math.round(r.top))).size]);
+        honnan += nev.length + 1;
+      }
+      return { ki, magas: td.getBoundingClientRect().height };
+    });
+    assert.deepEqual(toresek.ki, nevek.slice(0, 3).map((n) => [n, 1]));
+    // The table of normal forms is wider than a phone: it says it scrolls.
+    const nf = await oldal.evaluate(() => {
+      const doboz = document.getElementById('normalformak').parentElement;
+      const jel = document.querySelector('.gorgetes-jel');
+      return { gorget: doboz.scrollWidth > doboz.clientWidth, jel: jel.offsetParent !== null, szoveg: jel.textContent };
+    });
+    assert.deepEqual(nf, { gorget: true, jel: true, szoveg: 'A táblázat vízszintesen görgethető →' });
+    await oldal.close();
+  });
 });
