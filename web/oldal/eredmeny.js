@@ -27,7 +27,11 @@ function iteletJott(f, v) {
   iteletRajzol();
   eszrevetelRajzol();
   elavultJelol();
-  $('visszhang').textContent = visszhang(eredmeny.lf, eredmeny.osszegzes.encoding);
+  // The output file's text is the largest thing drawn: after the verdict
+  // is on the screen.
+  $('visszhang').textContent = '';
+  const e = eredmeny;
+  kepUtan(() => { if (eredmeny === e) $('visszhang').textContent = visszhang(e.lf, e.osszegzes.encoding); });
   fuggosegTabla();
   reszletek();
   matrix();

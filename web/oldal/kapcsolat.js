@@ -35,8 +35,11 @@ function munkasLeall() {
 }
 
 // Runs the input; with gorget the result is scrolled into view when its
-// verdict comes (a run the user asked for, not one started by typing).
-function indit(bajtok, nev, nul, gorget = false) {
+// verdict comes (a run the user asked for, not one started by typing). With
+// szoveg (a number of characters) the worker also sends the input's text,
+// after the verdict, to szovegJott (bemenet.js); nul null: whether the
+// bytes are binary comes with the verdict.
+function indit(bajtok, nev, nul, gorget = false, szoveg = 0) {
   // The library's call cannot be interrupted: a new input replaces the
   // worker that still computes the old one.
   if (futo) munkasLeall();
@@ -47,7 +50,7 @@ function indit(bajtok, nev, nul, gorget = false) {
   $('megse').hidden = false;
   document.body.dataset.allapot = 'dolgozik';
   $('eredmeny').setAttribute('aria-busy', 'true');
-  munkas.postMessage({ tipus: 'futtat', id, bajtok, lepesek: $('lepesek').checked }, [bajtok.buffer]);
+  munkas.postMessage({ tipus: 'futtat', id, bajtok, lepesek: $('lepesek').checked, szoveg }, [bajtok.buffer]);
 }
 
 // A question about the input of the result shown; the worker's answer.
@@ -83,6 +86,7 @@ function megse() {
   if (!futo) return;
   munkasLeall();
   futo = null;
+  szovegKell();
   $('megse').hidden = true;
   document.body.dataset.allapot = 'leallitva';
   $('eredmeny').removeAttribute('aria-busy');
@@ -104,7 +108,13 @@ function valasz(v) {
   }
   if (!futo || v.id !== futo.id) return;
   if (v.tipus === 'itelet') {
+    if (futo.nul === null) futo.nul = v.osszegzes.binary;
     iteletJott(futo, v);
+    kepenJelol('iteletKepen');
+  } else if (v.tipus === 'szoveg') {
+    kepUtan(() => szovegJott(v));
+  } else if (v.tipus === 'elsoSorok') {
+    kepUtan(() => { if (eredmeny && eredmeny.id === v.id && !eredmeny.attekintes) elsoSorokJottek(v); });
   } else if (v.tipus === 'crlf') {
     if (eredmeny && eredmeny.id === v.id) eredmeny.crlfJott(v.crlf);
   } else if (v.tipus === 'eszrevetelek') {
@@ -120,6 +130,7 @@ function valasz(v) {
     futo = null;
     munkasLeall();
     hibaUzenet(t('hibas', { h: hibaNeve(v.hiba) }));
+    szovegKell();
   }
 }
 
@@ -139,4 +150,16 @@ function allapot(s, osztaly) {
   const a = $('allapot');
   a.textContent = s;
   a.className = 'allapot ' + osztaly;
+}
+
+// Runs f after the next frame has been painted: what was just drawn (the
+// verdict) reaches the screen before the larger parts that follow it.
+function kepUtan(f) {
+  requestAnimationFrame(() => setTimeout(f, 0));
+}
+
+// Records in data-NEV the moment (performance.now()) when what was just
+// drawn is on the screen. The benchmark and the tests read it.
+function kepenJelol(nev) {
+  kepUtan(() => { document.body.dataset[nev] = String(performance.now()); });
 }
