@@ -17,6 +17,8 @@
 //     findings: [{line, column, kind, severity, message_hu, message_en,
 //     suggestion}]), then by {tipus: 'attekintes', id, ms, elveszettDb,
 //     elsoElveszett, kivul, lossless, lossless_row, tableau}.
+//   {tipus: 'beolvas', id, bajtok}: a new input kept, not answered (for a
+//     worker that is asked only its design facts).
 //   {tipus: 'sorok', id, kerdes, kezdet, db, csakElveszett}: dependency rows
 //     from kezdet, all or the lost ones only: {sorok: [{i, bal, jobb,
 //     megorzott}], osszes}; asked once 'attekintes' has come.
@@ -134,6 +136,15 @@ function futtat({ id, bajtok, lepesek, szoveg }) {
     lossless: j.lossless, lossless_row: j.lossless_row,
     tableau: j.tableau ? { columns: nevek().map((n) => rovid(n, MATRIX_NEV)), rows: j.tableau } : null,
   });
+}
+
+// The input kept without answering: a worker that works out only the
+// design facts (and the repaired input) of a large input.
+function beolvas({ id, bajtok }) {
+  bemelegitve = true;
+  bemenet = null;
+  const { osszegzes } = megorzesModul.olvas(bajtok);
+  bemenet = { id, bajtok, megorzo: JSON.parse(osszegzes).preserving };
 }
 
 const ELSO_SOROK = 100;  // rows of the table sent with the verdict
@@ -439,6 +450,8 @@ self.onmessage = async (uzenet) => {
     await megorzesKesz;
     if (u.tipus === 'futtat') {
       futtat(u);
+    } else if (u.tipus === 'beolvas') {
+      beolvas(u);
     } else if (u.tipus === 'dekodol') {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...dekodol(u) });
     } else if (u.tipus === 'javit') {

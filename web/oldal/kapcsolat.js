@@ -13,17 +13,55 @@ let befejezett = 0;     // runs finished (shown in data-befejezett, for tests an
 let kovetkezoKerdes = 1;
 const kerdesek = new Map();  // question number -> {siker, kudarc}
 
-function ujMunkas() {
+function ujMunkas(tervhez = false) {
   const url = URL.createObjectURL(new Blob([MEGORZES_MUNKAS_FORRAS], { type: 'text/javascript' }));
   const w = new Worker(url);
   URL.revokeObjectURL(url);
   w.onmessage = (e) => valasz(e.data);
   w.onerror = (e) => {
     e.preventDefault();
+    if (tervhez) {
+      tervLeall(e.message || 'worker');
+      return;
+    }
     munkasLeall();
     hibaUzenet(t('hibas', { h: e.message || 'worker' }));
   };
   return w;
+}
+
+// The design facts of a large input take a few times the verdict's time:
+// they are worked out by a worker of their own, which reads the input
+// again, so that the table and the details keep answering meanwhile and
+// the stop button (tervLeall) ends that work alone.
+let tervMunkas = null;   // {id (the run's), w, kerdesek (its open questions)}
+let utolsoBajtok = null;  // {id, bajtok}: a copy of the last run's input
+
+function tervKerdez(tipus, adatok) {
+  if (!eredmeny || !utolsoBajtok || utolsoBajtok.id !== eredmeny.id) return Promise.reject(new Error('elavult'));
+  if (!tervMunkas || tervMunkas.id !== eredmeny.id) {
+    tervLeall();
+    tervMunkas = { id: eredmeny.id, w: ujMunkas(true), kerdesek: new Set() };
+    const bajtok = utolsoBajtok.bajtok.slice();
+    tervMunkas.w.postMessage({ tipus: 'beolvas', id: eredmeny.id, bajtok }, [bajtok.buffer]);
+  }
+  const kerdes = kovetkezoKerdes++;
+  tervMunkas.kerdesek.add(kerdes);
+  tervMunkas.w.postMessage({ tipus, id: eredmeny.id, kerdes, ...adatok });
+  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc }));
+}
+
+// Ends the design worker; its open questions fail with hiba ('leallitva'
+// when the user stopped it).
+function tervLeall(hiba = 'leallitva') {
+  if (!tervMunkas) return;
+  tervMunkas.w.terminate();
+  for (const kerdes of tervMunkas.kerdesek) {
+    const k = kerdesek.get(kerdes);
+    kerdesek.delete(kerdes);
+    if (k) k.kudarc(new Error(hiba));
+  }
+  tervMunkas = null;
 }
 
 // Stops the worker; the questions still open fail.
@@ -43,8 +81,10 @@ function indit(bajtok, nev, nul, gorget = false, szoveg = 0) {
   // The library's call cannot be interrupted: a new input replaces the
   // worker that still computes the old one.
   if (futo) munkasLeall();
+  tervLeall('elavult');
   if (!munkas) munkas = ujMunkas();
   const id = kovetkezoId++;
+  utolsoBajtok = { id, bajtok: bajtok.slice() };
   futo = { id, kezdet: performance.now(), nev, nul, gorget, valtozat };
   allapot(t('dolgozik'), 'dolgozik');
   $('megse').hidden = false;
@@ -98,6 +138,7 @@ function valasz(v) {
     const k = kerdesek.get(v.kerdes);
     if (!k) return;
     kerdesek.delete(v.kerdes);
+    if (tervMunkas) tervMunkas.kerdesek.delete(v.kerdes);
     if (v.tipus === 'hiba') k.kudarc(new Error(v.hiba));
     else k.siker(v);
     return;
