@@ -10,6 +10,7 @@
 // Characters of a file the text area takes whole: laying out a text area
 // costs about a microsecond a character, on every change.
 const SZERKESZTHETO = 32 * 1024;
+const LATHATO = 8 * 1024;         // characters of a file too large to edit shown in the text area
 const MAGATOL = 20000;            // characters of text that run by themselves
 const MAGATOL_VARAKOZAS = 700;    // ms after the last keystroke
 
@@ -81,6 +82,7 @@ function bajtokbol(bajtok, nev) {
   const ta = $('szoveg');
   ta.value = '';
   ta.readOnly = true;
+  ta.scrollTop = 0;  // here, while the text area is empty: on its text the layout would take a while
   fajlInfo();
   valtozat++;
   clearTimeout(magatolIdozito);
@@ -90,12 +92,13 @@ function bajtokbol(bajtok, nev) {
 // The loaded file's text, as the report decodes it, from the worker: with
 // the run's verdict, or asked for on its own when the run stopped first.
 function szovegJott(d, b = betoltott) {
-  if (!b || b !== betoltott || !b.szovegre || (d.id && (!futo || futo.id !== d.id))) return;
+  if (!b || b !== betoltott || !b.szovegre || (d.id && (!eredmeny || eredmeny.id !== d.id))) return;
   Object.assign(b, { kodolas: d.encoding, binaris: d.binary, csonka: d.csonka, szovegre: false });
   const ta = $('szoveg');
-  ta.value = d.text;
+  // A file too large to edit shows a shorter beginning: it is only read.
+  const vege = d.csonka && d.text.length > LATHATO ? d.text.lastIndexOf('\n', LATHATO) : -1;
+  ta.value = vege > 0 ? d.text.slice(0, vege + 1) : d.text;
   ta.readOnly = b.csonka;
-  ta.scrollTop = 0;
   fajlInfo();
 }
 

@@ -12,7 +12,7 @@
 // and tervKeres (their question, once asked)}; all but the first few come
 // later.
 let eredmeny = null;
-const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
+const VISSZHANG_BAJT = 16 * 1024;  // the output file shown on the page, at most
 
 function iteletJott(f, v) {
   eredmeny = {

@@ -153,7 +153,12 @@ function valasz(v) {
     iteletJott(futo, v);
     kepenJelol('iteletKepen');
   } else if (v.tipus === 'szoveg') {
-    kepUtan(() => szovegJott(v));
+    // Into the text area after the verdict is painted, or with the run's
+    // last answer if that comes first.
+    varoSzoveg = v;
+    kepUtan(() => {
+      if (varoSzoveg === v) szovegBe();
+    });
   } else if (v.tipus === 'elsoSorok') {
     kepUtan(() => { if (eredmeny && eredmeny.id === v.id && !eredmeny.attekintes) elsoSorokJottek(v); });
   } else if (v.tipus === 'crlf') {
@@ -161,6 +166,7 @@ function valasz(v) {
   } else if (v.tipus === 'eszrevetelek') {
     if (eredmeny && eredmeny.id === v.id) eszrevetelekJottek(v);
   } else if (v.tipus === 'attekintes') {
+    if (varoSzoveg) szovegBe();
     const f = futo;
     futo = null;
     $('megse').hidden = true;
@@ -173,6 +179,14 @@ function valasz(v) {
     hibaUzenet(t('hibas', { h: hibaNeve(v.hiba) }));
     szovegKell();
   }
+}
+
+let varoSzoveg = null;  // the file's text from the worker, not yet in the text area
+
+function szovegBe() {
+  const v = varoSzoveg;
+  varoSzoveg = null;
+  szovegJott(v);
 }
 
 // The worker's error keys in words.
