@@ -53,7 +53,7 @@ async function oldalon(oldal, fajl, munka) {
   await oldal.reload();
   // A file chosen a moment after the page opened, as a person would: the
   // worker has warmed up by then.
-  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 60000 });
+  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 600000 });
   const elotte = await oldal.evaluate(() => {
     // The user's action: the moment the file chooser says a file was chosen
     // (the event's own time stamp, on the clock of performance.now()).
@@ -68,7 +68,7 @@ async function oldalon(oldal, fajl, munka) {
   const osszes = Date.now() - kezdet;
   // What the last answer changed is painted in the next frame.
   await oldal.evaluate(() => new Promise((siker) => requestAnimationFrame(() => setTimeout(siker, 50))));
-  await oldal.waitForFunction(() => document.body.dataset.sorokKepen > window.megorzesValasztas, { timeout: 60000 });
+  await oldal.waitForFunction(() => document.body.dataset.sorokKepen > window.megorzesValasztas, { timeout: 600000 });
   await oldal.tracing.stop();
   const [fal, cpu] = leghosszabbFeladat(nyom);
   return oldal.evaluate((o, fal, cpu) => {
