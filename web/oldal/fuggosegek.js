@@ -23,10 +23,14 @@ async function sorokBetolt(tovabb) {
 }
 
 // The first rows, sent with the verdict: drawn at once, their verdicts
-// still unknown unless the input preserves every dependency.
+// still unknown unless the input preserves every dependency. Only the lost
+// ones asked for: none on a preserving input, and otherwise they wait for
+// every verdict.
 function elsoSorokJottek(v) {
-  eredmeny.sorok = v.sorok;
-  eredmeny.sorOsszes = v.osszes;
+  const csakElveszett = $('csak-elveszett').checked;
+  if (csakElveszett && !eredmeny.osszegzes.preserving) return;
+  eredmeny.sorok = csakElveszett ? [] : v.sorok;
+  eredmeny.sorOsszes = csakElveszett ? 0 : v.osszes;
   fuggosegTabla();
   kepenJelol('sorokKepen');
 }
