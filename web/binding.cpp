@@ -23,9 +23,12 @@
 //   last one listed says how many more there are.
 // javit(text) -> string: the text (UTF-8) with every suggestion applied;
 //   each line keeps its own line end.
-// dekodol(bytes) -> string: JSON {"encoding": "utf-8" | "windows-1250",
+// dekodol(bytes, max) -> string: JSON {"encoding": "utf-8" | "windows-1250",
 //   "text": "...", "binary": true | false}: the bytes as the report reads
-//   them, all of them as UTF-8 text; binary when they hold a NUL byte.
+//   them, as UTF-8 text; binary when they hold a NUL byte. With max > 0 only
+//   the text's beginning, at least its first max characters (UTF-16 units)
+//   when the text has that many: the encoding and binary still look at every
+//   byte, but a 2 MB file shown in part is not converted and copied whole.
 //
 // On the kept input:
 // kovetes() -> string: the chase of the lossless-join test step by step, as
@@ -51,6 +54,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -121,7 +125,7 @@ val bajtok_js(const std::string& s) {
 }
 
 // Reads the input and keeps it; {osszegzes: JSON text with "encoding",
-// "sizes" and "preserving", lf: the output file with LF line ends}. Costs
+// "binary", "sizes" and "preserving", lf: the output file with LF line ends}. Costs
 // what megorzes costs on the same input.
 val olvas(const std::string& bajtok) {
   return vedett([&] {
@@ -130,6 +134,7 @@ val olvas(const std::string& bajtok) {
     const megorzes::bemenet& b = m->be.b;
     m->megorzo = megorzes::fuggosegorzo(b);
     const json osszegzes = {{"encoding", m->be.utf8 ? "utf-8" : "windows-1250"},
+                            {"binary", megorzes::binaris(bajtok)},
                             {"sizes",
                              {{"subschemas", b.dekompok.size()},
                               {"attributes", b.nevek.size()},
@@ -306,11 +311,17 @@ std::string javit(const std::string& szoveg) {
   return vedett([&] { return megorzes::javit(szoveg); });
 }
 
-std::string dekodol(const std::string& bajtok) {
+std::string dekodol(const std::string& bajtok, std::uint32_t max) {
   return vedett([&] {
     const bool utf8 = megorzes::utf8_bemenet(bajtok);
+    // A character takes at most 3 bytes per UTF-16 unit (4 bytes make 2
+    // units), and a byte read as Windows-1250 one unit: 3 (max + 1) bytes
+    // give more than max units. A character cut at the end turns into a
+    // few units past the first max, which the caller cuts off.
+    std::string_view eleje(bajtok);
+    if (max > 0 && eleje.size() / 3 > max) eleje = eleje.substr(0, 3 * (static_cast<std::size_t>(max) + 1));
     const nlohmann::ordered_json ki = {{"encoding", utf8 ? "utf-8" : "windows-1250"},
-                                       {"text", megorzes::bemenet_szovege(bajtok, utf8)},
+                                       {"text", megorzes::bemenet_szovege(eleje, utf8)},
                                        {"binary", megorzes::binaris(bajtok)}};
     return ki.dump();
   });

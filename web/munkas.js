@@ -4,17 +4,24 @@
 // or draws more than it shows.
 //
 // From the page (every message carries the run's id):
-//   {tipus: 'futtat', id, bajtok, lepesek}: a new input. Answered at once by
-//     {tipus: 'itelet', id, osszegzes, lf, ms} (the summary: encoding, sizes,
-//     the verdict; the output file with LF; the engine's time), then by
+//   {tipus: 'futtat', id, bajtok, lepesek, szoveg}: a new input. Answered at
+//     once by {tipus: 'itelet', id, osszegzes, lf, ms} (the summary:
+//     encoding, binary, sizes, the verdict; the output file with LF; the
+//     engine's time), with szoveg (a number of characters) by {tipus:
+//     'szoveg', id, encoding, text, binary, csonka} (the input as text, as
+//     dekodol below gives it), then by {tipus: 'elsoSorok', id, sorok,
+//     osszes} (the table's first rows, as sorok below gives them, their
+//     verdicts null unless the input preserves every dependency), then by
 //     {tipus: 'crlf', id, crlf} (the output file with CR LF), then by
 //     {tipus: 'eszrevetelek', id, eszrevetelek, ms} (the input checks'
 //     findings: [{line, column, kind, severity, message_hu, message_en,
 //     suggestion}]), then by {tipus: 'attekintes', id, ms, elveszettDb,
 //     elsoElveszett, kivul, lossless, lossless_row, tableau}.
+//   {tipus: 'beolvas', id, bajtok}: a new input kept, not answered (for a
+//     worker that is asked only its design facts).
 //   {tipus: 'sorok', id, kerdes, kezdet, db, csakElveszett}: dependency rows
 //     from kezdet, all or the lost ones only: {sorok: [{i, bal, jobb,
-//     megorzott}], osszes}.
+//     megorzott}], osszes}; asked once 'attekintes' has come.
 //   {tipus: 'reszletek', id, kerdes, d, lepesek, oszlopMax, sorMax,
 //     ellenpeldaMax}: dependency d in detail (d < 0: none) and the slice of
 //     the attribute x sub-schema matrix that shows it.
@@ -96,12 +103,19 @@ const SOR_NEVEK = 30;      // names of a side in a table row
 const RESZLET_NEVEK = 300;  // names of a list in the details
 const kulonbozo = (ids) => [...new Set(ids)].sort((a, b) => a - b);
 
-function futtat({ id, bajtok, lepesek }) {
+function futtat({ id, bajtok, lepesek, szoveg }) {
   bemenet = null;
   let kezdet = performance.now();
   const { osszegzes, lf } = megorzesModul.olvas(bajtok);
-  bemenet = { id, bajtok };
-  self.postMessage({ tipus: 'itelet', id, osszegzes: JSON.parse(osszegzes), lf, ms: performance.now() - kezdet }, [lf.buffer]);
+  const o = JSON.parse(osszegzes);
+  bemenet = { id, bajtok, megorzo: o.preserving };
+  self.postMessage({ tipus: 'itelet', id, osszegzes: o, lf, ms: performance.now() - kezdet }, [lf.buffer]);
+  // A file's text for the text area comes after the verdict, its beginning
+  // only when the page shows no more.
+  if (szoveg) self.postMessage({ tipus: 'szoveg', id, ...dekodol({ bajtok, max: szoveg }) });
+  // The table's first rows at once: on a preserving input every verdict is
+  // known; otherwise they say so when every dependency's verdict comes.
+  self.postMessage({ tipus: 'elsoSorok', id, ...sorok({ kezdet: 0, db: ELSO_SOROK, csakElveszett: false }) });
   const crlf = megorzesModul.kimenet(true);
   self.postMessage({ tipus: 'crlf', id, crlf }, [crlf.buffer]);
   // The input checks read every byte a few times: after the verdict, which
@@ -127,14 +141,26 @@ function futtat({ id, bajtok, lepesek }) {
   });
 }
 
-// Dependency i as a table row.
+// The input kept without answering: a worker that works out only the
+// design facts (and the repaired input) of a large input.
+function beolvas({ id, bajtok }) {
+  bemelegitve = true;
+  bemenet = null;
+  const { osszegzes } = megorzesModul.olvas(bajtok);
+  bemenet = { id, bajtok, megorzo: JSON.parse(osszegzes).preserving };
+}
+
+const ELSO_SOROK = 100;  // rows of the table sent with the verdict
+
+// Dependency i as a table row; megorzott is null while its verdict is
+// not yet known.
 const sor = (i) => ({
   i, bal: nevsor(lista(fuggek(), 2 * i), SOR_NEVEK), jobb: nevsor(lista(fuggek(), 2 * i + 1), SOR_NEVEK),
-  megorzott: !bemenet.iteletek || bemenet.iteletek[i] === 1,
+  megorzott: bemenet.iteletek ? bemenet.iteletek[i] === 1 : bemenet.megorzo ? true : null,
 });
 
 function sorok({ kezdet, db, csakElveszett }) {
-  const osszes = csakElveszett ? bemenet.elveszett.length : bemenet.iteletek.length;
+  const osszes = csakElveszett ? bemenet.elveszett.length : fuggek().kezd.length >> 1;
   const ki = [];
   for (let k = kezdet; k < Math.min(osszes, kezdet + db); k++) ki.push(sor(csakElveszett ? bemenet.elveszett[k] : k));
   return { sorok: ki, osszes };
@@ -212,7 +238,7 @@ function reszletek({ d, lepesek, oszlopMax, sorMax, ellenpeldaMax }) {
 // {encoding, text, binary, csonka}; past max characters only the text's
 // beginning, cut at a line end (csonka).
 function dekodol({ bajtok, max }) {
-  const d = dekodolt(bajtok);
+  const d = JSON.parse(megorzesModul.dekodol(bajtok, max));
   d.csonka = d.text.length > max;
   if (d.csonka) {
     const vege = d.text.lastIndexOf('\n', max);
@@ -221,7 +247,7 @@ function dekodol({ bajtok, max }) {
   return d;
 }
 
-const dekodolt = (bajtok) => JSON.parse(megorzesModul.dekodol(bajtok));
+const dekodolt = (bajtok) => JSON.parse(megorzesModul.dekodol(bajtok, 0));
 
 // The input's text, decoded as the report decodes it, with every rewrite the
 // input checks suggest applied (the module rewrites text, not bytes).
@@ -395,6 +421,11 @@ function bemelegites() {
     megorzesModul.attekint(true);
     megorzesModul.reszletek(0, true);
     megorzesModul.ellenoriz(minta);
+    megorzesModul.dekodol(minta, 100);
+    // A chain takes other paths of the verdict (long fixpoints through many
+    // sub-schemas), which a random input barely runs: a function whose
+    // loop first ran unoptimised keeps that code until its next call.
+    for (let k = 0; k < 2; k++) megorzesModul.olvas(lancMinta());
   } finally {
     megorzesModul.olvas(bemenet.bajtok);
   }
@@ -412,12 +443,25 @@ function mintaBemenet() {
   return new TextEncoder().encode(sorok.join('\n') + '\n');
 }
 
+// A chain of 3,000 sub-schemas {Ai, Ai+1} with Ai->Ai+1, closed by the
+// last name determining the first.
+function lancMinta() {
+  const sorok = [];
+  for (let k = 0; k < 3000; k++) sorok.push('A' + k + ',A' + (k + 1));
+  sorok.push('');
+  for (let k = 0; k < 3000; k++) sorok.push('A' + k + '->A' + (k + 1));
+  sorok.push('A3000->A0');
+  return new TextEncoder().encode(sorok.join('\n') + '\n');
+}
+
 self.onmessage = async (uzenet) => {
   const u = uzenet.data;
   try {
     await megorzesKesz;
     if (u.tipus === 'futtat') {
       futtat(u);
+    } else if (u.tipus === 'beolvas') {
+      beolvas(u);
     } else if (u.tipus === 'dekodol') {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...dekodol(u) });
     } else if (u.tipus === 'javit') {

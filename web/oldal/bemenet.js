@@ -10,6 +10,7 @@
 // Characters of a file the text area takes whole: laying out a text area
 // costs about a microsecond a character, on every change.
 const SZERKESZTHETO = 32 * 1024;
+const LATHATO = 8 * 1024;         // characters of a file too large to edit shown in the text area
 const MAGATOL = 20000;            // characters of text that run by themselves
 const MAGATOL_VARAKOZAS = 700;    // ms after the last keystroke
 
@@ -71,25 +72,40 @@ async function fajlbol(fajl) {
   await bajtokbol(bajtok, fajl.name);
 }
 
-// Bytes from a file or a link become the input and run.
-async function bajtokbol(bajtok, nev) {
-  let d;
-  try {
-    d = await dekodol(bajtok.slice(), SZERKESZTHETO);
-  } catch (hiba) {
-    if (hiba.message !== 'elavult') hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
-    return;
-  }
+// Bytes from a file or a link become the input and run at once; their text
+// comes with the verdict (szovegJott), since decoding a large file first
+// would keep the verdict waiting. Until then the text area is empty and
+// read-only.
+function bajtokbol(bajtok, nev) {
   betoltott = {
-    bajtok, nev, kodolas: d.encoding, binaris: d.binary, csonka: d.csonka, szerkesztett: false,
+    bajtok, nev, kodolas: null, binaris: false, csonka: false, szerkesztett: false, szovegre: true,
   };
   const ta = $('szoveg');
-  ta.value = d.text;
-  ta.readOnly = betoltott.csonka;
-  ta.scrollTop = 0;
+  ta.value = '';
+  ta.readOnly = true;
+  ta.scrollTop = 0;  // here, while the text area is empty: on its text the layout would take a while
   fajlInfo();
   valtozat++;
-  szovegbol(true);
+  clearTimeout(magatolIdozito);
+  indit(bajtok.slice(), nev, null, true, SZERKESZTHETO);
+}
+
+// The loaded file's text, as the report decodes it, from the worker: with
+// the run's verdict, or asked for on its own when the run stopped first.
+function szovegJott(d, b = betoltott) {
+  if (!b || b !== betoltott || !b.szovegre || (d.id && (!eredmeny || eredmeny.id !== d.id))) return;
+  Object.assign(b, { kodolas: d.encoding, binaris: d.binary, csonka: d.csonka, szovegre: false });
+  const ta = $('szoveg');
+  // A file too large to edit shows a shorter beginning: it is only read.
+  const vege = d.csonka && d.text.length > LATHATO ? d.text.lastIndexOf('\n', LATHATO) : -1;
+  ta.value = vege > 0 ? d.text.slice(0, vege + 1) : d.text;
+  ta.readOnly = b.csonka;
+  fajlInfo();
+}
+
+function szovegKell() {
+  const b = betoltott;
+  if (b && b.szovegre) dekodol(b.bajtok.slice(), SZERKESZTHETO).then((d) => szovegJott(d, b), () => {});
 }
 
 // What the note under the text area says of the loaded file.
@@ -99,6 +115,10 @@ function fajlInfo() {
   info.hidden = !betoltott;
   if (!betoltott) return;
   const b = betoltott;
+  if (b.szovegre) {
+    $('fajl-szoveg').textContent = '';
+    return;
+  }
   const reszek = [t('fajl_kodolas', { k: b.kodolas === 'utf-8' ? 'UTF-8' : 'Windows-1250' })];
   if (b.binaris) reszek.push(t('fajl_binaris'));
   if (b.csonka) reszek.push(t('fajl_csonka', { m: b.bajtok.length / 1048576 }));

@@ -12,7 +12,7 @@
 // and tervKeres (their question, once asked)}; all but the first few come
 // later.
 let eredmeny = null;
-const VISSZHANG_BAJT = 64 * 1024;  // the output file shown on the page, at most
+const VISSZHANG_BAJT = 16 * 1024;  // the output file shown on the page, at most
 
 function iteletJott(f, v) {
   eredmeny = {
@@ -27,7 +27,11 @@ function iteletJott(f, v) {
   iteletRajzol();
   eszrevetelRajzol();
   elavultJelol();
-  $('visszhang').textContent = visszhang(eredmeny.lf, eredmeny.osszegzes.encoding);
+  // The output file's text is the largest thing drawn: after the verdict
+  // is on the screen.
+  $('visszhang').textContent = '';
+  const e = eredmeny;
+  kepUtan(() => { if (eredmeny === e) $('visszhang').textContent = visszhang(e.lf, e.osszegzes.encoding); });
   fuggosegTabla();
   reszletek();
   matrix();

@@ -17,9 +17,24 @@ async function sorokBetolt(tovabb) {
   const kezdet = tovabb ? e.sorok.length : 0;
   const v = await kerdez('sorok', { kezdet, db: TABLA_SOR, csakElveszett });
   if (eredmeny !== e || csakElveszett !== $('csak-elveszett').checked || kezdet !== (tovabb ? e.sorok.length : 0)) return;
+  const elso = !e.sorok.length;
   e.sorok = tovabb ? e.sorok.concat(v.sorok) : v.sorok;
   e.sorOsszes = v.osszes;
   fuggosegTabla();
+  if (elso) kepenJelol('sorokKepen');
+}
+
+// The first rows, sent with the verdict: drawn at once, their verdicts
+// still unknown unless the input preserves every dependency. Only the lost
+// ones asked for: none on a preserving input, and otherwise they wait for
+// every verdict.
+function elsoSorokJottek(v) {
+  const csakElveszett = $('csak-elveszett').checked;
+  if (csakElveszett && !eredmeny.osszegzes.preserving) return;
+  eredmeny.sorok = csakElveszett ? [] : v.sorok;
+  eredmeny.sorOsszes = csakElveszett ? 0 : v.osszes;
+  fuggosegTabla();
+  kepenJelol('sorokKepen');
 }
 
 function fuggosegTabla() {
@@ -28,11 +43,13 @@ function fuggosegTabla() {
   tbody.replaceChildren(...sorok.map((d) => {
     const gomb = el('button', { type: 'button', 'data-fugg': String(d.i), 'aria-pressed': String(d.i === kijelolt), text: t('mutat') });
     gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
-    return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + (d.megorzott ? 'megorzott' : 'elveszett'), 'data-fugg': String(d.i) },
+    const ismert = d.megorzott !== null;
+    const allapot = ismert ? (d.megorzott ? 'megorzott' : 'elveszett') : 'fuggo';
+    return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + allapot, 'data-fugg': String(d.i) },
       el('td', { text: String(d.i + 1) }),
       el('td', { class: 'nevek' }, ...nevekEl(d.bal)),
       el('td', { class: 'nevek' }, ...nevekEl(d.jobb)),
-      el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }),
+      ismert ? el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }) : el('td', { class: 'fuggo', text: '…' }),
       el('td', null, gomb));
   }));
   // An empty table says why in words.
@@ -45,7 +62,8 @@ function fuggosegTabla() {
   ures.textContent = miert;
   const maradt = sorOsszes - sorok.length;
   const tobb = $('tobb');
-  tobb.hidden = maradt <= 0;
+  // More rows once every verdict is known.
+  tobb.hidden = maradt <= 0 || !eredmeny.attekintes;
   tobb.textContent = t('tobb', { n: Math.min(maradt, TABLA_SOR) });
 }
 

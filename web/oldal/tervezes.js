@@ -24,18 +24,48 @@ function tervIndul() {
   return kicsi ? tervBetolt() : Promise.resolve();
 }
 
+// A large input's design facts come from a worker of their own (tervKerdez),
+// which the stop button ends; a small input's from the run's worker.
+const tervKerdes = (tipus, adatok) => (tervKicsi(eredmeny.osszegzes) ? kerdez : tervKerdez)(tipus, adatok);
+
 function tervBetolt() {
   const e = eredmeny;
   if (!e || !e.attekintes) return Promise.resolve();
   if (!e.tervKeres) {
-    e.tervKeres = kerdez('terv', { oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR }).then((v) => {
+    e.tervKezdet = performance.now();
+    e.tervKeres = tervKerdes('terv', { oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR }).then((v) => {
       if (eredmeny !== e) return;
       e.terv = v;
       return tervRajzol();
+    }, (hiba) => {
+      if (eredmeny !== e || hiba.message !== 'leallitva') throw hiba;
+      // Stopped: the section says so, and opening it again starts anew.
+      e.tervKeres = null;
+      $('terv-doboz').open = false;
+      tervRajzol();
+      $('terv-tartalom').prepend(el('p', { class: 'allapot', text: t('terv_leallitva') }));
     });
     tervRajzol();
   }
   return e.tervKeres;
+}
+
+// While the design facts are worked out: the time it has taken, every
+// second, and the button that stops it.
+function tervFolyamat(e, doboz) {
+  const ido = el('span', { class: 'terv-ido', 'aria-live': 'off' });
+  const gomb = el('button', { type: 'button', id: 'terv-leallit', text: t('megse') });
+  gomb.addEventListener('click', () => tervLeall());
+  doboz.replaceChildren(
+    el('p', { class: 'megjegyzes allapot dolgozik' }, t('terv_szamolas') + ' ', ido),
+    el('progress', { id: 'terv-halad', 'aria-label': t('terv_szamolas') }),
+    el('div', { class: 'gombsor' }, gomb));
+  const frissit = () => {
+    if (eredmeny !== e || e.terv || !e.tervKeres || !ido.isConnected) return;
+    ido.textContent = t('terv_eltelt', { s: Math.floor((performance.now() - e.tervKezdet) / 1000) });
+    setTimeout(frissit, 1000);
+  };
+  frissit();
 }
 
 function tervNyitva() {
@@ -53,7 +83,8 @@ async function tervRajzol() {
   if ($('terv').hidden) return;
   const d = e.terv;
   if (!d) {
-    doboz.replaceChildren(el('p', { class: 'megjegyzes', text: t(e.tervKeres ? 'terv_szamolas' : 'terv_kesobb') }));
+    if (e.tervKeres && !tervKicsi(e.osszegzes)) tervFolyamat(e, doboz);
+    else doboz.replaceChildren(el('p', { class: 'megjegyzes', text: t(e.tervKeres ? 'terv_szamolas' : 'terv_kesobb') }));
     doboz.setAttribute('aria-busy', String(Boolean(e.tervKeres)));
     return;
   }
@@ -170,7 +201,7 @@ async function javitottBemenet() {
   const gomb = $('javitas-bemenetbe');
   if (gomb) gomb.disabled = true;
   try {
-    const v = await kerdez('javitott', {});
+    const v = await tervKerdes('javitott', {});
     javitottSzoveg(v.szoveg);
   } catch (hiba) {
     kerdesHiba(hiba);

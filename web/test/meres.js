@@ -53,8 +53,13 @@ async function oldalon(oldal, fajl, munka) {
   await oldal.reload();
   // A file chosen a moment after the page opened, as a person would: the
   // worker has warmed up by then.
-  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 60000 });
-  const elotte = await oldal.evaluate(() => Number(document.body.dataset.befejezett));
+  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 600000 });
+  const elotte = await oldal.evaluate(() => {
+    // The user's action: the moment the file chooser says a file was chosen
+    // (the event's own time stamp, on the clock of performance.now()).
+    document.getElementById('fajl').addEventListener('change', (e) => { window.megorzesValasztas = e.timeStamp; }, { capture: true });
+    return Number(document.body.dataset.befejezett);
+  });
   const nyom = path.join(munka, 'nyom.json');
   await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
   const kezdet = Date.now();
@@ -63,12 +68,14 @@ async function oldalon(oldal, fajl, munka) {
   const osszes = Date.now() - kezdet;
   // What the last answer changed is painted in the next frame.
   await oldal.evaluate(() => new Promise((siker) => requestAnimationFrame(() => setTimeout(siker, 50))));
+  await oldal.waitForFunction(() => document.body.dataset.sorokKepen > window.megorzesValasztas, { timeout: 600000 });
   await oldal.tracing.stop();
   const [fal, cpu] = leghosszabbFeladat(nyom);
   return oldal.evaluate((o, fal, cpu) => {
     const d = document.body.dataset;
     if (d.allapot !== 'kesz') throw new Error(document.getElementById('allapot').textContent);
-    return { motor: Number(d.motorMs), itelet: Number(d.iteletMs), osszes: o, fal, cpu };
+    const itelet = Number(d.iteletKepen) - window.megorzesValasztas;
+    return { motor: Number(d.motorMs), itelet, sorok: Number(d.sorokKepen) - Number(d.iteletKepen), osszes: o, fal, cpu };
   }, osszes, fal, cpu);
 }
 
@@ -82,9 +89,9 @@ async function oldalon(oldal, fajl, munka) {
     const oldal = await bongeszo.newPage();
     await oldal.setViewport({ width: 1000, height: 900 });
     await oldal.goto(pathToFileURL(path.join(OLDAL, 'index.html')).href);
-    console.log('| input | size | megorzes ms | engine ms | engine / megorzes | verdict shown ms | all drawn ms | ' +
-      'longest main-thread task, wall ms | the same, CPU ms |');
-    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|');
+    console.log('| input | size | megorzes ms | verdict on screen ms | verdict / megorzes | target ms | engine ms | ' +
+      'first rows after the verdict ms | all drawn ms | longest main-thread task, wall ms | the same, CPU ms |');
+    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|');
     for (const cs of csaladok) {
       const fajl = cs === 'veszteseges' ? veszteseges(GEN, munka) : csucs(GEN, munka, cs);
       const nev = cs === 'veszteseges' ? 'nem_megorzo 6 without every tenth sub-schema' : `${cs} ${CSUCSOK[cs]}`;
@@ -96,8 +103,10 @@ async function oldalon(oldal, fajl, munka) {
         for (const k of Object.keys(m)) legjobb[k] = Math.min(legjobb[k], m[k]);
       }
       const kb = Math.round(fs.statSync(fajl).size / 1024);
-      console.log(`| ${nev} | ${kb} KiB | ${n.toFixed(0)} | ${legjobb.motor} | ${(legjobb.motor / n).toFixed(2)} | ` +
-        `${legjobb.itelet} | ${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} |`);
+      const cel = 3 * n + 100;
+      console.log(`| ${nev} | ${kb} KiB | ${n.toFixed(0)} | ${legjobb.itelet.toFixed(0)}${legjobb.itelet > cel ? ' (over)' : ''} | ` +
+        `${(legjobb.itelet / n).toFixed(2)} | ${cel.toFixed(0)} | ${legjobb.motor} | ${legjobb.sorok.toFixed(0)} | ` +
+        `${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} |`);
     }
   } finally {
     await bongeszo.close();

@@ -11,7 +11,8 @@ const path = require('node:path');
 // The families' top rungs (bench/generator.cpp, letra_hossz - 1).
 const CSUCSOK = {
   megorzo: 6, nem_megorzo: 6, lanc: 5, szeles: 4, legyezo: 5, tavoli_lanc: 5, gyuru: 5, kozpont: 5, kullo: 4,
-  suru: 3, tankonyv: 7,
+  suru: 3, tankonyv: 7, egyenlo: 4, szeles_ujra: 5, kozpont_ures: 5, kozos_farok: 5, veletlen: 6, kuszob_alatt: 5,
+  csalik: 5,
 };
 
 // Writes family's top rung into mappa; its path.

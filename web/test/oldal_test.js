@@ -886,6 +886,9 @@ describe('large inputs', () => {
       const nyom = path.join(munka, nev + '.nyom.json');
       await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
       const elotte = await befejezett(oldal);
+      await oldal.evaluate(() => document.getElementById('fajl').addEventListener('change', (e) => {
+        window.valasztas = e.timeStamp;
+      }, { capture: true }));
       const kezdet = Date.now();
       await (await oldal.$('#fajl')).uploadFile(fajl);
       // While the worker computes, the page reacts to the keyboard.
@@ -919,10 +922,11 @@ describe('large inputs', () => {
         assert.equal(await oldal.$eval('#fuggosegek tr.kijelolt td', (e) => e.textContent),
           String(Number(await oldal.evaluate(() => document.body.dataset.reszlet)) + 1));
       }
-      const idok = await oldal.evaluate(() => ({ ...document.body.dataset }));
+      const idok = await oldal.evaluate(() => ({ ...document.body.dataset, valasztas: window.valasztas }));
       console.log(`# ${nev}: megorzes ${nativ.toFixed(0)} ms (wall, with the test's file handling); ` +
-        `the page's engine ${idok.motorMs} ms, verdict shown ${idok.iteletMs} ms, all drawn ${osszes} ms, ` +
-        `longest main-thread task ${fal.toFixed(0)} ms (${cpu.toFixed(0)} ms CPU)`);
+        `the page's engine ${idok.motorMs} ms, verdict on screen ${(idok.iteletKepen - idok.valasztas).toFixed(0)} ms ` +
+        `after the file was chosen, the first rows ${(idok.sorokKepen - idok.iteletKepen).toFixed(0)} ms after it, ` +
+        `all drawn ${osszes} ms, longest main-thread task ${fal.toFixed(0)} ms (${cpu.toFixed(0)} ms CPU)`);
       // A loose guard against drawing or parsing the whole report at once,
       // which takes seconds.
       assert.ok(cpu < 500, `the main thread was busy for ${cpu} ms in one task`);
@@ -932,6 +936,21 @@ describe('large inputs', () => {
         [false, 'A large input: the design facts are worked out when this section is opened.']);
       const tervNyom = path.join(munka, nev + '.terv.json');
       await oldal.tracing.start({ path: tervNyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+      if (!orzo) {
+        // Stopped while they are worked out: the section says so, the rest of
+        // the result stays, and opening the section again starts anew.
+        await oldal.click('#terv-doboz summary');
+        await oldal.waitForSelector('#terv-leallit');
+        assert.ok(await oldal.$('#terv-halad'), 'a progress bar while the design facts are worked out');
+        // The table answers meanwhile: the design facts have a worker of their own.
+        await oldal.click('#tobb');
+        await oldal.waitForFunction(() => document.querySelectorAll('#fuggosegek tbody tr').length === 200);
+        assert.ok(await oldal.$('#terv-leallit'), 'still working out the design facts');
+        await oldal.click('#terv-leallit');
+        await oldal.waitForFunction(() => !document.getElementById('terv-doboz').open);
+        assert.match(await szoveg(oldal, '#terv-tartalom'), /^Working out the design facts was stopped; /);
+        assert.equal(await oldal.evaluate(() => document.body.dataset.allapot), 'kesz');
+      }
       const tervKezdet = Date.now();
       await oldal.click('#terv-doboz summary');
       await oldal.waitForSelector('#szintezis-cim', { timeout: 600000 });
@@ -944,6 +963,13 @@ describe('large inputs', () => {
       const { megorzes, vesztesegmentes } = await eredmenyek(oldal);
       assert.equal(await oldal.$('#javitas-cim + p + ul') !== null, megorzes !== 'Dependency-preserving' || vesztesegmentes !== 'Lossless join');
       assert.deepEqual(await letolt(oldal, false), vart);
+      // The file's text comes after its verdict; a run stopped before that
+      // still leaves the file's beginning in the text area.
+      await oldal.evaluate(() => window.scrollTo(0, 0));
+      await (await oldal.$('#fajl')).uploadFile(fajl);
+      await oldal.click('#megse').catch(() => {});
+      await oldal.waitForFunction(() => document.getElementById('szoveg').value.length > 1000, { timeout: 60000 });
+      assert.deepEqual(await oldal.$eval('#szoveg', (e) => [e.readOnly, e.value.length <= 32 * 1024]), [true, true]);
       assert.deepEqual(hibak, []);
       await oldal.close();
     });
