@@ -35,7 +35,9 @@ constexpr std::uint64_t kRoviditesAlap = 4096;
 // The steps that fixpoints holding a name (on a left side of two names or
 // more) must have cost before that name's own fixpoint is made and shared.
 constexpr std::uint64_t kMegosztasKuszob = 4096;
-constexpr std::uint8_t kMegosztott = 3;  // a name whose own fixpoint was made
+constexpr std::uint8_t kMegosztott = 3;
+constexpr std::uint64_t kMegosztasProba =
+    8;  // shared fixpoints made before any has to pay  // a name whose own fixpoint was made
 // ... and this many per question asked: a learned set, a remembered closing
 // or an equal line may spend a few hundred steps to spare a fixpoint
 // (tanult_nezo: 256 index nodes at most besides a few per name of Z).
@@ -290,6 +292,7 @@ bool megorzes_vizsgalo::fixponttal() {
   const std::uint64_t elotte = tanulasi_kuszob_ == 0 ? 0 : kereso_.munkaja().osszes();
   const bool megorzott = kereso_.futtat(x_, &y_, teljes);
   const std::uint32_t dontott = kereso_.dontott_tanult();
+  if (dontott != kNincs && tanult_.bal_meret(dontott) == 1 && x_.size() >= 2) ++megosztas_talalat_;
   if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
     // A learned set decided: this left side reaches that set too, and the
     // set holds at least as much as Z.
@@ -322,7 +325,9 @@ bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   // that two or more of the left sides still to be tested hold, when the
   // fixpoints of left sides of two names or more that hold a have cost
   // kMegosztasKuszob steps in all, and while all such shared fixpoints
-  // together cost at most a quarter of the fixpoints so far. The names' counts are
+  // together cost at most a quarter of the fixpoints so far, and while
+  // they pay: beyond the first kMegosztasProba, at most two for each
+  // fixpoint that a shared one decided. The names' counts are
   // made once, reading every left side that needs a fixpoint.
   if (nev_lepes_.empty()) {
     nev_lepes_.assign(b_.nevek.size(), 0);
@@ -340,7 +345,10 @@ bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
     nev_lepes_[a] += lepes;
     if (valasztott == kNincs && nev_lepes_[a] >= kMegosztasKuszob) valasztott = a;
   }
-  if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek()) return false;
+  if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek() ||
+      megosztott_db_ >= kMegosztasProba + 2 * megosztas_talalat_)
+    return false;
+  ++megosztott_db_;
   megosztva_[valasztott] = kMegosztott;
   const std::vector<std::uint32_t> egy{valasztott};
   if (tanult_.keres(egy) != kNincs) return false;

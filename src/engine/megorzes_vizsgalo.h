@@ -171,6 +171,8 @@ class megorzes_vizsgalo {
   std::vector<std::uint64_t> nev_lepes_;
   std::vector<std::uint8_t> megosztva_;
   std::uint64_t kozos_lepesek_ = 0;
+  std::uint64_t megosztott_db_ = 0;      // shared fixpoints made
+  std::uint64_t megosztas_talalat_ = 0;  // fixpoints of two names or more that one decided
 };
 
 }  // namespace megorzes
