@@ -1094,7 +1094,6 @@ std::string meret_leiras(csalad c, int fok) {
     case csalad::csalik:
       return "n=" + std::to_string(300 * u);
     case csalad::vetito_lanc:
-      return "m=600 n=" + std::to_string(600 * u);
     case csalad::farok_gyuru:
       return "m=600 n=" + std::to_string(600 * u);
     case csalad::utkozo:

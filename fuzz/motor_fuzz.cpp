@@ -94,6 +94,11 @@ hangolas hangolast_valaszt(bajtok& b) {
   h.figyeles_koltseg = b.alatt(2);
   h.kotegek = b.alatt(3);
   h.hasztalan_reszek = b.alatt(2);
+  // The switch to the plain fixpoint: at once when the shortcuts overspend,
+  // after a small allowance, or as the program has it.
+  constexpr std::size_t kTartalekok[] = {0, 1000};
+  const std::uint32_t t = b.alatt(3);
+  h.sima_tartalek = t < 2 ? kTartalekok[t] : hangolas::kBemenethez;
   return h;
 }
 

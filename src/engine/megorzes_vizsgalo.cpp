@@ -35,7 +35,9 @@ constexpr std::uint64_t kRoviditesAlap = 4096;
 // The steps that fixpoints holding a name (on a left side of two names or
 // more) must have cost before that name's own fixpoint is made and shared.
 constexpr std::uint64_t kMegosztasKuszob = 4096;
-constexpr std::uint8_t kMegosztott = 3;  // a name whose own fixpoint was made
+constexpr std::uint8_t kMegosztott = 3;
+constexpr std::uint64_t kMegosztasProba =
+    8;  // shared fixpoints made before any has to pay  // a name whose own fixpoint was made
 // ... and this many per question asked: a learned set, a remembered closing
 // or an equal line may spend a few hundred steps to spare a fixpoint
 // (tanult_nezo: 256 index nodes at most besides a few per name of Z).
@@ -290,14 +292,18 @@ bool megorzes_vizsgalo::fixponttal() {
   const std::uint64_t elotte = tanulasi_kuszob_ == 0 ? 0 : kereso_.munkaja().osszes();
   const bool megorzott = kereso_.futtat(x_, &y_, teljes);
   const std::uint32_t dontott = kereso_.dontott_tanult();
+  if (dontott != kNincs && tanult_.bal_meret(dontott) == 1 && x_.size() >= 2) ++megosztas_talalat_;
   if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
     // A learned set decided: this left side reaches that set too, and the
     // set holds at least as much as Z.
     tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
-  if (tanulasi_kuszob_ != 0 && x_.size() >= 2 && fixpont_hatra_ > 0)
-    megoszt(kereso_.munkaja().osszes() - elotte);
+  // A shared fixpoint of one of X's names serves the later left sides that
+  // hold it, so X's own is not recorded besides.
+  if (tanulasi_kuszob_ != 0 && x_.size() >= 2 && fixpont_hatra_ > 0 &&
+      megoszt(kereso_.munkaja().osszes() - elotte))
+    return megorzott;
   // Recorded only when a later fixpoint may use it, and when it is large or
   // cost much more than storing it: a small Z that took many steps (a walk
   // through many sub-schemas that add nothing) is cheap to keep and dear to
@@ -313,34 +319,44 @@ bool megorzes_vizsgalo::fixponttal() {
   return megorzott;
 }
 
-void megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
+bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   // The fixpoint of one name a is shared by every later fixpoint whose left
-  // side holds a (a learned set with the left side {a}): made once per name,
-  // when the fixpoints of left sides of two names or more that hold a have
-  // cost kMegosztasKuszob steps in all, in two fixpoints or more, and
-  // while all such fixpoints together cost at most a quarter of the
-  // fixpoints so far. Each name's counts cost reading the left side once
-  // more.
+  // side holds a (a learned set with the left side {a}): made once per name
+  // that two or more of the left sides still to be tested hold, when the
+  // fixpoints of left sides of two names or more that hold a have cost
+  // kMegosztasKuszob steps in all, and while all such shared fixpoints
+  // together cost at most a quarter of the fixpoints so far, and while
+  // they pay: beyond the first kMegosztasProba, at most two for each
+  // fixpoint that a shared one decided. The names' counts are
+  // made once, reading every left side that needs a fixpoint.
   if (nev_lepes_.empty()) {
     nev_lepes_.assign(b_.nevek.size(), 0);
     megosztva_.assign(b_.nevek.size(), 0);
+    for (std::size_t d = 0; d < b_.fugg_szam(); ++d) {
+      if (elozetes_.itelet[d] != elozetes::fixpont_kell) continue;
+      for (const std::uint32_t a : b_.bal(d)) {
+        if (megosztva_[a] < 2) ++megosztva_[a];
+      }
+    }
   }
   std::uint32_t valasztott = kNincs;
   for (const std::uint32_t a : x_) {
-    if (megosztva_[a] == kMegosztott) continue;  // made (or left) already
+    if (megosztva_[a] != 2) continue;  // on one left side only, or made already
     nev_lepes_[a] += lepes;
-    if (megosztva_[a] < 2) ++megosztva_[a];
-    if (valasztott == kNincs && megosztva_[a] == 2 && nev_lepes_[a] >= kMegosztasKuszob) valasztott = a;
+    if (valasztott == kNincs && nev_lepes_[a] >= kMegosztasKuszob) valasztott = a;
   }
-  if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek()) return;
+  if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek() ||
+      megosztott_db_ >= kMegosztasProba + 2 * megosztas_talalat_)
+    return false;
+  ++megosztott_db_;
   megosztva_[valasztott] = kMegosztott;
   const std::vector<std::uint32_t> egy{valasztott};
-  if (tanult_.keres(egy) != kNincs) return;
+  if (tanult_.keres(egy) != kNincs) return false;
   const std::uint64_t elotte = kereso_.munkaja().osszes();
   bool teljes = false;
   kereso_.futtat(egy, nullptr, teljes);
   kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
-  tanult_.felvesz(egy, kereso_.z(), teljes);
+  return tanult_.felvesz(egy, kereso_.z(), teljes);
 }
 
 std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {

@@ -102,8 +102,9 @@ class megorzes_vizsgalo {
   bool sima_kell();
   // After a fixpoint of lepes steps from the current X (two names or more):
   // counts them for X's names, and makes the fixpoint of one name a learned
-  // set when its fixpoints have cost enough (megorzes_vizsgalo.cpp).
-  void megoszt(std::uint64_t lepes);
+  // set when its fixpoints have cost enough (megorzes_vizsgalo.cpp); true
+  // when it did.
+  bool megoszt(std::uint64_t lepes);
 
   const bemenet& b_;
   reszsema_index ix_;
@@ -165,11 +166,13 @@ class megorzes_vizsgalo {
   std::unique_ptr<fixpont_kereso> sima_;
 
   // Shared fixpoints of single names (megoszt): per name, the steps of the
-  // fixpoints that held it, and how many of them held it (0, 1, 2: two or
-  // more) or 3 once its own was made; the steps those took.
+  // fixpoints that held it, and how many left sides to be tested hold it
+  // (0, 1, 2: two or more) or 3 once its own was made; the steps those took.
   std::vector<std::uint64_t> nev_lepes_;
   std::vector<std::uint8_t> megosztva_;
   std::uint64_t kozos_lepesek_ = 0;
+  std::uint64_t megosztott_db_ = 0;      // shared fixpoints made
+  std::uint64_t megosztas_talalat_ = 0;  // fixpoints of two names or more that one decided
 };
 
 }  // namespace megorzes

@@ -52,6 +52,8 @@ class tanult_lezartak {
 
   std::size_t meret(std::uint32_t e) const { return halmazok_[bejegyzes_halmaz_[e]].meret; }
   bool teljes(std::uint32_t e) const { return teljes_[e]; }
+  // The number of names on entry e's left side.
+  std::size_t bal_meret(std::uint32_t e) const { return balok_[e].size(); }
   bool tartalmaz(std::uint32_t e, std::uint32_t a) const;
 
  private:
