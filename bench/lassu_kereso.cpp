@@ -393,7 +393,7 @@ std::string kifejt(const sablon& t, std::size_t n) {
 
 // A name as the description shows it; in a line written once, i is 0.
 std::string minta_leiras(const nev_minta& m, bool masolatonkent) {
-  const std::string f(1, static_cast<char>('a' + m.csalad));
+  std::string f(1, static_cast<char>('a' + m.csalad));
   switch (m.fajta) {
     case nev_fajta::sajat_nev:
       return "k" + f;

@@ -71,7 +71,7 @@ int hasznalat() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::size_t max_bajt = 256 * 1024;
+  std::size_t max_bajt = std::size_t{256} * 1024;
   double hatar = 0;
   bool fejlec = true;
   std::map<std::string, double, std::less<>> kivetelek;

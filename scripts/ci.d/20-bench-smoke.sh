@@ -19,9 +19,9 @@
 # Then the search for slow inputs (bench/lassu_kereso.cpp) runs for about a
 # minute from a seed that changes with every run (LASSU_MAG sets it) and
 # prints the worst input it found, which stays in build/lassu/; then the
-# growth search (--novekedes) for a minute of CPU time and about as much to
-# make its worst templates smaller, which prints them and leaves their
-# inputs there too.
+# growth search (--novekedes) for a minute of CPU time and up to 6 s more per
+# tuning to make its worst templates smaller, which prints them and leaves
+# their inputs there too.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . scripts/common.sh

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "report/kerdes_json.h"
 #include "report/levezetes.h"
@@ -47,14 +48,16 @@ class iro {
     ki += "\":";
   }
 
-  // Dependency d; with lv, a preserved one with its derivation's steps.
+  // Dependency d; with lv, a preserved one with its derivation's steps. The
+  // keys are written as literals of known length: this runs once per
+  // dependency, and its fixed text is most of what it writes.
   void fuggoseg(std::string& ki, std::size_t d, const fugg_eredmeny& r, levezeto* lv) const {
-    ki += "{\"left\":";
+    using namespace std::string_view_literals;
+    ki += "{\"left\":"sv;
     nevsor(ki, b_.bal(d));
-    kulcs(ki, "right");
+    ki += ",\"right\":"sv;
     nevsor(ki, b_.jobb(d));
-    kulcs(ki, "preserved");
-    ki += r.megorzott ? "true" : "false";
+    ki += r.megorzott ? ",\"preserved\":true"sv : ",\"preserved\":false"sv;
     if (!r.megorzott) {
       kulcs(ki, "closure");
       nevsor(ki, r.z);
