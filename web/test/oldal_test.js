@@ -371,6 +371,11 @@ describe('the input checks', () => {
     ['A, B\nB,C\n\nA -> C\n', '1. sor, 3. oszlop', 'Szóköz a név szélén', 'A,B', ['blank_around_name'], 'A,B\nB,C\n\nA->C\n'],
     ['A,B\nB,C\n\nA→B\nB=>C\n', '4. sor, 2. oszlop', '„→” nyílnak látszik', 'A->B', ['arrow_lookalike'], 'A,B\nB,C\n\nA->B\nB->C\n'],
     ['A,B\nB,C\nA->B\nB->C\n', '3. sor, 2. oszlop', 'Függőség a részsémák között', '\nA->B', ['arrow_in_decomposition'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    // Names that differ only in case, a tab, a fullwidth comma.
+    ['Nev,Cim\nCim,Varos\n\nnev->cim\ncim->varos\n', '4. sor, 1. oszlop', '„nev” és „Nev” (az 1. sorban) csak kis- és nagybetűben tér el', 'Nev->Cim',
+      ['case_variant'], 'Nev,Cim\nCim,Varos\n\nNev->Cim\nCim->Varos\n'],
+    ['A,B\t\nB,C\n\nA->B\n', '1. sor, 4. oszlop', 'Tabulátor a név szélén', 'A,B', ['blank_around_name'], 'A,B\nB,C\n\nA->B\n'],
+    ['A\uFF0CB\nB,C\n\nA->B\n', '1. sor, 2. oszlop', 'Vesszőnek látszó jel: „，”', 'A,B', ['comma_lookalike'], 'A,B\nB,C\n\nA->B\n'],
     // A file from a Windows editor: the byte order mark, CR LF line ends.
     [Buffer.from('\uFEFFA,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\n'), '1. sor, 1. oszlop', 'A fájl bájtsorrend-jellel (BOM) kezdődik', 'A,B',
       ['byte_order_mark'], 'A,B\nB,C\n\nA->B\nB->C\n'],
