@@ -398,9 +398,9 @@ TEST(Javitas, Textbook) {
     javitast_ellenoriz(v, j2, it.megorzott, it.vm, e.nev);
     EXPECT_EQ(j2.hozzaadott, j.hozzaadott) << e.nev;
     EXPECT_EQ(j2.helyreallit, j.helyreallit) << e.nev;
-    std::vector<std::vector<std::uint32_t>> egyutt = e.egyutt;
-    if (egyutt.empty()) egyutt.assign(j.hozzaadott.size(), {});
-    EXPECT_EQ(j.egyutt, egyutt) << e.nev;
+    std::vector<std::vector<std::uint32_t>> csak_egyutt = e.egyutt;
+    if (csak_egyutt.empty()) csak_egyutt.assign(j.hozzaadott.size(), {});
+    EXPECT_EQ(j.egyutt, csak_egyutt) << e.nev;
   }
 }
 

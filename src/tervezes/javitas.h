@@ -11,10 +11,11 @@
 // can go; the result is irredundant and reduced. For an input of at most
 // javitas_keresese::kMaxNevek (7) names the search of javitas_kereses.h
 // replaces it with the narrowest reduced repair whose added sub-schemas are
-// all in 3NF (all the names in one only when the first repair is that), looked for up to the width of the
-// first (twice that when it has a sub-schema below 3NF), and decides whether
-// one in BCNF only exists. The result is
-// checked by the engine and the lossless-join test of felbontas_proba.h;
+// all in 3NF (all the names in one only when the first repair is that),
+// looked for up to the width of the first (twice that when it has a
+// sub-schema below 3NF), and decides whether one in BCNF only exists. The
+// result is checked by the engine and the lossless-join test of
+// felbontas_proba.h;
 // for each added sub-schema it says which lost dependencies it restores
 // (and which only together with another), which input sub-schemas it holds
 // (they may be dropped) and its normal form.

@@ -119,13 +119,13 @@ class kereso {
   // every lost dependency preserved (then such a sub-schema makes the join
   // lossless).
   bool jo(const std::vector<maszk>& C) {
-    maszk unio = R_unio_;
+    maszk lefedett = R_unio_;
     bool kulcs = R_kulcs_;
     for (const maszk c : C) {
-      unio |= c;
+      lefedett |= c;
       kulcs = kulcs || lezart_[c] == U_;
     }
-    if (unio != U_ || !kulcs) return false;
+    if (lefedett != U_ || !kulcs) return false;
     return std::all_of(elveszett_.begin(), elveszett_.end(), [&](const std::pair<maszk, maszk>& f) {
       return (f.second & ~fixpont(f.first, C)) == 0;
     });

@@ -384,6 +384,11 @@ describe('the input checks', () => {
     ['A, B\nB,C\n\nA -> C\n', '1. sor, 3. oszlop', 'Szóköz a név szélén', 'A,B', ['blank_around_name'], 'A,B\nB,C\n\nA->C\n'],
     ['A,B\nB,C\n\nA→B\nB=>C\n', '4. sor, 2. oszlop', '„→” nyílnak látszik', 'A->B', ['arrow_lookalike'], 'A,B\nB,C\n\nA->B\nB->C\n'],
     ['A,B\nB,C\nA->B\nB->C\n', '3. sor, 2. oszlop', 'Függőség a részsémák között', '\nA->B', ['arrow_in_decomposition'], 'A,B\nB,C\n\nA->B\nB->C\n'],
+    // Names that differ only in case, a tab, a fullwidth comma.
+    ['Nev,Cim\nCim,Varos\n\nnev->cim\ncim->varos\n', '4. sor, 1. oszlop', '„nev” és „Nev” (az 1. sorban) csak kis- és nagybetűben tér el', 'Nev->Cim',
+      ['case_variant'], 'Nev,Cim\nCim,Varos\n\nNev->Cim\nCim->Varos\n'],
+    ['A,B\t\nB,C\n\nA->B\n', '1. sor, 4. oszlop', 'Tabulátor a név szélén', 'A,B', ['blank_around_name'], 'A,B\nB,C\n\nA->B\n'],
+    ['A\uFF0CB\nB,C\n\nA->B\n', '1. sor, 2. oszlop', 'Vesszőnek látszó jel: „，”', 'A,B', ['comma_lookalike'], 'A,B\nB,C\n\nA->B\n'],
     // A file from a Windows editor: the byte order mark, CR LF line ends.
     [Buffer.from('\uFEFFA,B\r\nB,C\r\n\r\nA->B\r\nB->C\r\n'), '1. sor, 1. oszlop', 'A fájl bájtsorrend-jellel (BOM) kezdődik', 'A,B',
       ['byte_order_mark'], 'A,B\nB,C\n\nA->B\nB->C\n'],
@@ -501,19 +506,22 @@ describe('the design facts', () => {
     hozzaadott: [...document.querySelectorAll('.javitas-lista li')].map((l) => l.textContent),
     ujSorok: [...document.querySelectorAll('.javitas-matrix tr.uj')].map((tr) =>
       [...tr.cells].map((c) => c.textContent)),
-    kisebb: document.querySelector('#javitas-cim').parentElement.textContent.includes('Lehet kisebb javítás is'),
+    kisebb: document.querySelector('#javitas-cim').parentElement.textContent.includes('Lehet szűkebb javítás is'),
+    nincsBcnf: document.querySelector('#javitas-cim').parentElement.textContent.includes('Csak BCNF-ben lévő részsémák felvételével nincs javítás'),
   }));
 
   // Textbook decompositions: the input, what the repair adds, and the
   // decomposition section the button must make of it.
   const esetek = [
     // The worked example: B->C is lost; {B,C} restores it.
-    ['A,B\nA,C\n\nA->B\nB->C\n', ['R3 = {B,C}: visszaállítja: 2. B->C'], [['R3 (új)', '', '●', '●']], 'A,B\nA,C\nB,C\n\nA->B\nB->C\n'],
-    // Street, city, zip: the only preserving repair holds all three.
-    ['Utca,Irsz\nVaros,Irsz\n\nVaros,Utca->Irsz\nIrsz->Varos\n', ['R3 = {Irsz,Utca,Varos}: visszaállítja: 1. Varos,Utca->Irsz'],
+    ['A,B\nA,C\n\nA->B\nB->C\n', ['R3 = {B,C}: BCNF; visszaállítja: 2. B->C'], [['R3 (új)', '', '●', '●']], 'A,B\nA,C\nB,C\n\nA->B\nB->C\n'],
+    // Street, city, zip: the only preserving repair holds all three; it is
+    // 3NF, not BCNF, holds both given sub-schemas, and no BCNF repair exists.
+    ['Utca,Irsz\nVaros,Irsz\n\nVaros,Utca->Irsz\nIrsz->Varos\n',
+      ['R3 = {Irsz,Utca,Varos}: 3NF, nem BCNF: Irsz->Varos, és {Irsz} nem szuperkulcs; magában foglalja: R1, R2 (ezek elhagyhatók); visszaállítja: 1. Varos,Utca->Irsz'],
       [['R3 (új)', '●', '●', '●']], 'Utca,Irsz\nVaros,Irsz\nIrsz,Utca,Varos\n\nVaros,Utca->Irsz\nIrsz->Varos\n'],
     // A lossy pair that loses nothing: a key makes the join lossless.
-    ['A,B\nC,D\n\nA->B\n', ['R3 = {A,C,D}: kulcsot tartalmaz, ezért a felbontás veszteségmentes lesz'], [['R3 (új)', '●', '', '●', '●']],
+    ['A,B\nC,D\n\nA->B\n', ['R3 = {A,C,D}: BCNF; magában foglalja: R2 (ezek elhagyhatók); kulcsot tartalmaz, ezért a felbontás veszteségmentes lesz'], [['R3 (új)', '●', '', '●', '●']],
       'A,B\nC,D\nA,C,D\n\nA->B\n'],
   ];
 
@@ -522,7 +530,7 @@ describe('the design facts', () => {
     for (const [bemenet, hozzaadott, ujSorok, javitott] of esetek) {
       assert.equal(await szovegbol(oldal, bemenet), 'kesz', bemenet);
       assert.equal(await oldal.$eval('#terv-doboz', (e) => e.open), true, bemenet);
-      assert.deepEqual(await javitas(oldal), { hozzaadott, ujSorok, kisebb: false }, bemenet);
+      assert.deepEqual(await javitas(oldal), { hozzaadott, ujSorok, kisebb: false, nincsBcnf: bemenet.startsWith('Utca') }, bemenet);
       const elotte = await befejezett(oldal);
       await oldal.click('#javitas-bemenetbe');
       assert.equal(await vegeVar(oldal, elotte), 'kesz', bemenet);
