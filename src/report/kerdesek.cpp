@@ -19,7 +19,7 @@ std::string_view levag(std::string_view s) {
 
 class nevtabla {
  public:
-  nevtabla(kerdes_valaszok& v) : v_(v) {}
+  explicit nevtabla(kerdes_valaszok& v) : v_(v) {}
 
   std::uint32_t felvesz(std::string_view n) {
     const auto it = idk_.find(std::string(n));
