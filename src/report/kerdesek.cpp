@@ -164,7 +164,7 @@ bool kerdesekre_valaszol(const beolvasott& be, const kerdes_keres& k, jelentes_n
     }
     munkakeret kr = keret();
     ki.van_kovetkezik = true;
-    ki.kovetkezik = kovetkezik(n, F, {halmazkent(ki.kerdes.bal), halmazkent(ki.kerdes.jobb)}, kr);
+    ki.kovetkezik = kovetkezik_e(n, F, {halmazkent(ki.kerdes.bal), halmazkent(ki.kerdes.jobb)}, kr);
   }
 
   if (k.masodik != nullptr) {
