@@ -123,11 +123,14 @@ TEST(Kerdesek, AnswersInJsonAgreeWithTheDefinitions) {
     elemzes_beallitas beallitas;
     beallitas.valaszok = &valasz;
     const json j = json::parse(jelentes_json(a, beallitas));
-    const std::string eset_szoveg = be1 + "--\n" + be2 + "X = " + lista(x) + ", Y = " + lista(y);
+    std::string eset_szoveg = be1 + "--\n";
+    eset_szoveg += be2;
+    eset_szoveg += "X = " + lista(x);
+    eset_szoveg += ", Y = " + lista(y);
 
     EXPECT_EQ(halmaz(j.at("closure").at("result")), lezart(x, F)) << eset_szoveg;
     const json& imp = j.at("implies");
-    std::vector<std::string> mind = keszlet;
+    const std::vector<std::string>& mind = keszlet;
     EXPECT_EQ(imp.at("holds"), kovetkezik(F, {x, y}, mind)) << eset_szoveg;
     if (imp.at("holds") == false) {
       // The counterexample's agreement set satisfies F and breaks X->Y.

@@ -126,7 +126,7 @@ TEST(Kovetkezmeny, ImplicationAndEquivalenceByEveryTwoRowRelation) {
       if (v.esely(30)) f.jobb.push_back(a);
     }
     munkakeret keret;
-    const kovetkezmeny k = kovetkezik(n, F, f, keret);
+    const kovetkezmeny k = kovetkezik_e(n, F, f, keret);
     const mfugg fm = maszkokka({f})[0];
     EXPECT_EQ(k.teljesul, kovetkezik_definicio(Fm, fm, n)) << be;
     if (k.teljesul) {
@@ -229,10 +229,10 @@ TEST(KulcsLepesek, CapAndBudgetSayTheSearchStopped) {
   // A_i <-> B_i for six pairs: 64 keys of six names, 2^12 candidates.
   bemenet_epito e;
   for (char c = 'a'; c < 'g'; ++c) {
-    const std::string a(1, c);
-    const std::string bb(1, static_cast<char>(c - 'a' + 'A'));
-    e.fugg_sor(a + "->" + bb);
-    e.fugg_sor(bb + "->" + a);
+    const char kicsi[] = {c, '-', '>', static_cast<char>(c - 'a' + 'A'), '\0'};
+    const char nagy[] = {static_cast<char>(c - 'a' + 'A'), '-', '>', c, '\0'};
+    e.fugg_sor(kicsi);
+    e.fugg_sor(nagy);
   }
   const bemenet b = e.kesz();
   const std::vector<halmaz_fugg> F = halmaz_fuggosegek(b);
@@ -252,7 +252,6 @@ TEST(KulcsLepesek, CapAndBudgetSayTheSearchStopped) {
     EXPECT_FALSE(k.teljes);
     EXPECT_EQ(k.sapka, c.sapka_allitotta);
     EXPECT_LT(k.kulcsok.size(), 64U);
-    const std::vector<mfugg> Fm = maszkokka(F);
     for (const id_halmaz& kulcs : k.kulcsok) {
       EXPECT_EQ(std::count(teljes.kulcsok.begin(), teljes.kulcsok.end(), kulcs), 1) << "not a key";
     }

@@ -19,7 +19,7 @@ std::string_view levag(std::string_view s) {
 
 class nevtabla {
  public:
-  nevtabla(kerdes_valaszok& v) : v_(v) {}
+  explicit nevtabla(kerdes_valaszok& v) : v_(v) {}
 
   std::uint32_t felvesz(std::string_view n) {
     const auto it = idk_.find(std::string(n));
@@ -164,7 +164,7 @@ bool kerdesekre_valaszol(const beolvasott& be, const kerdes_keres& k, jelentes_n
     }
     munkakeret kr = keret();
     ki.van_kovetkezik = true;
-    ki.kovetkezik = kovetkezik(n, F, {halmazkent(ki.kerdes.bal), halmazkent(ki.kerdes.jobb)}, kr);
+    ki.kovetkezik = kovetkezik_e(n, F, {halmazkent(ki.kerdes.bal), halmazkent(ki.kerdes.jobb)}, kr);
   }
 
   if (k.masodik != nullptr) {

@@ -47,10 +47,19 @@ void kulcs_lepesek_szoveg(std::string& ki, const kulcs_lepesek& k, std::size_t n
     if (j.e == kulcs_jelolt::eredmeny::kulcsot_tartalmaz) {
       const std::string db = std::to_string(j.db);
       const std::string meret = std::to_string(j.meret);
-      ki += ny == jelentes_nyelv::angol
-                ? "    " + db + " more candidates of " + meret + " names hold a key found: skipped\n"
-                : "    további " + db + " jelölt (" + meret +
-                      " névvel) tartalmaz egy megtalált kulcsot: kihagyva\n";
+      if (ny == jelentes_nyelv::angol) {
+        ki += "    ";
+        ki += db;
+        ki += " more candidates of ";
+        ki += meret;
+        ki += " names hold a key found: skipped\n";
+      } else {
+        ki += "    további ";
+        ki += db;
+        ki += " jelölt (";
+        ki += meret;
+        ki += " névvel) tartalmaz egy megtalált kulcsot: kihagyva\n";
+      }
       continue;
     }
     ki += "    " + s.halmaz(j.halmaz);

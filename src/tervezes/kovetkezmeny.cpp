@@ -6,8 +6,8 @@
 
 namespace megorzes {
 
-kovetkezmeny kovetkezik(std::size_t nevek, const std::vector<halmaz_fugg>& F, const halmaz_fugg& f,
-                        munkakeret& keret) {
+kovetkezmeny kovetkezik_e(std::size_t nevek, const std::vector<halmaz_fugg>& F, const halmaz_fugg& f,
+                          munkakeret& keret) {
   kovetkezmeny k;
   k.lezaras = lezar_korokkel(nevek, F, f.bal, keret, &f.jobb);
   k.hianyzo = kulonbseg(f.jobb, k.lezaras.eredmeny);
@@ -29,7 +29,7 @@ void nem_kovetettek(std::size_t nevek, const std::vector<halmaz_fugg>& A, const 
       return;
     }
     if (l.lezar(A[d].bal, &A[d].jobb)) continue;
-    kovetkezmeny k = kovetkezik(nevek, B, A[d], keret);
+    kovetkezmeny k = kovetkezik_e(nevek, B, A[d], keret);
     if (!k.lezaras.teljes) {
       teljes = false;
       return;

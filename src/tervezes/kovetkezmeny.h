@@ -28,8 +28,8 @@ struct kovetkezmeny {
 };
 
 // Whether F (over the names below nevek) implies f.
-kovetkezmeny kovetkezik(std::size_t nevek, const std::vector<halmaz_fugg>& F, const halmaz_fugg& f,
-                        munkakeret& keret);
+kovetkezmeny kovetkezik_e(std::size_t nevek, const std::vector<halmaz_fugg>& F, const halmaz_fugg& f,
+                          munkakeret& keret);
 
 struct nem_kovetett {
   std::uint32_t fugg;  // index in its own list
