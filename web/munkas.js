@@ -44,7 +44,8 @@
 //     fedes, fedesMinimalis, kulcsok, kulcsokTeljes, elsodleges,
 //     normalformak: [{r, nevek, forma, ok, eldontetlen, szelesseg,
 //     vetulet, vetuletTeljes}], nfOsszes, szintezis, szintezisKulcs,
-//     szintezis3nf, szintezisEllenorizve}.
+//     szintezis3nf, szintezisEllenorizve, bcnf: {reszek, lepesek, lepesDb, elveszett,
+//     elveszettIsmert, vesztesegmentes, teljes}, bcnfMegorzo: {van, reszek, elveszett, oka, max}}.
 //   {tipus: 'javitott', id, kerdes}: the kept input's text (decoded as the
 //     report decodes it) with the repair's sub-schemas appended as lines to
 //     its decomposition: {szoveg}.
@@ -315,6 +316,22 @@ function terv({ oszlopMax, sorMax }) {
     szintezis: j.synthesis && vag(j.synthesis, TERV_RESZ, nevLista),
     szintezisDb: j.synthesis ? j.synthesis.length : 0,
     szintezisKulcs: j.synthesis_key, szintezis3nf: j.synthesis_3nf, szintezisEllenorizve: j.synthesis_checked,
+    bcnf: j.bcnf && {
+      reszek: vag(j.bcnf.subschemas, TERV_RESZ, nevLista),
+      lepesek: j.bcnf.steps.slice(0, TERV_RESZ).map((l) => ({
+        resz: nevLista(l.part), bal: nevLista(l.left), jobb: nevLista(l.right), lezart: nevLista(l.closure),
+        elso: nevLista(l.parts[0]), masodik: nevLista(l.parts[1]),
+      })),
+      lepesDb: j.bcnf.steps.length,
+      elveszett: vag(j.bcnf.lost, TERV_VETULET, (f) => sor(f.dependency)),
+      elveszettIsmert: j.bcnf.lost_known, vesztesegmentes: j.bcnf.lossless, teljes: j.bcnf.complete,
+    },
+    bcnfMegorzo: j.bcnf_preserving && {
+      van: j.bcnf_preserving.exists,
+      reszek: j.bcnf_preserving.subschemas && vag(j.bcnf_preserving.subschemas, TERV_RESZ, nevLista),
+      elveszett: j.bcnf_preserving.lost && sor(j.bcnf_preserving.lost.dependency),
+      oka: j.bcnf_preserving.undecided, max: j.bcnf_preserving.max_names,
+    },
   };
   const jv = j.repair;
   if (jv) {

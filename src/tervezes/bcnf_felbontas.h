@@ -6,7 +6,9 @@
 // The choice is fixed, so that the answer can be followed: the first part in
 // the list that is not in BCNF (a split puts its two parts, X+ ∩ R first, in
 // the place of R), and in it the first dependency of the input (in input
-// order) whose left side lies in R and breaks BCNF there; when none does, the
+// order) that breaks BCNF there as written: its left side lies in R, its
+// right side has a name of R outside the left, and the left side's closure
+// is not all of R; the split then takes the whole closure. When none does, the
 // first dependency of the cover of R's projection (vetulet.h: smaller left
 // sides first) that does. Other choices give other decompositions: each in
 // BCNF and lossless, but they may lose other dependencies.
@@ -18,8 +20,9 @@
 // the engine decides them, each with its proof (elveszett_bizonyitek.h),
 // and the chase's verdict on the join (tabla_kovetes.h).
 // Cost: one closure under F (O(size of F)) per distinct left side of F that
-// some part holds, once; per part a pass over F (O(size of F) plus |R|
-// per left side inside R) and, when no dependency of F breaks it, its
+// some part holds, once; per part a pass over F (O(size of F) plus |X+|
+// per left side inside R, the budget asked before each dependency) and,
+// when no dependency of F breaks it, its
 // projection (vetulet.h: up to 2^w closures); per split O(|R| + |X+|); then
 // the engine run and the chase (rows x columns cells) on the result. All
 // within the work budget, past which the parts not yet decided stay as they

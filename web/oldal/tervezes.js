@@ -2,8 +2,8 @@
 // decomposition loses a dependency or its join is lossy (the sub-schemas to
 // add, what each restores, the repaired decomposition in the matrix, and a
 // button that puts it into the input), the minimal cover, the candidate
-// keys and prime attributes, each sub-schema's normal form and a 3NF
-// synthesis. A small input gets them with its result; a large one when the
+// keys and prime attributes, each sub-schema's normal form, a 3NF
+// synthesis, a BCNF decomposition and whether a preserving one exists. A small input gets them with its result; a large one when the
 // section is opened, since they may take a few times the verdict's time.
 'use strict';
 
@@ -95,7 +95,7 @@ async function tervRajzol() {
   // input as the program read it, which is probably not what was meant.
   const n = eszrevetelSzam();
   if (n) doboz.append(el('p', { id: 'terv-olvasott', class: 'figyelem', text: t('terv_olvasott', { n }) }));
-  for (const resz of [javitasResz, fedesResz, kulcsResz, nfResz, szintezisResz]) {
+  for (const resz of [javitasResz, fedesResz, kulcsResz, nfResz, szintezisResz, bcnfResz]) {
     if (eredmeny !== e || e.terv !== d) return;
     doboz.append(resz(d));
     await new Promise((siker) => setTimeout(siker, 0));
@@ -279,5 +279,39 @@ function szintezisResz(d) {
   if (!d.szintezis3nf) megj.push(t('szintezis_nem_3nf'));
   megj.push(t(d.szintezisEllenorizve ? 'szintezis_ellenorizve' : 'szintezis_nem_ellenorizve'));
   resz.append(el('p', { text: megj.join(' ') }));
+  return resz;
+}
+
+const fuggSorszammal = (f) => (f.i + 1) + '. ' + fuggSzoveg(f);
+
+function bcnfResz(d) {
+  const resz = el('div', { class: 'terv-resz' }, el('h4', { id: 'bcnf-cim', text: t('bcnf_cim') }));
+  const b = d.bcnf;
+  if (!b) return resz;
+  resz.append(el('p', { class: 'megjegyzes', text: t('bcnf_magyarazat') }));
+  const ol = el('ol', { class: 'bcnf-lepesek' }, ...b.lepesek.map((l) => el('li', {
+    text: t('bcnf_lepes', { r: halmaz(l.resz), f: fuggSzoveg(l), x: halmaz(l.bal), z: halmaz(l.lezart), a: halmaz(l.elso), b: halmaz(l.masodik) }),
+  })));
+  if (b.lepesDb > b.lepesek.length) ol.append(el('li', { class: 'tovabbi', text: t('bcnf_tovabbi', { n: b.lepesDb - b.lepesek.length }) }));
+  resz.append(ol);
+  const l = elemei(b.reszek).map(halmaz).join(', ');
+  resz.append(el('p', { id: 'bcnf-eredmeny', text: t(b.teljes ? 'bcnf_eredmeny' : 'bcnf_eredmeny_csonka', { l }) }));
+  const elveszett = elemei(b.elveszett);
+  const tobb = Array.isArray(b.elveszett) ? '' : '; … ' + t('tovabbi_fugg', { n: b.elveszett.db - b.elveszett.l.length });
+  resz.append(el('p', {
+    id: 'bcnf-elveszett',
+    text: !b.elveszettIsmert ? t('bcnf_elveszett_nem_ismert')
+      : elveszett.length ? t('bcnf_elveszett', { l: elveszett.map(fuggSorszammal).join('; ') + tobb }) : t('bcnf_megoriz'),
+  }));
+  resz.append(el('p', { text: t(b.vesztesegmentes === true ? 'bcnf_vm' : b.vesztesegmentes === false ? 'bcnf_nem_vm' : 'bcnf_vm_nincs') }));
+  const m = d.bcnfMegorzo;
+  if (m) {
+    resz.append(el('p', {
+      id: 'bcnf-megorzo',
+      text: m.van === true ? t('bcnf_van', { l: elemei(m.reszek).map(halmaz).join(', ') })
+        : m.van === false ? t('bcnf_nincs', { f: fuggSorszammal(m.elveszett) })
+          : t(m.oka === 'names' ? 'bcnf_nem_dont_nevek' : 'bcnf_nem_dont_keret', { n: m.max }),
+    }));
+  }
   return resz;
 }

@@ -590,6 +590,23 @@ describe('the design facts', () => {
     await oldal.click('#nyelv');
     await oldal.close();
   });
+
+  it('decomposes into BCNF step by step and proves that no preserving BCNF decomposition exists', async () => {
+    const { oldal } = await ujOldal();
+    assert.equal(await szovegbol(oldal, 'Street,City,Zip\n\nStreet,City->Zip\nZip->City\n'), 'kesz');
+    assert.deepEqual(await oldal.evaluate(() => ({
+      lepesek: [...document.querySelectorAll('.bcnf-lepesek li')].map((l) => l.textContent),
+      eredmeny: document.getElementById('bcnf-eredmeny').textContent,
+      elveszett: document.getElementById('bcnf-elveszett').textContent,
+      megorzo: document.getElementById('bcnf-megorzo').textContent,
+    })), {
+      lepesek: ['{City,Street,Zip}: Zip->City sérti a BCNF-et ({Zip}+ = {City,Zip}): {City,Zip} és {Street,Zip}'],
+      eredmeny: 'Eredmény (minden rész BCNF-ben van): {City,Zip}, {Street,Zip}',
+      elveszett: 'Nem őrződik meg: 1. Street,City->Zip',
+      megorzo: 'Függőségőrző BCNF felbontás nincs: még a legnagyobb BCNF-ben lévő részsémák együtt is elveszítik ezt: 1. Street,City->Zip',
+    });
+    await oldal.close();
+  });
 });
 
 describe('my answer', () => {
