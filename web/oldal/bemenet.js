@@ -65,7 +65,7 @@ async function fajlbol(fajl) {
   try {
     bajtok = new Uint8Array(await fajl.arrayBuffer());
   } catch (hiba) {
-    hibaUzenet(t('olvasasi', { f: fajl.name, h: hiba.message || hiba.name }));
+    hibaUzenet('olvasasi', { f: fajl.name, h: hiba.message || hiba.name });
     return;
   }
   await bajtokbol(bajtok, fajl.name);
@@ -77,7 +77,7 @@ async function bajtokbol(bajtok, nev) {
   try {
     d = await dekodol(bajtok.slice(), SZERKESZTHETO);
   } catch (hiba) {
-    if (hiba.message !== 'elavult') hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
+    if (hiba.message !== 'elavult') hibaUzenet('hibas', { h: () => hibaNeve(hiba.message) });
     return;
   }
   betoltott = {
