@@ -66,7 +66,7 @@ async function fajlbol(fajl) {
   try {
     bajtok = new Uint8Array(await fajl.arrayBuffer());
   } catch (hiba) {
-    hibaUzenet(t('olvasasi', { f: fajl.name, h: hiba.message || hiba.name }));
+    hibaUzenet('olvasasi', { f: fajl.name, h: hiba.message || hiba.name });
     return;
   }
   await bajtokbol(bajtok, fajl.name);

@@ -73,8 +73,7 @@ async function attekintesJott(f, v) {
     await Promise.all([sorokBetolt(false), reszletekBetolt(), kovetesBetolt(), tervIndul()]);
   } catch (hiba) {
     if (!eredmeny || eredmeny.id !== id || hiba.message === 'elavult') return;
-    hibaUzenet(t('hibas', { h: hibaNeve(hiba.message) }));
-    allapotKulcs = { kulcs: 'hibas', p: { h: () => hibaNeve(hiba.message) }, osztaly: 'hiba' };
+    hibaUzenet('hibas', { h: () => hibaNeve(hiba.message) });
     return;
   }
   if (eredmeny.id !== id) return;

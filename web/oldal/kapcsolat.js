@@ -25,7 +25,7 @@ function ujMunkas(tervhez = false) {
       return;
     }
     munkasLeall();
-    hibaUzenet(t('hibas', { h: e.message || 'worker' }));
+    hibaUzenet('hibas', { h: e.message || 'worker' });
   };
   return w;
 }
@@ -178,7 +178,7 @@ function valasz(v) {
     // gets a fresh worker.
     futo = null;
     munkasLeall();
-    hibaUzenet(t('hibas', { h: hibaNeve(v.hiba) }));
+    hibaUzenet('hibas', { h: () => hibaNeve(v.hiba) });
     szovegKell();
   }
 }
@@ -194,11 +194,12 @@ function szovegBe() {
 // The worker's error keys in words.
 const hibaNeve = (h) => (['memoria', 'belso'].includes(h) ? t('hiba_' + h) : h);
 
-function hibaUzenet(s) {
+// A failure in the status line: the text's key and values (see allapotT).
+function hibaUzenet(kulcs, p) {
   futo = null;
   $('megse').hidden = true;
   $('eredmeny').removeAttribute('aria-busy');
-  allapot(s, 'hiba');
+  allapotT(kulcs, p, 'hiba');
   document.body.dataset.allapot = 'hiba';
   document.body.dataset.befejezett = String(++befejezett);
 }

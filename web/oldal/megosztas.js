@@ -93,7 +93,7 @@ async function hivatkozasbol() {
   try {
     bajtok = await toredekbol(location.hash);
   } catch (_) {
-    hibaUzenet(t('link_serult'));
+    hibaUzenet('link_serult');
     return true;
   }
   if (!bajtok) return false;

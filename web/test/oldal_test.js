@@ -1280,9 +1280,13 @@ describe('the page as a student meets it', () => {
     const { oldal } = await ujOldal();
     const bemenet = 'X,Y\nY,Z\n\nX->Y\nY->Z\n';
     assert.equal(await szovegbol(oldal, bemenet), 'kesz');
-    assert.match(await szoveg(oldal, '#allapot'), /^Kész \(\d+ ms\)\.$/);
+    // The same time, written as each language writes a number.
+    const magyarul = await szoveg(oldal, '#allapot');
+    assert.match(magyarul, /^Kész \([\d\s]+ ms\)\.$/);
     await oldal.click('#nyelv');
-    assert.match(await szoveg(oldal, '#allapot'), /^Done \(\d+ ms\)\.$/);
+    const angolul = await szoveg(oldal, '#allapot');
+    assert.match(angolul, /^Done \([\d,]+ ms\)\.$/);
+    assert.equal(angolul.replace(/\D/g, ''), magyarul.replace(/\D/g, ''));
     await oldal.reload();
     assert.equal(await vegeVar(oldal, 0), 'kesz');
     assert.equal(await oldal.evaluate(() => document.documentElement.lang), 'en');
