@@ -53,7 +53,7 @@ async function oldalon(oldal, fajl, munka) {
   await oldal.reload();
   // A file chosen a moment after the page opened, as a person would: the
   // worker has warmed up by then.
-  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 600000 });
+  await oldal.waitForFunction(() => document.body.dataset.bemelegitve === '1', { timeout: 600000, polling: 200 });
   const elotte = await oldal.evaluate(() => {
     // The user's action: the moment the file chooser says a file was chosen
     // (the event's own time stamp, on the clock of performance.now()).
@@ -64,11 +64,11 @@ async function oldalon(oldal, fajl, munka) {
   await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
   const kezdet = Date.now();
   await (await oldal.$('#fajl')).uploadFile(fajl);
-  await oldal.waitForFunction((e) => Number(document.body.dataset.befejezett) > e, { timeout: 600000 }, elotte);
+  await oldal.waitForFunction((e) => Number(document.body.dataset.befejezett) > e, { timeout: 600000, polling: 200 }, elotte);
   const osszes = Date.now() - kezdet;
   // What the last answer changed is painted in the next frame.
   await oldal.evaluate(() => new Promise((siker) => requestAnimationFrame(() => setTimeout(siker, 50))));
-  await oldal.waitForFunction(() => document.body.dataset.sorokKepen > window.megorzesValasztas, { timeout: 600000 });
+  await oldal.waitForFunction(() => document.body.dataset.sorokKepen > window.megorzesValasztas, { timeout: 600000, polling: 200 });
   await oldal.tracing.stop();
   const [fal, cpu] = leghosszabbFeladat(nyom);
   return oldal.evaluate((o, fal, cpu) => {
@@ -82,7 +82,7 @@ async function oldalon(oldal, fajl, munka) {
 (async () => {
   const munka = fs.mkdtempSync(path.join(os.tmpdir(), 'megorzes-meres-'));
   const bongeszo = await puppeteer.launch({
-    executablePath: CHROMIUM, headless: true,
+    executablePath: CHROMIUM, headless: true, protocolTimeout: 900000,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', `--user-data-dir=${path.join(munka, 'profil')}`],
   });
   try {
