@@ -107,6 +107,15 @@ TEST_F(ElemezKerdesE2e, StepsWithLepesekInTheTextAlwaysInTheJson) {
   EXPECT_EQ(j.at("design_steps").at("keys").at("keys"),
             json::parse(R"([["A", "B"], ["B", "C"], ["B", "D"]])"));
   EXPECT_EQ(j.at("design_steps").at("keys").at("complete"), true);
+  // The canonical cover of A->B,C; B->C; A->B; A,B->C: A goes from A,B->C
+  // ({B}+ = {B,C}), then A->C is implied by the rest.
+  const json c = json::parse(futtat("--json " + ir("fedes.txt", "A,B,C\n\nA->B,C\nB->C\nA->B\nA,B->C\n")).ki);
+  const json& f = c.at("design_steps").at("cover");
+  EXPECT_EQ(f.at("extraneous"),
+            json::parse(R"([{"left": ["A", "B"], "right": ["C"], "name": "A", "closure": ["B", "C"]}])"));
+  EXPECT_EQ(f.at("redundant"),
+            json::parse(R"([{"left": ["A"], "right": ["C"], "closure": ["A", "B", "C"]}])"));
+  EXPECT_EQ(f.at("result"), c.at("cover"));
 }
 
 TEST_F(ElemezKerdesE2e, BadQuestionsFailBeforeAnyReport) {

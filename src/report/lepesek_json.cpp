@@ -18,15 +18,19 @@ const char* logikai(bool b) { return b ? "true" : "false"; }
 
 json_nevek::json_nevek(const iras_sorrend& s) : s_(s), jelolt_(s.meret()) {}
 
+void json_nevek::nev(std::string& ki, std::uint32_t a) {
+  std::string& j = jelolt_[a];
+  if (j.empty()) j = nlohmann::json(std::string(s_.nevek()[a])).dump();
+  ki += j;
+}
+
 void json_nevek::nevsor(std::string& ki, const id_halmaz& h) {
   ki += '[';
   bool elso = true;
   for (const std::uint32_t a : s_.rendez(h)) {
     if (!elso) ki += ',';
     elso = false;
-    std::string& j = jelolt_[a];
-    if (j.empty()) j = nlohmann::json(std::string(s_.nevek()[a])).dump();
-    ki += j;
+    nev(ki, a);
   }
   ki += ']';
 }
@@ -114,7 +118,7 @@ void lepesek_json(std::string& ki, const terv_lepesek& l, json_nevek& w) {
     w.fugg(ki, e.fugg);
     ki.pop_back();
     kulcs(ki, "name");
-    w.nevsor(ki, {e.nev});
+    w.nev(ki, e.nev);
     kulcs(ki, "closure");
     w.nevsor(ki, e.lezart);
     ki += '}';

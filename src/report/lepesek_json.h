@@ -9,6 +9,7 @@
 #ifndef MEGORZES_REPORT_LEPESEK_JSON_H_
 #define MEGORZES_REPORT_LEPESEK_JSON_H_
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class json_nevek {
  public:
   explicit json_nevek(const iras_sorrend& s);
   void nevsor(std::string& ki, const id_halmaz& h);
+  void nev(std::string& ki, std::uint32_t a);
   void fugg(std::string& ki, const halmaz_fugg& f);
   // [{"round", "dependency", "added"}] for the steps of a closure.
   void korok(std::string& ki, const lezaras_korok& k);

@@ -39,7 +39,7 @@ fedes_lepesek fedes_lepesenkent(std::size_t nevek, const std::vector<halmaz_fugg
   // Each split dependency copies its left side: a long left side with many
   // right names is paid for in the budget.
   for (const halmaz_fugg& h : H) {
-    const std::uint64_t koltseg = h.jobb.size() * (h.bal.size() + 1);
+    const std::uint64_t koltseg = std::uint64_t{h.jobb.size()} * (h.bal.size() + 1);
     if (!keret.belefer(koltseg)) {
       f.teljes = false;
       f.eredmeny = H;
@@ -90,7 +90,7 @@ fedes_lepesek fedes_lepesenkent(std::size_t nevek, const std::vector<halmaz_fugg
         continue;
       }
       // Right names that keep the same left side stay together.
-      keret.fogyaszt(2 * egyes.size() * (h.bal.size() + 1));
+      keret.fogyaszt(std::uint64_t{2} * egyes.size() * (h.bal.size() + 1));
       std::stable_sort(egyes.begin(), egyes.end(),
                        [](const halmaz_fugg& a, const halmaz_fugg& b) { return elobb(a.bal, b.bal); });
       for (halmaz_fugg& e : egyes) reszek.push_back(std::move(e));
