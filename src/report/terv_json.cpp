@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "report/bcnf_json.h"
 #include "report/iras_sorrend.h"
 #include "report/lepesek_json.h"
-#include "report/bcnf_json.h"
 
 namespace megorzes {
 
@@ -65,20 +65,15 @@ void kulcs(std::string& ki, const char* k) {
 
 const char* logikai(bool b) { return b ? "true" : "false"; }
 
-const char* forma_nev(normalforma f) {
-  switch (f) {
-    case normalforma::bcnf:
-      return "\"BCNF\"";
-    case normalforma::harmadik:
-      return "\"3NF\"";
-    case normalforma::masodik:
-      return "\"2NF\"";
-    case normalforma::elso:
-      return "\"1NF\"";
-    case normalforma::nincs_eldontve:
-      break;
+// The form as a JSON string, null when not decided.
+void forma(std::string& ki, normalforma f) {
+  if (f == normalforma::nincs_eldontve) {
+    ki += "null";
+    return;
   }
-  return "null";
+  ki += '"';
+  ki += forma_nev(f, "");
+  ki += '"';
 }
 
 const char* miert_nev(nf_eredmeny::miert m) {
@@ -140,7 +135,7 @@ void javitas_json(std::string& ki, const javitas& j, iro& w) {
   ki += '[';
   for (std::size_t i = 0; i < j.formak.size(); ++i) {
     if (i > 0) ki += ',';
-    ki += forma_nev(j.formak[i].forma);
+    forma(ki, j.formak[i].forma);
   }
   ki += ']';
   kulcs(ki, "form_reasons");
@@ -181,7 +176,7 @@ void normalformak_json(std::string& ki, const std::vector<nf_eredmeny>& nf, iro&
     if (i > 0) ki += ',';
     ki += "{\"subschema\":" + std::to_string(i);
     kulcs(ki, "form");
-    ki += forma_nev(e.forma);
+    forma(ki, e.forma);
     kulcs(ki, "reason");
     if (e.van_ok) {
       ki += "{\"left\":";

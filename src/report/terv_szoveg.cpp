@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "report/bcnf_szoveg.h"
 #include "report/iras_sorrend.h"
 #include "report/lepesek_szoveg.h"
-#include "report/bcnf_szoveg.h"
 
 namespace megorzes {
 
@@ -204,21 +205,8 @@ const terv_mondatok kAngol = {
     "holds a superkey (no key was found within the budget, so it may not be in 3NF)",
 };
 
-const char* forma_nev(normalforma f) {
-  switch (f) {
-    case normalforma::bcnf:
-      return "BCNF";
-    case normalforma::harmadik:
-      return "3NF";
-    case normalforma::masodik:
-      return "2NF";
-    case normalforma::elso:
-      return "1NF";
-    case normalforma::nincs_eldontve:
-      break;
-  }
-  return "";
-}
+// Not decided shows as nothing.
+const char* forma_nev(normalforma f) { return megorzes::forma_nev(f, ""); }
 
 // The form one step above f, which the reason breaks.
 const char* felette(normalforma f) {

@@ -44,22 +44,6 @@ constexpr std::size_t kTablaNevek = 12;
 // At most this many reasons of one kind are listed; the rest are counted.
 constexpr std::size_t kMaxOk = 20;
 
-int rang(normalforma f) {
-  switch (f) {
-    case normalforma::bcnf:
-      return 4;
-    case normalforma::harmadik:
-      return 3;
-    case normalforma::masodik:
-      return 2;
-    case normalforma::elso:
-      return 1;
-    case normalforma::nincs_eldontve:
-      break;
-  }
-  return 0;
-}
-
 normalforma formava(nf_ertek f) {
   switch (f) {
     case nf_ertek::bcnf:
@@ -74,21 +58,8 @@ normalforma formava(nf_ertek f) {
   return normalforma::elso;
 }
 
-const char* forma_nev(normalforma f) {
-  switch (f) {
-    case normalforma::bcnf:
-      return "BCNF";
-    case normalforma::harmadik:
-      return "3NF";
-    case normalforma::masodik:
-      return "2NF";
-    case normalforma::elso:
-      return "1NF";
-    case normalforma::nincs_eldontve:
-      break;
-  }
-  return "?";
-}
+// Not decided shows as "?".
+const char* forma_nev(normalforma f) { return megorzes::forma_nev(f, "?"); }
 
 bool metszik(const id_halmaz& a, const id_halmaz& b) {
   std::size_t i = 0;
@@ -684,9 +655,9 @@ class ertekelo {
       v.okok.push_back(eldontetlen(e, nev));
       return;
     }
-    if (rang(allitott) == rang(e.forma)) {
+    if (forma_rang(allitott) == forma_rang(e.forma)) {
       v.jegy = valasz_jegy::jo;
-    } else if (rang(allitott) > rang(e.forma)) {
+    } else if (forma_rang(allitott) > forma_rang(e.forma)) {
       v.jegy = valasz_jegy::rossz;
       v.okok.push_back({nev + " nincs " + forma_nev(allitott) + "-ben, csak " + forma_nev(e.forma) + "-ben.",
                         nev + " is not in " + forma_nev(allitott) + ", only in " + forma_nev(e.forma) + "."});
@@ -898,7 +869,7 @@ class ertekelo {
         continue;
       }
       formak.push_back(forma_nev(e.forma));
-      if (rang(e.forma) < rang(cel)) {
+      if (forma_rang(e.forma) < forma_rang(cel)) {
         reszben = true;
         v.okok.push_back(nf_ok(e, nev, l, P[i]));
       } else {

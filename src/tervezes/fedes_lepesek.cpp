@@ -128,13 +128,7 @@ fedes_lepesek fedes_lepesenkent(std::size_t nevek, const std::vector<halmaz_fugg
       }
     }
   }
-  for (std::size_t k = 0; k < G.size(); ++k) {
-    halmaz_fugg g{G[k].bal, {}};
-    for (std::size_t j = 0; j < G[k].jobb.size(); ++j) {
-      if (l.aktiv(k, j)) g.jobb.push_back(G[k].jobb[j]);
-    }
-    if (!g.jobb.empty()) f.eredmeny.push_back(std::move(g));
-  }
+  f.eredmeny = bekapcsoltak(G, l);
   return f;
 }
 

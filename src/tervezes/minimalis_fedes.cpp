@@ -149,6 +149,18 @@ std::vector<halmaz_fugg> bal_szukitve(std::size_t nevek, const std::vector<halma
   return G;
 }
 
+std::vector<halmaz_fugg> bekapcsoltak(const std::vector<halmaz_fugg>& G, const fugg_lezaro& l) {
+  std::vector<halmaz_fugg> ki;
+  for (std::size_t k = 0; k < G.size(); ++k) {
+    halmaz_fugg g{G[k].bal, {}};
+    for (std::size_t j = 0; j < G[k].jobb.size(); ++j) {
+      if (l.aktiv(k, j)) g.jobb.push_back(G[k].jobb[j]);
+    }
+    if (!g.jobb.empty()) ki.push_back(std::move(g));
+  }
+  return ki;
+}
+
 fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret& keret) {
   fedes f;
   std::vector<halmaz_fugg> H = osszevonva(F);
@@ -182,13 +194,7 @@ fedes minimalis_fedes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munk
         }
       }
     }
-    for (std::size_t k = 0; k < G.size(); ++k) {
-      halmaz_fugg g{G[k].bal, {}};
-      for (std::size_t j = 0; j < G[k].jobb.size(); ++j) {
-        if (l.aktiv(k, j)) g.jobb.push_back(G[k].jobb[j]);
-      }
-      if (!g.jobb.empty()) f.fuggosegek.push_back(std::move(g));
-    }
+    f.fuggosegek = bekapcsoltak(G, l);
   } else {
     f.fuggosegek = std::move(G);
   }

@@ -51,6 +51,10 @@ std::vector<halmaz_fugg> bal_szukitve(std::size_t nevek, const std::vector<halma
 // they are switched). Stops reducing when the budget runs out.
 id_halmaz bal_szukites(id_halmaz x, std::uint32_t a, fugg_lezaro& l, munkakeret& keret);
 
+// G with only the right names that l still has switched on, the
+// dependencies left with none dropped; order kept. Cost: O(size of G).
+std::vector<halmaz_fugg> bekapcsoltak(const std::vector<halmaz_fugg>& G, const fugg_lezaro& l);
+
 }  // namespace megorzes
 
 #endif  // MEGORZES_TERVEZES_MINIMALIS_FEDES_H_

@@ -23,6 +23,38 @@ id_halmaz vissza(const id_halmaz& r, const id_halmaz& helyek) {
 
 }  // namespace
 
+const char* forma_nev(normalforma f, const char* nincs) {
+  switch (f) {
+    case normalforma::bcnf:
+      return "BCNF";
+    case normalforma::harmadik:
+      return "3NF";
+    case normalforma::masodik:
+      return "2NF";
+    case normalforma::elso:
+      return "1NF";
+    case normalforma::nincs_eldontve:
+      break;
+  }
+  return nincs;
+}
+
+int forma_rang(normalforma f) {
+  switch (f) {
+    case normalforma::bcnf:
+      return 4;
+    case normalforma::harmadik:
+      return 3;
+    case normalforma::masodik:
+      return 2;
+    case normalforma::elso:
+      return 1;
+    case normalforma::nincs_eldontve:
+      break;
+  }
+  return 0;
+}
+
 nf_dontes::nf_dontes(std::size_t nevek, const std::vector<halmaz_fugg>& F, munkakeret& keret)
     : vetito_(nevek, F, keret), keret_(keret) {}
 

@@ -25,6 +25,14 @@ namespace megorzes {
 
 enum class normalforma { bcnf, harmadik, masodik, elso, nincs_eldontve };
 
+// The name of form f as the textbook writes it ("BCNF", "3NF", "2NF",
+// "1NF"); nincs for a form not decided. Cost: O(1).
+const char* forma_nev(normalforma f, const char* nincs);
+
+// The height of form f: 4 for BCNF down to 1 for 1NF, 0 for not decided, so
+// that a higher form compares greater. Cost: O(1).
+int forma_rang(normalforma f);
+
 struct nf_korlatok {
   std::size_t szelesseg = 20;  // names of a sub-schema on a left side, at most
   std::size_t max_fugg = 200;  // dependencies of a projection, at most
