@@ -58,8 +58,8 @@
 #include <cstdint>
 #include <memory>
 #include <new>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
