@@ -633,6 +633,19 @@ describe('the steps and the questions', () => {
     assert.equal(await szovegbol(oldal, 'A,B\n\nA->B\n'), 'kesz');
     assert.deepEqual(await lepesek(), []);
     assert.equal(await oldal.$eval('#terv-lepesek', (e) => e.open), false);
+    // Two one-name keys: supersets skipped; extraneous left names; a group
+    // of the synthesis inside another.
+    assert.equal(await szovegbol(oldal, 'A,B,C,D\n\nA,B->C\nC->A\nA->D\nA,D->B\n'), 'kesz');
+    await oldal.click('#terv-lepesek summary');
+    await oldal.waitForSelector('#terv-lepesek-tartalom li');
+    const masik = await lepesek();
+    for (const sor of ['{A}+ = {A, B, C, D}: kulcs', '{B, D}+ = {B, D}: nem szuperkulcs',
+      '5 db 2 elemű jelölt kihagyva: egy már megtalált kulcsot tartalmaz',
+      'A, B → C: B felesleges a bal oldalon, mert {A}+ = {A, B, C, D}',
+      'A, D → B: D felesleges a bal oldalon, mert {A}+ = {A, B, C, D}', 'Eredmény: A → B, C, D; C → A',
+      'A(z) 2. csoport elhagyva, mert a(z) 1. csoport tartalmazza', 'A(z) 1. csoport tartalmaz kulcsot.']) {
+      assert.ok(masik.includes(sor), sor);
+    }
     assert.deepEqual(hibak, []);
     await oldal.close();
   });
