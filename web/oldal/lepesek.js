@@ -4,8 +4,8 @@
 // tried with its closure), the minimal cover (split right sides, extraneous
 // left names and redundant dependencies, each with the closure that shows
 // it), the left sides' closures behind the normal forms, and the 3NF
-// synthesis (groups, dropped ones, the key added). Asked of the worker when
-// first opened; a new run clears and closes it.
+// synthesis (groups, dropped ones, the key added). Asked of the design
+// facts' worker when first opened; a new run clears and closes it.
 'use strict';
 
 Object.assign(SZOVEGEK.hu, {
@@ -80,9 +80,19 @@ function lepesekSzakasz() {
 
 async function lepesekBetolt() {
   const e = eredmeny;
-  if (!e || (tervLepesek && tervLepesek.e === e)) return;
+  if (!e || !e.osszegzes || (tervLepesek && tervLepesek.e === e)) return;
   $('terv-lepesek-tartalom').replaceChildren(el('p', { class: 'megjegyzes', text: t('lp_szamolas') }));
-  const v = await kerdez('tervLepesek', {});
+  // From the worker that works out the design facts: a large input's own
+  // one, whose stop button ends the steps too.
+  let v;
+  try {
+    v = await tervKerdes('tervLepesek', {});
+  } catch (hiba) {
+    if (eredmeny !== e || hiba.message !== 'leallitva') throw hiba;
+    $('terv-lepesek').open = false;
+    lepesekRajzol();
+    return;
+  }
   if (eredmeny !== e) return;
   tervLepesek = { e, l: v.lepesek };
   lepesekRajzol();
