@@ -19,7 +19,7 @@ Object.assign(SZOVEGEK.hu, {
   lp_kulcs: '{h}+ = {z}: kulcs',
   lp_nem_szuper: '{h}+ = {z}: nem szuperkulcs',
   lp_kihagyva: '{n} db {m} elemű jelölt kihagyva: egy már megtalált kulcsot tartalmaz',
-  lp_sapka: 'A keresés a korlátnál leállt: több kulcs is lehet.',
+  lp_sapka: 'A keresés leállt, mert elérte a kulcsok számának felső határát: több kulcs is lehet.',
   lp_fedes: 'Minimális fedés lépésről lépésre',
   lp_szetbontva: 'Jobb oldalak szétbontva: {l}',
   lp_felesleges: '{f}: {a} felesleges a bal oldalon, mert {h}+ = {z}',
@@ -33,7 +33,7 @@ Object.assign(SZOVEGEK.hu, {
   lp_elhagyva: 'A(z) {g}. csoport elhagyva, mert a(z) {i}. csoport tartalmazza',
   lp_kulcs_hozza: 'Egyik csoport sem tartalmaz kulcsot, ezért a kulcs hozzáadva: {h}',
   lp_kulcs_van: 'A(z) {g}. csoport tartalmaz kulcsot.',
-  lp_hianyos: 'A lépések a korlát miatt hiányosak.',
+  lp_hianyos: 'A lépések hiányosak: a számítás leállt, mert túl sokáig tartott volna.',
 });
 Object.assign(SZOVEGEK.en, {
   lp_mutat: 'Show the steps',
@@ -46,7 +46,7 @@ Object.assign(SZOVEGEK.en, {
   lp_kulcs: '{h}+ = {z}: a key',
   lp_nem_szuper: '{h}+ = {z}: not a superkey',
   lp_kihagyva: '{n} candidates of size {m} skipped: each holds a key found already',
-  lp_sapka: 'The search stopped at its cap: there may be more keys.',
+  lp_sapka: 'The search stopped at its limit on the number of keys: there may be more.',
   lp_fedes: 'Minimal cover step by step',
   lp_szetbontva: 'Right sides split: {l}',
   lp_felesleges: '{f}: {a} is extraneous on the left, as {h}+ = {z}',
@@ -60,7 +60,7 @@ Object.assign(SZOVEGEK.en, {
   lp_elhagyva: 'Group {g} dropped, as group {i} contains it',
   lp_kulcs_hozza: 'No group holds a key, so a key is added: {h}',
   lp_kulcs_van: 'Group {g} holds a key.',
-  lp_hianyos: 'The steps are incomplete: a budget cut them short.',
+  lp_hianyos: 'The steps are incomplete: the computation stopped, as it would have taken too long.',
 });
 
 // The steps shown: the result they belong to and the JSON, or null.
