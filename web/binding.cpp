@@ -45,6 +45,13 @@
 //   kept input, item by item, as JSON [{"item", "line", "grade",
 //   "reason_hu", "reason_en", ...}] (the report's "answer"). Costs the
 //   analysis and the design facts with their full budgets, and the grading.
+// kerdes(lezart, kovetkezik, masodik, van_masodik) -> string: the questions
+//   asked of the kept input's dependencies, as the report's JSON keys
+//   "closure", "implies", "equivalent" in one object (an empty question is
+//   not asked; masodik is a second input's bytes, asked with van_masodik),
+//   each round also with its dependency's "left" and "right" names; or
+//   {"error_hu", "error_en"} when a question cannot be read. Costs one
+//   closure per dependency asked about, within the report's budget.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -52,6 +59,7 @@
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,6 +76,8 @@
 #include "report/elemzes.h"
 #include "report/fugg_elemzo.h"
 #include "report/jelentes.h"
+#include "report/kerdes_json.h"
+#include "report/kerdesek.h"
 #include "report/utf8_nevek.h"
 #include "report/valasz_jelentes.h"
 
@@ -290,6 +300,50 @@ std::string valasz(const std::string& bajtok) {
   return vedett([&] { return megorzes::valasz_ellenorzes_json(kell().be, bajtok); });
 }
 
+// Adds to every round of a question its dependency's names, as written.
+void korok_nevei(json& korok, const megorzes::kerdes_valaszok& v) {
+  for (json& k : korok) {
+    const std::size_t d = k.at("dependency").get<std::size_t>();
+    if (d >= v.elso_sorok.size()) continue;
+    json bal = json::array();
+    json jobb = json::array();
+    for (const std::uint32_t a : v.elso_sorok[d].bal) bal.push_back(v.nevek[a]);
+    for (const std::uint32_t a : v.elso_sorok[d].jobb) jobb.push_back(v.nevek[a]);
+    k["left"] = std::move(bal);
+    k["right"] = std::move(jobb);
+  }
+}
+
+std::string kerdes(const std::string& lezart, const std::string& kovetkezik, const std::string& masodik,
+                   bool van_masodik) {
+  return vedett([&] {
+    const munka& m = kell();
+    megorzes::kerdes_keres k;
+    if (!lezart.empty()) k.lezart = lezart;
+    if (!kovetkezik.empty()) k.kovetkezik = kovetkezik;
+    std::optional<megorzes::beolvasott> masik;
+    if (van_masodik) {
+      masik.emplace(megorzes::beolvas_bajtokbol(masodik));
+      k.masodik = &*masik;
+      k.masodik_nev = "2";
+    }
+    megorzes::kerdes_valaszok v;
+    std::string hiba_hu;
+    if (!megorzes::kerdesekre_valaszol(m.be, k, megorzes::jelentes_nyelv::magyar, v, hiba_hu)) {
+      megorzes::kerdes_valaszok v_en;
+      std::string hiba_en;
+      megorzes::kerdesekre_valaszol(m.be, k, megorzes::jelentes_nyelv::angol, v_en, hiba_en);
+      return json{{"error_hu", hiba_hu}, {"error_en", hiba_en}}.dump();
+    }
+    std::string tagok;
+    megorzes::kerdes_json(tagok, v);
+    json j = tagok.empty() ? json::object() : json::parse("{" + tagok.substr(1) + "}");
+    if (j.contains("closure")) korok_nevei(j["closure"]["rounds"], v);
+    if (j.contains("implies") && j["implies"].contains("rounds")) korok_nevei(j["implies"]["rounds"], v);
+    return j.dump();
+  });
+}
+
 std::string ellenoriz(const std::string& bajtok) {
   return vedett([&] {
     nlohmann::ordered_json ki = nlohmann::ordered_json::array();
@@ -339,6 +393,7 @@ EMSCRIPTEN_BINDINGS(megorzes) {
   emscripten::function("kovetes", &kovetes);
   emscripten::function("terv", &terv);
   emscripten::function("valasz", &valasz);
+  emscripten::function("kerdes", &kerdes);
   emscripten::function("ellenoriz", &ellenoriz);
   emscripten::function("javit", &javit);
   emscripten::function("dekodol", &dekodol);

@@ -52,6 +52,12 @@
 //   {tipus: 'sajatValasz', id, kerdes, bajtok}: a student's answer file graded
 //     on the kept input: {tetelek: [{item, line, grade, reason_hu,
 //     reason_en, ...}]} (valasz.js).
+//   {tipus: 'tervLepesek', id, kerdes}: the steps behind the design facts,
+//     the JSON report's "design_steps": {lepesek} (lepesek.js).
+//   {tipus: 'fuggKerdes', id, kerdes, lezart, kovetkezik, masodik}: X+, X->Y
+//     and equivalence with a second input's bytes (masodik, or null), each
+//     asked when given: {valasz: the report's "closure", "implies",
+//     "equivalent", or {error_hu, error_en}} (kerdesdoboz.js).
 // A list of names is an array, or past its limit {l: the first names, db:
 // their number}. A question is answered by {tipus: 'valasz', id, kerdes,
 // ...}. A failure: {tipus: 'hiba', id, kerdes (for a question), hiba}, where
@@ -410,7 +416,15 @@ function javitott() {
 
 const sajatValasz = ({ bajtok }) => ({ tetelek: JSON.parse(megorzesModul.valasz(bajtok)) });
 
-const kerdesek = { sorok, reszletek, kovetes, terv, javitott, sajatValasz };
+// The steps behind the design facts, as the JSON report gives them (lepesek.js).
+const tervLepesek = () => ({ lepesek: tervJson().design_steps || null });
+// The questions about the dependencies: X+, X->Y, equivalence with a second
+// list (kerdesdoboz.js); an empty question is not asked.
+const fuggKerdes = ({ lezart, kovetkezik, masodik }) => ({
+  valasz: JSON.parse(megorzesModul.kerdes(lezart || '', kovetkezik || '', masodik || new Uint8Array(0), !!masodik)),
+});
+
+const kerdesek = { sorok, reszletek, kovetes, terv, javitott, sajatValasz, tervLepesek, fuggKerdes };
 
 // ---- Warming up -----------------------------------------------------------
 // The browser runs the module's code unoptimised at first and optimises

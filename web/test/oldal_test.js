@@ -609,6 +609,85 @@ describe('the design facts', () => {
   });
 });
 
+describe('the steps and the questions', () => {
+  it('shows the steps behind the keys, the cover, the normal forms and the synthesis, in both languages', async () => {
+    const { oldal, hibak } = await ujOldal();
+    const lepesek = () => oldal.$$eval('#terv-lepesek-tartalom li', (l) => l.map((e) => e.textContent));
+    // A is on no right side, C on no left side; A->C follows from the other two.
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\nA->C\n'), 'kesz');
+    await oldal.click('#terv-lepesek summary');
+    await oldal.waitForSelector('#terv-lepesek-tartalom li');
+    const hu = await lepesek();
+    assert.ok(hu.includes('Egyik jobb oldalon sem szerepel, ezért minden kulcsban benne van: {A}'));
+    assert.ok(hu.includes('Csak jobb oldalon szerepel, ezért egyik kulcsban sincs: {C}'));
+    assert.ok(hu.includes('A mag lezártja: {A}+ = {A, B, C}'));
+    assert.ok(hu.includes('A → C redundáns, mert a többiből {A}+ = {A, B, C}'));
+    assert.ok(hu.includes('Eredmény: A → B; B → C'));
+    await oldal.click('#nyelv');
+    await oldal.waitForFunction(() => document.querySelector('#terv-lepesek-tartalom li').textContent.startsWith('On no'));
+    const en = await lepesek();
+    assert.equal(en.length, hu.length);
+    assert.ok(en.includes('A → C is redundant, as from the others {A}+ = {A, B, C}'));
+    await oldal.click('#nyelv');
+    // A new run clears and closes the steps.
+    assert.equal(await szovegbol(oldal, 'A,B\n\nA->B\n'), 'kesz');
+    assert.deepEqual(await lepesek(), []);
+    assert.equal(await oldal.$eval('#terv-lepesek', (e) => e.open), false);
+    // Two one-name keys: supersets skipped; extraneous left names; a group
+    // of the synthesis inside another.
+    assert.equal(await szovegbol(oldal, 'A,B,C,D\n\nA,B->C\nC->A\nA->D\nA,D->B\n'), 'kesz');
+    await oldal.click('#terv-lepesek summary');
+    await oldal.waitForSelector('#terv-lepesek-tartalom li');
+    const masik = await lepesek();
+    for (const sor of ['{A}+ = {A, B, C, D}: kulcs', '{B, D}+ = {B, D}: nem szuperkulcs',
+      '5 db 2 elemű jelölt kihagyva: egy már megtalált kulcsot tartalmaz',
+      'A, B → C: B felesleges a bal oldalon, mert {A}+ = {A, B, C, D}',
+      'A, D → B: D felesleges a bal oldalon, mert {A}+ = {A, B, C, D}', 'Eredmény: A → B, C, D; C → A',
+      'A(z) 2. csoport elhagyva, mert a(z) 1. csoport tartalmazza', 'A(z) 1. csoport tartalmaz kulcsot.']) {
+      assert.ok(masik.includes(sor), sor);
+    }
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('answers X+, X->Y and the equivalence of a second list with rounds or two rows; a name not in the input is a message', async () => {
+    const { oldal, hibak } = await ujOldal();
+    const kerdes = async (lezart, kovetkezik, masodik) => {
+      await oldal.$eval('#fugg-kerdes-lezart', (e, v) => { e.value = v; }, lezart);
+      await oldal.$eval('#fugg-kerdes-kovetkezik', (e, v) => { e.value = v; }, kovetkezik);
+      await oldal.$eval('#fugg-kerdes-masodik', (e, v) => { e.value = v; }, masodik);
+      await oldal.$eval('#fugg-kerdes-eredmeny', (e) => e.replaceChildren());
+      await oldal.click('#fugg-kerdes-gomb');
+      await oldal.waitForFunction(() => {
+        const d = document.getElementById('fugg-kerdes-eredmeny');
+        return d.firstChild && !d.textContent.includes('…');
+      });
+      return oldal.$eval('#fugg-kerdes-eredmeny', (d) => [...d.querySelectorAll('h4, li, p')].map((e) => e.textContent));
+    };
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\nB->C\n'), 'kesz');
+    await oldal.click('#fugg-kerdes-doboz summary');
+    const hu = await kerdes('A', 'C->A', 'A->B\nA->C\n');
+    assert.deepEqual(hu.slice(0, 3), ['{A}+ = {A, B, C}', '1. kör: A → B hozzáadta: {B}', '2. kör: B → C hozzáadta: {C}']);
+    assert.ok(hu.includes('C → A nem következik: {C}+ = {C}, hiányzik: {A}.'));
+    assert.ok(hu.includes('Két sor, amely minden függőséget teljesít, de ezt nem: egyeznek ezeken: {C}, különböznek ezeken: {A, B}.'));
+    assert.ok(hu.includes('A két függőséglista nem egyenértékű.'));
+    assert.ok(hu.includes('A második listából nem következik: B → C.'));
+    // Implied, in English: the rounds that derive it.
+    await oldal.click('#nyelv');
+    const en = await kerdes('', 'A->C', '');
+    assert.deepEqual(en, ['A → C is implied by the dependencies:', 'round 1: A → B added {B}', 'round 2: B → C added {C}']);
+    await oldal.click('#nyelv');
+    // Equivalent lists; a name the input lacks.
+    assert.deepEqual(await kerdes('', '', 'B->C\nA->B\n'), ['A két függőséglista egyenértékű.']);
+    const rossz = await kerdes('Q', '', '');
+    assert.equal(rossz.length, 1);
+    assert.match(rossz[0], /Q/);
+    assert.equal(await oldal.$eval('#fugg-kerdes-eredmeny p', (e) => e.className), 'hiba');
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+});
+
 describe('my answer', () => {
   it('grades the answer typed for the input shown, item by item, in both languages; a new run clears it', async () => {
     const { oldal, hibak } = await ujOldal();
