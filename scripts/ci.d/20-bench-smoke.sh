@@ -60,6 +60,10 @@ declare -A vart=(
   [veletlen]=$pozitiv
   [kuszob_alatt]=$pozitiv
   [csalik]=$pozitiv
+  [vetito_lanc]=$pozitiv
+  [farok_gyuru]=$pozitiv
+  [utkozo]=$pozitiv
+  [kozpont_legyezo]=$pozitiv
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;
