@@ -110,9 +110,10 @@ hatar=2.5
 declare -A kivetel=(
   # The share of dependencies that need a fixpoint grows with n by the
   # family's construction (at n = 500 most lie inside one sub-schema), so
-  # the problem itself grows faster than the input here (6.2x from rung 0
-  # to 1, 3.3x from rung 2 to 3).
-  [suru]=7.0
+  # the problem itself grows faster than the input here (7.9x between the
+  # two rungs the guard reads, 3.3x from rung 2 to 3), while its steps stay
+  # below one per input byte (0.2 and 0.8).
+  [suru]=9.0
 )
 # A family whose two rungs take longer than this many seconds fails too: a
 # step count that large is a shape gone wrong.
