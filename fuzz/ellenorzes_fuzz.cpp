@@ -74,7 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   kell(javitott_szoveg.size() <= 2 * szoveg.size() + 1);
 
   // Line k of the input becomes hany lines of the fixed text; none of them
-  // has a finding of a kind fixed on line k. (The fixed text is UTF-8; when
+  // has a finding of a kind fixed on line k. Names that differ only in case
+  // are the exception: another rewrite of the same line (a split name, an
+  // arrow moved) can make a new spelling that the case rewrite did not see. (The fixed text is UTF-8; when
   // a line the checks cannot fix still cuts a character after its "-", the
   // program reads all of it as Windows-1250, and the lines compare no more.)
   if (!utf8_bemenet(javitott_szoveg)) return 0;
@@ -95,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     eredete.insert(eredete.end(), hany, k);
   }
   for (const eszrevetel& e : ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1))) {
+    if (e.f == fajta::kis_nagy_betu) continue;
     if (e.sor < eredete.size() && eredete[e.sor] != 0) kell(javitott[eredete[e.sor]].count(e.f) == 0);
   }
   return 0;
