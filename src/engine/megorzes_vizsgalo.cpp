@@ -141,8 +141,8 @@ bool megorzes_vizsgalo::sima_kell() {
   // the kind of work the plain fixpoint does too.
   const std::uint64_t rovid = rovidites_lepesek();
   const std::uint64_t mind = kereso_.munkaja().osszes() + tanult_.munka() + (koteg_ ? koteg_->lepesek() : 0);
-  const std::uint64_t sima = mind - rovid + rovidites_kerdesenkent_ * kerdezett_;
-  if (rovid <= sima + rovidites_alap_) return false;
+  const std::uint64_t sima_munka = mind - rovid + rovidites_kerdesenkent_ * kerdezett_;
+  if (rovid <= sima_munka + rovidites_alap_) return false;
   sima_tanult_ = std::make_unique<tanult_lezartak>(b_.nevek.size(), 0);
   sima_ = std::make_unique<fixpont_kereso>(b_, ix_, elozetes_.belso_fuggosegek, elozetes_.van_ures_bal,
                                            *sima_tanult_, hangolas::kikapcsolt(), 0);

@@ -833,7 +833,7 @@ class ertekelo {
     const std::vector<char> megorzott = p.megorzottek(mind_fugg);
     fugg_lezaro l(n_, F_, &keret);
     std::size_t elveszett = 0;
-    json elveszettek = json::array();
+    json elveszett_lista = json::array();
     for (std::size_t d = 0; d < megorzott.size(); ++d) {
       if (megorzott[d]) continue;
       if (++elveszett <= kMaxOk) {
@@ -842,11 +842,11 @@ class ertekelo {
         if (kesz)
           v.okok.push_back(elveszett_ok(std::to_string(d + 1) + ". " + D(d), z, kulonbseg(F_[d].jobb, z)));
       }
-      elveszettek.push_back(J(F_[d]));
+      elveszett_lista.push_back(J(F_[d]));
     }
     tobb(v, elveszett);
     r["preserving"] = elveszett == 0;
-    r["lost"] = elveszettek;
+    r["lost"] = elveszett_lista;
     if (elveszett == 0) {
       v.okok.push_back({"Függőségőrző (a motor döntése).", "Dependency-preserving (the engine's verdict)."});
     } else if (bcnf) {

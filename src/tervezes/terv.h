@@ -60,7 +60,7 @@ struct terv {
   std::vector<nf_eredmeny> normalformak;  // one per sub-schema, in input order
   bool szintetizalva = false;             // false: no synthesis, the cover is not minimal
   szintezis szintezise;
-  terv_lepesek lepesei;  // when asked for (kiszamolva)
+  terv_lepesek lepesei;         // when asked for (kiszamolva)
   bcnf_felbontas bcnf;          // the textbook BCNF decomposition of every name
   bcnf_megorzo bcnf_megorzese;  // whether a preserving one exists
 };
