@@ -2,7 +2,7 @@
 # Run as: cmake -DSRC=<repository>/src -P cmake/check_layers.cmake
 # The layers, lowest first; a layer may include its own headers and those of
 # the layers before it in this list.
-set(layers model compact engine api tervezes io ellenorzes report program)
+set(layers model compact engine api tervezes io ellenorzes report feladat program)
 
 if(NOT SRC)
   message(FATAL_ERROR "usage: cmake -DSRC=<repository>/src -P check_layers.cmake")
