@@ -47,6 +47,8 @@ std::string szakasz(const std::string& szoveg, std::string_view kezdet, std::str
   return ki;
 }
 
+std::string elso_sor(const std::string& s) { return s.substr(0, s.find('\n')); }
+
 const char* v(bool angol, const char* hu, const char* en) { return angol ? en : hu; }
 
 }  // namespace
@@ -116,7 +118,7 @@ feladat_megoldas megold(const feladat& f) {
   // determine too little, then a key with one more name (a superkey).
   for (const kulcs_jelolt& j : t.lepesei.kulcsok.jeloltek) {
     if (j.e != kulcs_jelolt::eredmeny::nem_szuperkulcs || j.halmaz.empty() || m.nem_kulcsok.size() >= 3) continue;
-    m.nem_kulcsok.push_back({sorrend.lista(j.halmaz), sorrend.lista(j.lezart), false});
+    m.nem_kulcsok.push_back({sorrend.lista(j.halmaz), sorrend.lista(j.lezart), false, ""});
   }
   id_halmaz mind;
   for (std::uint32_t a = 0; a < b.nevek.size(); ++a) mind.push_back(a);
@@ -125,7 +127,7 @@ feladat_megoldas megold(const feladat& f) {
     const id_halmaz tobbi = kulonbseg(mind, k);
     if (tobbi.empty()) continue;
     const id_halmaz sz = unio(k, {tobbi.front()});
-    m.nem_kulcsok.push_back({sorrend.lista(sz), sorrend.lista(mind), true});
+    m.nem_kulcsok.push_back({sorrend.lista(sz), sorrend.lista(mind), true, sorrend.lista(k)});
   }
   for (const nf_eredmeny& n : t.normalformak) {
     m.formak.push_back(forma_nev(n.forma, ""));
@@ -164,6 +166,15 @@ feladat_megoldas megold(const feladat& f) {
   const std::string_view kulcs_cim = en ? "Candidate keys" : "A teljes séma";
   const std::string_view nf_cim = en ? "Normal forms" : "Normálformák";
   const std::string_view szintezis_cim = "3NF";
+  m.megorzes_ok = elso_sor(szakasz(jelentes, megorzes_cim, ""));
+  for (std::size_t k = 0, l = 0; k < m.elveszett.size(); ++k) {
+    if (m.elveszett[k]) m.megorzes_ok += "; " + m.fuggosegek[k] + ": " + m.elveszett_ok[l++];
+  }
+  m.veszteseg_ok = elso_sor(szakasz(jelentes, veszteseg_cim, ""));
+  std::string bcnf;
+  bcnf_szoveg(bcnf, b, t, nevek, ny);
+  m.bcnf_megorzo_ok =
+      elso_sor(szakasz(bcnf, en ? "A BCNF decomposition that preserves" : "Függőségőrző BCNF felbontás", ""));
 
   const auto tetel = [&m](const char* kulcs, std::string ertek) {
     m.tetelek.push_back({tetel_kulcs(kulcs, m.angol), std::move(ertek)});
@@ -214,12 +225,12 @@ feladat_megoldas megold(const feladat& f) {
       tetel("bcnf", halmazok(t.bcnf.reszek));
       if (m.bcnf_megorzo_ismert) tetel("bcnf_preserving", igen(m.bcnf_megorzo));
       m.teljes = t.bcnf.teljes && m.bcnf_megorzo_ismert;
-      bcnf_szoveg(m.lepesek, b, t, nevek, ny);
+      m.lepesek = bcnf;
       break;
     case feladat_fajta::szintezis:
       tetel("decomposition", halmazok(t.szintezise.reszek));
       m.teljes = t.szintetizalva && t.szintezise.megorzo && t.szintezise.veszteseg_mentes;
-      m.lepesek = szakasz(tervezes, fedes_cim, kulcs_cim) + szakasz(tervezes, szintezis_cim, "");
+      m.lepesek = szakasz(tervezes, fedes_cim, kulcs_cim) + szakasz(tervezes, szintezis_cim, "BCNF");
       break;
     case feladat_fajta::javitas: {
       tetel("repair", halmazok(t.javitasa.hozzaadott));
@@ -247,8 +258,9 @@ feladat_megoldas megold(const feladat& f) {
       tetel("closure", x + ": " + m.lezart);
       m.tetelek.back().kulcs += " " + x;
       m.tetelek.back().ertek = m.lezart;
-      kerdes_szoveg(m.lepesek, kv, ny);
-      while (!m.lepesek.empty() && m.lepesek.front() == '\n') m.lepesek.erase(0, 1);
+      std::string kerdes;
+      kerdes_szoveg(kerdes, kv, ny);
+      m.lepesek = szakasz(kerdes, en ? "Closure:" : "Lezárt:", "");
       break;
     }
   }

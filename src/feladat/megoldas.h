@@ -25,7 +25,8 @@ struct valasz_tetel {
 struct nem_kulcs {
   std::string halmaz;  // "A,B"
   std::string lezart;  // "A,B,C"
-  bool szuperkulcs = false;  // it determines every name but holds a smaller key
+  bool szuperkulcs = false;  // it determines every name but holds a smaller key,
+  std::string kulcs;         // this one
 };
 
 struct feladat_megoldas {
@@ -37,6 +38,12 @@ struct feladat_megoldas {
   std::vector<valasz_tetel> tetelek;
   // The steps, plain UTF-8 text of several lines (indented as the report does).
   std::string lepesek;
+  // The verdict's sentence with its reason, for a quiz's feedback (the first
+  // line of the steps that gives the verdict asked: preservation, lossless
+  // join, a preserving BCNF decomposition).
+  std::string megorzes_ok;
+  std::string veszteseg_ok;
+  std::string bcnf_megorzo_ok;
   // False when a part the answer needs was cut short by its work budget:
   // the key then says so instead of claiming an answer.
   bool teljes = true;

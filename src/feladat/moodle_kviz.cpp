@@ -92,15 +92,16 @@ const kviz_szovegek kMagyarKviz = {
     "Melyek a teljes séma jelöltkulcsai? (Jelölje meg mindet.)",
     "Melyik a legmagasabb normálforma, amelyben ez a részséma van: ",
     "Mi a kérdezett halmaz lezártja?",
-    "A neveket vesszővel válassza el, szóköz nélkül, ábécérendben (vagy abban a sorrendben, ahogy a "
-    "függőségek először leírják őket); a kis- és nagybetű számít.",
+    "A neveket vesszővel válassza el, szóköz nélkül, a megorzes rendezése szerint (bájtérték szerint; "
+    "ékezet nélküli nevekre ez az ábécérend), vagy abban a sorrendben, ahogy a függőségek először "
+    "leírják őket; a kis- és nagybetű számít.",
     "Írja le a választ a válaszfájl soraiként; a javítókulcs és a levezetés a tanárnál van.",
     "Van-e a teljes sémának függőségőrző BCNF felbontása?",
     "Elvész: ",
     "Megőrződik: a részsémákra vetített függőségek uniójából következik.",
     "Kulcs: lezártja minden nevet tartalmaz, és egyik valódi része sem ilyen.",
     "Nem kulcs: lezártja csak ",
-    "Szuperkulcs, de nem minimális: kisebb kulcsot tartalmaz.",
+    "Szuperkulcs, de nem minimális: tartalmazza ezt a kulcsot: ",
     "Helyes.",
     "Nem helyes.",
     "A részséma normálformája: ",
@@ -119,15 +120,16 @@ const kviz_szovegek kAngolKviz = {
     "Which are the candidate keys of the whole schema? (Select all.)",
     "What is the highest normal form this sub-schema is in: ",
     "What is the closure of the set asked?",
-    "Separate the names by commas, without spaces, in alphabetical order (or in the order the dependencies "
-    "first write them); case matters.",
+    "Separate the names by commas, without spaces, in the order megorzes sorts them (by byte value; for "
+    "names without accents that is alphabetical), or in the order the dependencies first write them; case "
+    "matters.",
     "Write the answer as the lines of an answer file; the teacher has the key and the steps.",
     "Does the whole schema have a dependency-preserving BCNF decomposition?",
     "Lost: ",
     "Preserved: it follows from the union of the dependencies projected onto the sub-schemas.",
     "A key: its closure holds every name, and no proper part of it does.",
     "Not a key: its closure is only ",
-    "A superkey, but not minimal: it holds a smaller key.",
+    "A superkey, but not minimal: it holds the key ",
     "Right.",
     "Not right.",
     "The sub-schema's normal form: ",
@@ -145,11 +147,11 @@ class kviz_iro {
   void ir() {
     switch (f_.fajta) {
       case feladat_fajta::megorzo:
-        igen_nem("preserving", sz_.megorzo_k, m_.megorzo, "");
+        igen_nem("preserving", sz_.megorzo_k, m_.megorzo, m_.megorzes_ok);
         elveszett();
         break;
       case feladat_fajta::vesztesegmentes:
-        igen_nem("lossless", sz_.veszteseg_k, m_.veszteseg_mentes, "");
+        igen_nem("lossless", sz_.veszteseg_k, m_.veszteseg_mentes, m_.veszteseg_ok);
         break;
       case feladat_fajta::kulcsok:
         kulcsok();
@@ -162,7 +164,7 @@ class kviz_iro {
         break;
       case feladat_fajta::bcnf:
         essze("bcnf");
-        if (m_.bcnf_megorzo_ismert) igen_nem("bcnf_preserving", sz_.bcnf_megorzo_k, m_.bcnf_megorzo, "");
+        if (m_.bcnf_megorzo_ismert) igen_nem("bcnf_preserving", sz_.bcnf_megorzo_k, m_.bcnf_megorzo, m_.bcnf_megorzo_ok);
         break;
       case feladat_fajta::fedes:
         essze("cover");
@@ -241,8 +243,8 @@ class kviz_iro {
   void igen_nem(const char* nev, const char* kerdes, bool igen, const std::string& ok) {
     fej("multichoice", nev, kerdes, "");
     valasztos(true, false);
-    valasz(igen ? "100" : "0", sz_.igen, std::string(igen ? sz_.helyes : sz_.helytelen) + ok);
-    valasz(igen ? "0" : "100", sz_.nem, std::string(igen ? sz_.helytelen : sz_.helyes) + ok);
+    valasz(igen ? "100" : "0", sz_.igen, std::string(igen ? sz_.helyes : sz_.helytelen) + " " + ok);
+    valasz(igen ? "0" : "100", sz_.nem, std::string(igen ? sz_.helytelen : sz_.helyes) + " " + ok);
     lab();
   }
 
@@ -277,7 +279,7 @@ class kviz_iro {
     for (const std::string& k : m_.kulcsok) valasz(pont, "{" + k + "}", sz_.kulcs_fb);
     for (const nem_kulcs& n : m_.nem_kulcsok) {
       valasz(rossz.c_str(), "{" + n.halmaz + "}",
-             n.szuperkulcs ? std::string(sz_.szuperkulcs_fb) : sz_.nem_kulcs_fb + ("{" + n.lezart + "}"));
+             n.szuperkulcs ? sz_.szuperkulcs_fb + ("{" + n.kulcs + "}") : sz_.nem_kulcs_fb + ("{" + n.lezart + "}"));
     }
     lab();
   }
