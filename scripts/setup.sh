@@ -5,8 +5,9 @@
 #                    the program (scripts/run_example.sh)
 #   setup.sh test    build + the two header-only libraries of the report
 #                    (megorzes-elemez), GoogleTest, Google Benchmark, python3,
-#                    make and /usr/bin/time: the unit tests, the end-to-end
-#                    tests, the benchmark and the checks of the scripts
+#                    make, /usr/bin/time, pdflatex and xmllint: the unit
+#                    tests, the end-to-end tests, the benchmark and the
+#                    checks of the scripts
 #   setup.sh all     test + every CI stage's tools (scripts/extra-packages.txt);
 #                    the default, used by scripts/test.sh
 # Runs apt-get as root, or through sudo when not root. Does nothing when all
@@ -61,6 +62,10 @@ if [ "$cel" != build ]; then
   megvan python3 || igeny python3 "runs the end-to-end and size scripts"
   megvan /usr/bin/time || igeny time "measures peak memory in the size stage"
   megvan make || igeny make "CMake's default generator, which the scripts' own check uses"
+  # The exercise sheets' tests compile the LaTeX (inputenc, fontenc, lmodern,
+  # geometry: all in texlive-latex-base) and validate the Moodle quiz.
+  megvan pdflatex || igeny texlive-latex-base "pdflatex, compiles the exercise sheets in the tests"
+  megvan xmllint || igeny libxml2-utils "xmllint, validates the Moodle quiz in the tests"
 fi
 if [ "$cel" = all ]; then
   while read -r pkg check reason; do

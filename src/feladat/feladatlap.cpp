@@ -92,18 +92,30 @@ std::string md_bemenet(const feladat& f, const feladat_megoldas& m) {
   return md_blokk(blokk);
 }
 
-// Leading blanks as fixed space, so that the report's indentation stays.
+// A line of fixed-width text: a run of two or more blanks (the report's
+// indentation and its tables' columns) as as many fixed spaces, a single
+// blank left where the line may break.
 std::string latex_sor(const std::string& sor) {
-  std::size_t i = 0;
-  while (i < sor.size() && sor[i] == ' ') ++i;
   std::string ki;
-  if (i > 0) ki += "\\hspace*{" + std::to_string(i * 0.5).substr(0, 4) + "em}";
-  return ki + latex_szoveg(std::string_view(sor).substr(i));
+  std::size_t i = 0;
+  while (i < sor.size()) {
+    std::size_t j = sor.find("  ", i);
+    if (i == 0 && !sor.empty() && sor[0] == ' ') j = 0;
+    if (j == std::string::npos) j = sor.size();
+    ki += latex_szoveg(std::string_view(sor).substr(i, j - i));
+    i = j;
+    while (i < sor.size() && sor[i] == ' ') {
+      ki += '~';
+      ++i;
+    }
+  }
+  return ki;
 }
 
-// Lines as a ragged paragraph, one output line per input line.
-std::string latex_sorok(const std::string& s, bool gepi) {
-  std::string ki = gepi ? "\\begin{flushleft}\\ttfamily\\small\n" : "\\begin{flushleft}\\small\n";
+// Lines as a ragged paragraph of fixed-width text, one output line per
+// input line; a long line wraps at a blank.
+std::string latex_sorok(const std::string& s) {
+  std::string ki = "\\begin{flushleft}\\ttfamily\\footnotesize\n";
   bool elso = true;
   for (const std::string& sor : sorok(s)) {
     if (!elso) ki += "\\\\\n";
@@ -120,7 +132,7 @@ std::string feladatlap_markdown(const std::vector<feladat>& feladatok, bool kulc
   std::string ki = std::string("# ") + (kulcs ? fo.kulcs_cim : fo.lap_cim) + "\n";
   for (const feladat& f : feladatok) {
     const lap_szovegek& sz = szovegek(f.nyelv);
-    const feladat_megoldas m = megold(f);
+    const feladat_megoldas m = kulcs ? megold(f) : bemenet_leirasa(f);
     ki += "\n## " + markdown_szoveg(cim(f)) + "\n\n";
     for (const std::string& sor : sorok(f.kerdes)) ki += markdown_szoveg(sor) + (sor.empty() ? "\n" : "\n\n");
     ki += md_bemenet(f, m);
@@ -148,7 +160,7 @@ std::string feladatlap_latex(const std::vector<feladat>& feladatok, bool kulcs) 
   ki += std::string("\\section*{") + (kulcs ? fo.kulcs_cim : fo.lap_cim) + "}\n";
   for (const feladat& f : feladatok) {
     const lap_szovegek& sz = szovegek(f.nyelv);
-    const feladat_megoldas m = megold(f);
+    const feladat_megoldas m = kulcs ? megold(f) : bemenet_leirasa(f);
     ki += "\n\\subsection*{" + latex_szoveg(cim(f)) + "}\n";
     for (const std::string& sor : sorok(f.kerdes)) {
       if (!sor.empty()) ki += latex_szoveg(sor) + "\n\n";
@@ -160,9 +172,9 @@ std::string feladatlap_latex(const std::vector<feladat>& feladatok, bool kulcs) 
     ki += "\\end{itemize}\n";
     if (!f.kerdezett.empty()) ki += latex_szoveg(sz.kerdezett + std::string("{") + m.kerdezett + "}") + "\n\n";
     if (!kulcs) continue;
-    ki += std::string(sz.valasz) + "\n" + latex_sorok(valaszfajl(m), true);
+    ki += std::string(sz.valasz) + "\n" + latex_sorok(valaszfajl(m));
     if (!m.teljes) ki += latex_szoveg(sz.csonka) + "\n\n";
-    ki += std::string(sz.lepesek) + "\n" + latex_sorok(m.lepesek.empty() ? sz.nincs_lepes : m.lepesek, false);
+    ki += std::string(sz.lepesek) + "\n" + latex_sorok(m.lepesek.empty() ? sz.nincs_lepes : m.lepesek);
   }
   return ki + "\\end{document}\n";
 }

@@ -71,15 +71,11 @@ const char* tetel_kulcs(const char* angol, bool angolul) {
   return angol;
 }
 
-feladat_megoldas megold(const feladat& f) {
-  feladat_megoldas m;
-  m.angol = f.nyelv == "en";
-  const jelentes_nyelv ny = m.angol ? jelentes_nyelv::angol : jelentes_nyelv::magyar;
-  const beolvasott be = beolvas_bajtokbol(f.bemenet);
-  const bemenet& b = be.b;
-  const utf8_nevek nevek(b, be.utf8);
-  const iras_sorrend sorrend(b, nevek);
+namespace {
 
+void leir(const bemenet& b, const utf8_nevek& nevek, const iras_sorrend& sorrend, const feladat& f,
+          feladat_megoldas& m) {
+  m.angol = f.nyelv == "en";
   const std::vector<id_halmaz> reszek = halmaz_reszek(b);
   for (std::size_t i = 0; i < reszek.size(); ++i) {
     m.reszsemak.push_back("R" + std::to_string(i + 1) + " = " + sorrend.halmaz(reszek[i]));
@@ -87,6 +83,27 @@ feladat_megoldas megold(const feladat& f) {
   for (std::size_t k = 0; k < b.fugg_szam(); ++k) {
     m.fuggosegek.push_back(nevek.lista(b.bal(k)) + "->" + nevek.lista(b.jobb(k)));
   }
+  for (const std::string& n : f.kerdezett) m.kerdezett += (m.kerdezett.empty() ? "" : ",") + n;
+}
+
+}  // namespace
+
+feladat_megoldas bemenet_leirasa(const feladat& f) {
+  feladat_megoldas m;
+  const beolvasott be = beolvas_bajtokbol(f.bemenet);
+  const utf8_nevek nevek(be.b, be.utf8);
+  leir(be.b, nevek, iras_sorrend(be.b, nevek), f, m);
+  return m;
+}
+
+feladat_megoldas megold(const feladat& f) {
+  feladat_megoldas m;
+  const beolvasott be = beolvas_bajtokbol(f.bemenet);
+  const bemenet& b = be.b;
+  const utf8_nevek nevek(b, be.utf8);
+  const iras_sorrend sorrend(b, nevek);
+  leir(b, nevek, sorrend, f, m);
+  const jelentes_nyelv ny = m.angol ? jelentes_nyelv::angol : jelentes_nyelv::magyar;
 
   // The analysis and the design facts with their steps, as the report makes
   // them for a small input.
@@ -245,19 +262,16 @@ feladat_megoldas megold(const feladat& f) {
     }
     case feladat_fajta::lezart: {
       kerdes_keres k;
-      std::string x;
-      for (const std::string& n : f.kerdezett) x += (x.empty() ? "" : ",") + n;
+      const std::string x = m.kerdezett;
       k.lezart = x;
       kerdes_valaszok kv;
       std::string hiba;
       if (!kerdesekre_valaszol(be, k, ny, kv, hiba)) throw std::invalid_argument(hiba);
-      m.kerdezett = x;
       m.lezart = sorrend.lista(kv.lezart.eredmeny);
       m.lezart_rendezett = nevek.lista(kv.lezart.eredmeny);
       m.teljes = kv.lezart.teljes;
-      tetel("closure", x + ": " + m.lezart);
-      m.tetelek.back().kulcs += " " + x;
-      m.tetelek.back().ertek = m.lezart;
+      tetel("closure", m.lezart);
+      m.tetelek.back().kulcs += " " + x;  // "closure A,B: ..."
       std::string kerdes;
       kerdes_szoveg(kerdes, kv, ny);
       m.lepesek = szakasz(kerdes, en ? "Closure:" : "Lezárt:", "");

@@ -68,6 +68,9 @@ struct feladat_megoldas {
 // read as the exercise needs (a closure exercise asking for a name the input
 // lacks).
 feladat_megoldas megold(const feladat& f);
+// Only the input as the sheet shows it (reszsemak, fuggosegek, kerdezett),
+// without the analysis. Linear in the input.
+feladat_megoldas bemenet_leirasa(const feladat& f);
 
 // "preserving", ... in English; the Hungarian key of the same item.
 const char* tetel_kulcs(const char* angol, bool angolul);
