@@ -5,6 +5,8 @@
 // compiled with pdflatex, the quiz checked against our own schema of
 // Moodle's XML format and by a parser for what the importer reads, and
 // awkward names escaped in all three formats.
+#include "feladat/feladatlap.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,7 +22,6 @@
 
 #include "definitional_checker.h"
 #include "feladat/feladat.h"
-#include "feladat/feladatlap.h"
 #include "feladat/jelolo.h"
 #include "feladat/megoldas.h"
 #include "feladat/moodle_kviz.h"
@@ -54,7 +55,8 @@ std::vector<feladat> fajtankent() {
              "Is the join of the decomposition lossless?"),
       keszit(3, ff::kulcsok, "hu", "A,B,C,D\n\nA,B->C\nC->A\nC,D->B\n",
              "Melyek a séma jelöltkulcsai és elsődleges attribútumai?"),
-      keszit(4, ff::fedes, "en", "A,B,C\n\nA->B\nB->C\nA->C\nA,B->C\n", "Give a minimal cover of the dependencies."),
+      keszit(4, ff::fedes, "en", "A,B,C\n\nA->B\nB->C\nA->C\nA,B->C\n",
+             "Give a minimal cover of the dependencies."),
       keszit(5, ff::nf, "hu", "A,B,C\nC,D\n\nA,B->C\nC->B\nC->D\n",
              "Milyen normálformában van a felbontás egyes részsémája?"),
       keszit(6, ff::bcnf, "en", "A,B,C\n\nA,B->C\nC->B\n",
@@ -70,12 +72,12 @@ std::vector<feladat> fajtankent() {
 // Names that every format must escape: LaTeX's _ & % and <, HTML's & and
 // <b>, and a Hungarian letter outside Latin-1.
 std::vector<feladat> furcsa_nevek() {
-  return {keszit(1, feladat_fajta::megorzo, "hu", "A_1,R&D\nR&D,%\nő,<b>\n\nA_1->R&D\nR&D->%\n%->ő\nő-><b>\n<b>->A_1\n",
+  return {keszit(1, feladat_fajta::megorzo, "hu",
+                 "A_1,R&D\nR&D,%\nő,<b>\n\nA_1->R&D\nR&D->%\n%->ő\nő-><b>\n<b>->A_1\n",
                  "Függőségőrző-e? (A_1, R&D, %, ő, <b> nevek)"),
           keszit(2, feladat_fajta::lezart, "en", "A_1,R&D,%,ő,<b>\n\nA_1->R&D\nR&D->%\n%->ő\nő-><b>\n",
                  "What is the closure of {R&D}?", {"R&D"})};
 }
-
 
 std::string beolvas(const std::filesystem::path& p) {
   std::ifstream be(p, std::ios::binary);
@@ -91,9 +93,9 @@ void kiir(const std::filesystem::path& p, const std::string& s) {
 
 // A folder of its own for the files one test writes.
 std::filesystem::path munka_mappa(const std::string& nev) {
-  const std::filesystem::path p = std::filesystem::temp_directory_path() /
-                                  ("megorzes_feladatlap_" + nev + "_" +
-                                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  std::filesystem::path p = std::filesystem::temp_directory_path() /
+                            ("megorzes_feladatlap_" + nev + "_" +
+                             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(p);
   return p;
 }
@@ -113,8 +115,10 @@ int futtat(const std::string& parancs) { return std::system(parancs.c_str()); }
 
 // The five files of a set of exercises, by the names a run writes.
 std::vector<std::pair<std::string, std::string>> fajlok(const std::vector<feladat>& v) {
-  return {{"sheet.md", feladatlap_markdown(v, false)}, {"key.md", feladatlap_markdown(v, true)},
-          {"sheet.tex", feladatlap_latex(v, false)},   {"key.tex", feladatlap_latex(v, true)},
+  return {{"sheet.md", feladatlap_markdown(v, false)},
+          {"key.md", feladatlap_markdown(v, true)},
+          {"sheet.tex", feladatlap_latex(v, false)},
+          {"key.tex", feladatlap_latex(v, true)},
           {"quiz.xml", moodle_kviz(v)}};
 }
 
@@ -225,16 +229,18 @@ TEST(Feladatlap, JavitasEsLezartADefinicioSzerint) {
 // inputenc, fontenc T1, lmodern, geometry), awkward names and Hungarian
 // letters too.
 TEST(Feladatlap, LatexLefordul) {
-  if (!eszkoz("pdflatex", "texlive-latex-base")) GTEST_SKIP() << "pdflatex is not installed: the LaTeX is not compiled";
+  if (!eszkoz("pdflatex", "texlive-latex-base"))
+    GTEST_SKIP() << "pdflatex is not installed: the LaTeX is not compiled";
   const std::filesystem::path mappa = munka_mappa("latex");
   int n = 0;
   for (const std::vector<feladat>& v : {fajtankent(), furcsa_nevek()}) {
     for (const bool kulcs : {false, true}) {
       const std::string nev = "lap" + std::to_string(n++);
       kiir(mappa / (nev + ".tex"), feladatlap_latex(v, kulcs));
-      const std::string parancs = "cd '" + mappa.string() +
-                                  "' && pdflatex -interaction=nonstopmode -halt-on-error " + nev +
-                                  ".tex >" + nev + ".out 2>&1";
+      std::string parancs =
+          "cd '" + mappa.string() + "' && pdflatex -interaction=nonstopmode -halt-on-error ";
+      parancs += nev + ".tex >";
+      parancs += nev + ".out 2>&1";
       EXPECT_EQ(futtat(parancs), 0) << beolvas(mappa / (nev + ".log"));
       EXPECT_TRUE(std::filesystem::exists(mappa / (nev + ".pdf"))) << nev;
       // A character the fonts lack is dropped with only a warning.
@@ -248,7 +254,8 @@ TEST(Feladatlap, LatexLefordul) {
 // the elements the importer reads, the fractions it accepts), and the schema
 // has teeth: a fraction outside Moodle's list fails it.
 TEST(MoodleKviz, SemaSzerintErvenyes) {
-  if (!eszkoz("xmllint", "libxml2-utils")) GTEST_SKIP() << "xmllint is not installed: the quiz is not validated";
+  if (!eszkoz("xmllint", "libxml2-utils"))
+    GTEST_SKIP() << "xmllint is not installed: the quiz is not validated";
   const std::filesystem::path mappa = munka_mappa("xsd");
   const std::string sema = MEGORZES_TESTS "/moodle_kviz.xsd";
   int n = 0;
@@ -263,8 +270,9 @@ TEST(MoodleKviz, SemaSzerintErvenyes) {
   ASSERT_NE(hol, std::string::npos);
   rossz.replace(hol, 13, "fraction=\"45\"");
   kiir(mappa / "rossz.xml", rossz);
-  EXPECT_NE(futtat("xmllint --noout --schema '" + sema + "' '" + (mappa / "rossz.xml").string() + "' 2>/dev/null"),
-            0);
+  EXPECT_NE(
+      futtat("xmllint --noout --schema '" + sema + "' '" + (mappa / "rossz.xml").string() + "' 2>/dev/null"),
+      0);
   std::filesystem::remove_all(mappa);
 }
 

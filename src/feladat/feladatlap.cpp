@@ -51,8 +51,8 @@ const lap_szovegek& szovegek(const std::string& nyelv) { return nyelv == "en" ? 
 std::string cim(const feladat& f) {
   const lap_szovegek& sz = szovegek(f.nyelv);
   const std::string n = std::to_string(f.sorszam);
-  const std::string fajta = std::string(" (") + feladat_fajta_azonosito(f.fajta) + ", " +
-                            feladat_szint_azonosito(f.szint) + ")";
+  const std::string fajta =
+      std::string(" (") + feladat_fajta_azonosito(f.fajta) + ", " + feladat_szint_azonosito(f.szint) + ")";
   return f.nyelv == "en" ? std::string(sz.feladat) + " " + n + fajta : n + ". " + sz.feladat + fajta;
 }
 
@@ -156,6 +156,7 @@ std::string feladatlap_latex(const std::vector<feladat>& feladatok, bool kulcs) 
       "\\usepackage[margin=2cm]{geometry}\n"
       "\\setlength{\\parindent}{0pt}\n"
       "\\setlength{\\parskip}{4pt}\n"
+      "\\frenchspacing\n"
       "\\begin{document}\n";
   ki += std::string("\\section*{") + (kulcs ? fo.kulcs_cim : fo.lap_cim) + "}\n";
   for (const feladat& f : feladatok) {
@@ -170,7 +171,8 @@ std::string feladatlap_latex(const std::vector<feladat>& feladatok, bool kulcs) 
     ki += std::string("\\end{itemize}\n") + sz.fuggosegek + "\n\\begin{itemize}\n";
     for (const std::string& d : m.fuggosegek) ki += "\\item " + latex_szoveg(d) + "\n";
     ki += "\\end{itemize}\n";
-    if (!f.kerdezett.empty()) ki += latex_szoveg(sz.kerdezett + std::string("{") + m.kerdezett + "}") + "\n\n";
+    if (!f.kerdezett.empty())
+      ki += latex_szoveg(sz.kerdezett + std::string("{") + m.kerdezett + "}") + "\n\n";
     if (!kulcs) continue;
     ki += std::string(sz.valasz) + "\n" + latex_sorok(valaszfajl(m));
     if (!m.teljes) ki += latex_szoveg(sz.csonka) + "\n\n";

@@ -40,30 +40,54 @@ std::uint32_t kodpont(std::string_view s, std::size_t i, std::size_t& hossz) {
 // The report's symbols in LaTeX's math.
 const char* latex_jel(std::uint32_t k) {
   switch (k) {
-    case 0x2229: return "$\\cap$";
-    case 0x222A: return "$\\cup$";
-    case 0x2286: return "$\\subseteq$";
-    case 0x2287: return "$\\supseteq$";
-    case 0x2282: return "$\\subset$";
-    case 0x2208: return "$\\in$";
-    case 0x2209: return "$\\notin$";
-    case 0x2205: return "$\\emptyset$";
-    case 0x2192: return "$\\rightarrow$";
-    case 0x21D2: return "$\\Rightarrow$";
-    case 0x2260: return "$\\neq$";
-    case 0x2264: return "$\\leq$";
-    case 0x2265: return "$\\geq$";
-    case 0x00D7: return "$\\times$";
-    case 0x2216: return "$\\setminus$";
-    case 0x2026: return "\\dots{}";
-    case 0x2013: return "--";
-    case 0x2014: return "---";
-    case 0x201E: return ",,";
-    case 0x201D: return "''";
-    case 0x201C: return "``";
-    case 0x2019: return "'";
-    case 0x00A0: return "~";
-    default: return nullptr;
+    case 0x2229:
+      return "$\\cap$";
+    case 0x222A:
+      return "$\\cup$";
+    case 0x2286:
+      return "$\\subseteq$";
+    case 0x2287:
+      return "$\\supseteq$";
+    case 0x2282:
+      return "$\\subset$";
+    case 0x2208:
+      return "$\\in$";
+    case 0x2209:
+      return "$\\notin$";
+    case 0x2205:
+      return "$\\emptyset$";
+    case 0x2192:
+      return "$\\rightarrow$";
+    case 0x21D2:
+      return "$\\Rightarrow$";
+    case 0x2260:
+      return "$\\neq$";
+    case 0x2264:
+      return "$\\leq$";
+    case 0x2265:
+      return "$\\geq$";
+    case 0x00D7:
+      return "$\\times$";
+    case 0x2216:
+      return "$\\setminus$";
+    case 0x2026:
+      return "\\dots{}";
+    case 0x2013:
+      return "--";
+    case 0x2014:
+      return "---";
+    case 0x201E:
+      return ",,";
+    case 0x201D:
+      return "''";
+    case 0x201C:
+      return "``";
+    case 0x2019:
+      return "'";
+    case 0x00A0:
+      return "~";
+    default:
+      return nullptr;
   }
 }
 
@@ -76,22 +100,54 @@ std::string latex_szoveg(std::string_view s) {
     std::size_t n = 1;
     const std::uint32_t k = kodpont(s, i, n);
     switch (k) {
-      case '\\': ki += "\\textbackslash{}"; break;
-      case '{': ki += "\\{"; break;
-      case '}': ki += "\\}"; break;
-      case '$': ki += "\\$"; break;
-      case '&': ki += "\\&"; break;
-      case '#': ki += "\\#"; break;
-      case '%': ki += "\\%"; break;
-      case '_': ki += "\\_"; break;
-      case '^': ki += "\\textasciicircum{}"; break;
-      case '~': ki += "\\textasciitilde{}"; break;
-      case '<': ki += "\\textless{}"; break;
-      case '>': ki += "\\textgreater{}"; break;
-      case '|': ki += "\\textbar{}"; break;
-      case '"': ki += "\\textquotedbl{}"; break;
-      case '-': ki += "-{}"; break;  // no -- or --- ligature
-      case '\t': ki += ' '; break;
+      case '\\':
+        ki += "\\textbackslash{}";
+        break;
+      case '{':
+        ki += "\\{";
+        break;
+      case '}':
+        ki += "\\}";
+        break;
+      case '$':
+        ki += "\\$";
+        break;
+      case '&':
+        ki += "\\&";
+        break;
+      case '#':
+        ki += "\\#";
+        break;
+      case '%':
+        ki += "\\%";
+        break;
+      case '_':
+        ki += "\\_";
+        break;
+      case '^':
+        ki += "\\textasciicircum{}";
+        break;
+      case '~':
+        ki += "\\textasciitilde{}";
+        break;
+      case '<':
+        ki += "\\textless{}";
+        break;
+      case '>':
+        ki += "\\textgreater{}";
+        break;
+      case '|':
+        ki += "\\textbar{}";
+        break;
+      case '"':
+        ki += "\\textquotedbl{}";
+        break;
+      case '-':
+        ki += "-{}";
+        break;  // no -- or --- ligature
+      case '\t':
+        ki += ' ';
+        break;
       default:
         if (k < 0x20) {
           ki += ' ';
@@ -120,12 +176,23 @@ std::string html_szoveg(std::string_view s) {
   ki.reserve(s.size() + s.size() / 8);
   for (const char c : s) {
     switch (c) {
-      case '&': ki += "&amp;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      case '"': ki += "&quot;"; break;
-      case '\'': ki += "&#39;"; break;
-      default: ki += c;
+      case '&':
+        ki += "&amp;";
+        break;
+      case '<':
+        ki += "&lt;";
+        break;
+      case '>':
+        ki += "&gt;";
+        break;
+      case '"':
+        ki += "&quot;";
+        break;
+      case '\'':
+        ki += "&#39;";
+        break;
+      default:
+        ki += c;
     }
   }
   return ki;
@@ -136,12 +203,25 @@ std::string markdown_szoveg(std::string_view s) {
   ki.reserve(s.size() + s.size() / 8);
   for (const char c : s) {
     switch (c) {
-      case '\\': case '`': case '*': case '_': case '[': case ']': case '#': case '|': case '<': case '>':
-      case '&': case '{': case '}': case '!':
+      case '\\':
+      case '`':
+      case '*':
+      case '_':
+      case '[':
+      case ']':
+      case '#':
+      case '|':
+      case '<':
+      case '>':
+      case '&':
+      case '{':
+      case '}':
+      case '!':
         ki += '\\';
         ki += c;
         break;
-      default: ki += c;
+      default:
+        ki += c;
     }
   }
   return ki;

@@ -2,9 +2,10 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
-#include "report/beolvasas.h"
 #include "report/bcnf_szoveg.h"
+#include "report/beolvasas.h"
 #include "report/elemzes.h"
 #include "report/iras_sorrend.h"
 #include "report/jelentes.h"
@@ -60,10 +61,18 @@ const char* tetel_kulcs(const char* angol, bool angolul) {
     const char* hu;
   };
   static const par kParok[] = {
-      {"preserving", "megőrző"},   {"lost", "elveszett"},      {"lossless", "veszteségmentes"},
-      {"keys", "kulcsok"},         {"prime", "elsődleges"},    {"cover", "fedés"},
-      {"nf", "nf"},                {"bcnf", "bcnf"},           {"bcnf_preserving", "bcnf_megorzo"},
-      {"decomposition", "felbontás"}, {"repair", "javitas"},  {"closure", "lezart"},
+      {"preserving", "megőrző"},
+      {"lost", "elveszett"},
+      {"lossless", "veszteségmentes"},
+      {"keys", "kulcsok"},
+      {"prime", "elsődleges"},
+      {"cover", "fedés"},
+      {"nf", "nf"},
+      {"bcnf", "bcnf"},
+      {"bcnf_preserving", "bcnf_megorzo"},
+      {"decomposition", "felbontás"},
+      {"repair", "javitas"},
+      {"closure", "lezart"},
   };
   for (const par& p : kParok) {
     if (p.en == angol) return p.hu;
@@ -122,8 +131,7 @@ feladat_megoldas megold(const feladat& f) {
 
   m.megorzo = e.megorzo;
   m.veszteseg_mentes = e.veszteseg_mentes;
-  for (std::size_t k = 0; k < e.fuggosegek.size(); ++k) {
-    const fugg_eredmeny& r = e.fuggosegek[k];
+  for (const fugg_eredmeny& r : e.fuggosegek) {
     m.elveszett.push_back(r.megorzott ? 0 : 1);
     if (!r.megorzott) {
       m.elveszett_ok.push_back("Z = " + sorrend.halmaz(r.z) + v(m.angol, ", hiányzik: ", ", missing: ") +
@@ -134,7 +142,8 @@ feladat_megoldas megold(const feladat& f) {
   // Wrong choices for the keys: candidates the key search closed that
   // determine too little, then a key with one more name (a superkey).
   for (const kulcs_jelolt& j : t.lepesei.kulcsok.jeloltek) {
-    if (j.e != kulcs_jelolt::eredmeny::nem_szuperkulcs || j.halmaz.empty() || m.nem_kulcsok.size() >= 3) continue;
+    if (j.e != kulcs_jelolt::eredmeny::nem_szuperkulcs || j.halmaz.empty() || m.nem_kulcsok.size() >= 3)
+      continue;
     m.nem_kulcsok.push_back({sorrend.lista(j.halmaz), sorrend.lista(j.lezart), false, ""});
   }
   id_halmaz mind;
@@ -144,7 +153,12 @@ feladat_megoldas megold(const feladat& f) {
     const id_halmaz tobbi = kulonbseg(mind, k);
     if (tobbi.empty()) continue;
     const id_halmaz sz = unio(k, {tobbi.front()});
-    m.nem_kulcsok.push_back({sorrend.lista(sz), sorrend.lista(mind), true, sorrend.lista(k)});
+    nem_kulcs n;
+    n.halmaz = sorrend.lista(sz);
+    n.lezart = sorrend.lista(mind);
+    n.szuperkulcs = true;
+    n.kulcs = sorrend.lista(k);
+    m.nem_kulcsok.push_back(std::move(n));
   }
   for (const nf_eredmeny& n : t.normalformak) {
     m.formak.push_back(forma_nev(n.forma, ""));

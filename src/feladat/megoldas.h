@@ -23,8 +23,8 @@ struct valasz_tetel {
 
 // A set that is not a candidate key, and its closure (why it is not one).
 struct nem_kulcs {
-  std::string halmaz;  // "A,B"
-  std::string lezart;  // "A,B,C"
+  std::string halmaz;        // "A,B"
+  std::string lezart;        // "A,B,C"
   bool szuperkulcs = false;  // it determines every name but holds a smaller key,
   std::string kulcs;         // this one
 };
@@ -50,17 +50,17 @@ struct feladat_megoldas {
 
   // Facts for the quiz.
   bool megorzo = false;
-  std::vector<char> elveszett;  // per dependency
+  std::vector<char> elveszett;            // per dependency
   std::vector<std::string> elveszett_ok;  // per lost dependency: "Z = ..., missing ..."
   bool veszteseg_mentes = false;
-  std::vector<std::string> kulcsok;  // "A,B"
+  std::vector<std::string> kulcsok;    // "A,B"
   std::vector<nem_kulcs> nem_kulcsok;  // some non-keys, for wrong choices
-  std::vector<std::string> formak;  // per sub-schema: "BCNF", "3NF", "2NF", "1NF" ("" when not decided)
-  std::vector<std::string> forma_ok;  // per sub-schema: why not the form above ("" for BCNF)
-  std::string kerdezett;  // closure: X as "A,B"
-  std::string lezart;     // X+ in written order
-  std::string lezart_rendezett;  // X+ with the names in byte order
-  bool bcnf_megorzo = false;     // a preserving BCNF decomposition exists
+  std::vector<std::string> formak;     // per sub-schema: "BCNF", "3NF", "2NF", "1NF" ("" when not decided)
+  std::vector<std::string> forma_ok;   // per sub-schema: why not the form above ("" for BCNF)
+  std::string kerdezett;               // closure: X as "A,B"
+  std::string lezart;                  // X+ in written order
+  std::string lezart_rendezett;        // X+ with the names in byte order
+  bool bcnf_megorzo = false;           // a preserving BCNF decomposition exists
   bool bcnf_megorzo_ismert = false;
 };
 

@@ -12,18 +12,30 @@ namespace {
 // rejects a file with any other.
 const char* resz_pont(std::size_t n) {
   switch (n) {
-    case 1: return "100";
-    case 2: return "50";
-    case 3: return "33.33333";
-    case 4: return "25";
-    case 5: return "20";
-    case 6: return "16.66667";
-    case 7: return "14.28571";
-    case 8: return "12.5";
-    case 9: return "11.11111";
-    case 10: return "10";
-    case 20: return "5";
-    default: return nullptr;
+    case 1:
+      return "100";
+    case 2:
+      return "50";
+    case 3:
+      return "33.33333";
+    case 4:
+      return "25";
+    case 5:
+      return "20";
+    case 6:
+      return "16.66667";
+    case 7:
+      return "14.28571";
+    case 8:
+      return "12.5";
+    case 9:
+      return "11.11111";
+    case 10:
+      return "10";
+    case 20:
+      return "5";
+    default:
+      return nullptr;
   }
 }
 
@@ -32,10 +44,17 @@ std::string xml_szoveg(std::string_view s) {
   std::string ki;
   for (const char c : s) {
     switch (c) {
-      case '&': ki += "&amp;"; break;
-      case '<': ki += "&lt;"; break;
-      case '>': ki += "&gt;"; break;
-      default: ki += c;
+      case '&':
+        ki += "&amp;";
+        break;
+      case '<':
+        ki += "&lt;";
+        break;
+      case '>':
+        ki += "&gt;";
+        break;
+      default:
+        ki += c;
     }
   }
   return ki;
@@ -72,7 +91,7 @@ struct kviz_szovegek {
   const char* elveszett_fb;
   const char* megorzott_fb;
   const char* kulcs_fb;
-  const char* nem_kulcs_fb;   // followed by X+
+  const char* nem_kulcs_fb;  // followed by X+
   const char* szuperkulcs_fb;
   const char* helyes;
   const char* helytelen;
@@ -164,7 +183,8 @@ class kviz_iro {
         break;
       case feladat_fajta::bcnf:
         essze("bcnf");
-        if (m_.bcnf_megorzo_ismert) igen_nem("bcnf_preserving", sz_.bcnf_megorzo_k, m_.bcnf_megorzo, m_.bcnf_megorzo_ok);
+        if (m_.bcnf_megorzo_ismert)
+          igen_nem("bcnf_preserving", sz_.bcnf_megorzo_k, m_.bcnf_megorzo, m_.bcnf_megorzo_ok);
         break;
       case feladat_fajta::fedes:
         essze("cover");
@@ -215,8 +235,8 @@ class kviz_iro {
            const std::string& megjegyzes = "") {
     ki_ += "  <question type=\"";
     ki_ += tipus;
-    ki_ += "\">\n    <name><text>" + xml_szoveg(szam() + " " + feladat_fajta_azonosito(f_.fajta) + " " + nev) +
-           "</text></name>\n";
+    ki_ += "\">\n    <name><text>" +
+           xml_szoveg(szam() + " " + feladat_fajta_azonosito(f_.fajta) + " " + nev) + "</text></name>\n";
     ki_ += "    <questiontext format=\"html\"><text>" +
            html_szakasz(kerdes_html(kerdes, utana) + megjegyzes) + "</text></questiontext>\n";
     ki_ += "    <generalfeedback format=\"html\"><text>" + html_szakasz(altalanos()) +
@@ -234,7 +254,8 @@ class kviz_iro {
 
   void valasztos(bool egy, bool kever) {
     ki_ += egy ? "    <single>true</single>\n" : "    <single>false</single>\n";
-    ki_ += kever ? "    <shuffleanswers>true</shuffleanswers>\n" : "    <shuffleanswers>false</shuffleanswers>\n";
+    ki_ += kever ? "    <shuffleanswers>true</shuffleanswers>\n"
+                 : "    <shuffleanswers>false</shuffleanswers>\n";
     ki_ += "    <answernumbering>abc</answernumbering>\n";
   }
 
@@ -279,7 +300,8 @@ class kviz_iro {
     for (const std::string& k : m_.kulcsok) valasz(pont, "{" + k + "}", sz_.kulcs_fb);
     for (const nem_kulcs& n : m_.nem_kulcsok) {
       valasz(rossz.c_str(), "{" + n.halmaz + "}",
-             n.szuperkulcs ? sz_.szuperkulcs_fb + ("{" + n.kulcs + "}") : sz_.nem_kulcs_fb + ("{" + n.lezart + "}"));
+             n.szuperkulcs ? sz_.szuperkulcs_fb + ("{" + n.kulcs + "}")
+                           : sz_.nem_kulcs_fb + ("{" + n.lezart + "}"));
     }
     lab();
   }
@@ -292,7 +314,12 @@ class kviz_iro {
     valasztos(true, false);
     for (const char* f : {"BCNF", "3NF", "2NF", "1NF"}) {
       const bool jo = forma == f;
-      valasz(jo ? "100" : "0", f, std::string(jo ? sz_.helyes : sz_.helytelen) + " " + sz_.forma_fb + forma + ok);
+      std::string fb = jo ? sz_.helyes : sz_.helytelen;
+      fb += " ";
+      fb += sz_.forma_fb;
+      fb += forma;
+      fb += ok;
+      valasz(jo ? "100" : "0", f, fb);
     }
     lab();
   }
@@ -302,7 +329,8 @@ class kviz_iro {
     ki_ += "    <usecase>1</usecase>\n";
     const std::string fb = std::string(sz_.helyes) + " {" + m_.kerdezett + "}+ = {" + m_.lezart + "}";
     ki_ += "    <answer fraction=\"100\" format=\"plain_text\"><text>" + rovid_valasz(m_.lezart_rendezett) +
-           "</text><feedback format=\"html\"><text>" + html_szakasz(html_szoveg(fb)) + "</text></feedback></answer>\n";
+           "</text><feedback format=\"html\"><text>" + html_szakasz(html_szoveg(fb)) +
+           "</text></feedback></answer>\n";
     if (m_.lezart != m_.lezart_rendezett) {
       ki_ += "    <answer fraction=\"100\" format=\"plain_text\"><text>" + rovid_valasz(m_.lezart) +
              "</text><feedback format=\"html\"><text>" + html_szakasz(html_szoveg(fb)) +
