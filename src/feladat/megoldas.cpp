@@ -161,7 +161,7 @@ feladat_megoldas megold(const feladat& f) {
     m.nem_kulcsok.push_back(std::move(n));
   }
   for (const nf_eredmeny& n : t.normalformak) {
-    m.formak.push_back(forma_nev(n.forma, ""));
+    m.formak.emplace_back(forma_nev(n.forma, ""));
     std::string ok;
     if (n.van_ok) {
       ok = sorrend.fugg(n.ok);
