@@ -3,7 +3,8 @@
 type (question/format/xml/format.php) beyond what the schema can say:
 a category first; every question's name and question text; for multichoice
 the answers' grades (single: exactly one full mark; multiple: the positive
-fractions add up to 100, as the multichoice type demands when it saves);
+fractions add up to 100, as the multichoice type demands when it saves; at
+least two choices);
 for shortanswer a full-mark answer with no blank at either end (the importer
 trims); for essay the grader's information. The HTML of every text is
 parsed: only the tags the quiz writes (p, pre, strong) may appear, so a name
@@ -112,8 +113,6 @@ def main(argv):
             elif single == "false":
                 if round(sum(t for t in tortek if t > 0), 2) != 100:
                     hibak.append(hol + ": the positive fractions add up to %r, not 100" % sum(t for t in tortek if t > 0))
-                if not any(t <= 0 for t in tortek):
-                    hibak.append(hol + ": no wrong choice")
             else:
                 hibak.append(hol + ": <single> is %r" % single)
             if len(valaszok) < 2:

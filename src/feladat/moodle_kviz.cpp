@@ -273,7 +273,9 @@ class kviz_iro {
     std::size_t db = 0;
     for (const char e : m_.elveszett) db += e ? 1 : 0;
     const char* pont = resz_pont(db);
-    if (db == 0 || pont == nullptr) return;  // nothing to select, or no grade Moodle takes
+    // Nothing to select, a single choice (the verdict asks the same), or no
+    // grade Moodle takes.
+    if (db == 0 || m_.fuggosegek.size() < 2 || pont == nullptr) return;
     const std::string rossz = std::string("-") + pont;
     fej("multichoice", "lost", sz_.elveszett_k, "");
     valasztos(false, true);
@@ -290,7 +292,9 @@ class kviz_iro {
 
   void kulcsok() {
     const char* pont = resz_pont(m_.kulcsok.size());
-    if (pont == nullptr || !m_.teljes) {
+    // Free-form when Moodle takes no grade for this many keys, the list may
+    // be incomplete, or there is no wrong choice to offer.
+    if (pont == nullptr || !m_.teljes || m_.nem_kulcsok.empty()) {
       essze("keys");
       return;
     }
