@@ -27,6 +27,7 @@
 #include "feladat/moodle_kviz.h"
 #include "report/beallitas.h"
 #include "report/jelentes.h"
+#include "support/veletlen.h"
 
 namespace megorzes {
 namespace {
@@ -339,5 +340,95 @@ TEST(Jelolo, MindenKulonlegesJel) {
   EXPECT_EQ(markdown_kerites("plain"), "```");
 }
 
+// A random exercise of kind fajta on names A..F: a single sub-schema of
+// every name where the kind asks for it, else one to three random ones.
+feladat veletlen_feladat(teszt::veletlen& r, int sorszam, feladat_fajta fajta) {
+  const std::vector<std::string> abc = {"A", "B", "C", "D", "E", "F"};
+  const std::vector<std::string> nevek = r.valaszt(abc, 3 + r.alatt(4));
+  const auto lista = [](const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& n : v) s += (s.empty() ? "" : ",") + n;
+    return s;
+  };
+  std::string be;
+  const bool egy = fajta == feladat_fajta::bcnf || fajta == feladat_fajta::szintezis ||
+                   fajta == feladat_fajta::kulcsok || fajta == feladat_fajta::fedes ||
+                   fajta == feladat_fajta::lezart;
+  if (egy) {
+    be = lista(nevek) + "\n";
+  } else {
+    const std::size_t db = 1 + r.alatt(3);
+    for (std::size_t i = 0; i < db; ++i) {
+      be += lista(r.valaszt(nevek, 1 + r.alatt(static_cast<std::uint32_t>(nevek.size())))) + "\n";
+    }
+  }
+  be += "\n";
+  const std::size_t fdb = 1 + r.alatt(5);
+  for (std::size_t i = 0; i < fdb; ++i) {
+    be += lista(r.valaszt(nevek, 1 + r.alatt(2))) + "->" + lista(r.valaszt(nevek, 1 + r.alatt(2))) + "\n";
+  }
+  std::vector<std::string> x;
+  if (fajta == feladat_fajta::lezart) x = r.valaszt(nevek, 1 + r.alatt(2));
+  return keszit(sorszam, fajta, r.esely(50) ? "en" : "hu", be.c_str(), "?", x);
+}
+
+// On random exercises of every kind: every item of the key is graded right
+// by the answer checking, a repair makes the decomposition preserving by the
+// definition, a closure is the textbook fixpoint; and the quiz of them all
+// passes the schema and the parser check, their LaTeX compiles.
+TEST(Feladatlap, VeletlenFeladatokKulcsaHelyes) {
+  const std::uint32_t alap = teszt::mag(24);
+  teszt::veletlen r(alap);
+  std::vector<feladat> mind;
+  for (int i = 0; i < 270; ++i) {
+    const feladat f = veletlen_feladat(r, i + 1, static_cast<feladat_fajta>(i % 9));
+    SCOPED_TRACE(std::string(feladat_fajta_azonosito(f.fajta)) + " on\n" + f.bemenet + "(" +
+                 teszt::kiirt_mag() + ")");
+    const feladat_megoldas m = megold(f);
+    std::vector<std::vector<std::string>> reszek;
+    std::vector<teszt::fuggoseg> F;
+    szetszed(f.bemenet, reszek, F);
+    std::string valasz;
+    for (const valasz_tetel& t : m.tetelek) {
+      if (t.kulcs == "repair" || t.kulcs == "javitas") {
+        if (t.ertek == "none" || t.ertek == "nincs") continue;
+        for (const std::string& h : nevlista(t.ertek, ';')) reszek.push_back(nevlista(h, ','));
+        EXPECT_EQ(teszt::megorzi_definicio_szerint(reszek, F), std::optional<bool>(true)) << t.ertek;
+      } else if (t.kulcs.rfind("lezart", 0) == 0 || t.kulcs.rfind("closure", 0) == 0) {
+        const std::vector<std::string> kapott = nevlista(t.ertek, ',');
+        EXPECT_EQ(std::set<std::string>(kapott.begin(), kapott.end()),
+                  teszt::lezaras(std::set<std::string>(f.kerdezett.begin(), f.kerdezett.end()), F));
+      } else if (t.kulcs != "bcnf_preserving" && t.kulcs != "bcnf_megorzo" && t.ertek != "?") {
+        valasz += t.kulcs + ": " + t.ertek + "\n";
+      }
+    }
+    if (!valasz.empty()) {
+      elemzes_beallitas eb;
+      eb.valasz = &valasz;
+      const nlohmann::json j = nlohmann::json::parse(elemzes_json(f.bemenet, eb));
+      for (const nlohmann::json& t : j["answer"]) EXPECT_EQ(t["grade"], "right") << valasz << t.dump();
+    }
+    if (i < 90) mind.push_back(f);
+  }
+  const std::filesystem::path mappa = munka_mappa("veletlen");
+  kiir(mappa / "quiz.xml", moodle_kviz(mind));
+  if (eszkoz("xmllint", "libxml2-utils")) {
+    EXPECT_EQ(futtat("xmllint --noout --schema '" MEGORZES_TESTS "/moodle_kviz.xsd' '" +
+                     (mappa / "quiz.xml").string() + "'"),
+              0);
+  }
+  if (eszkoz("python3", "python3")) {
+    EXPECT_EQ(
+        futtat("python3 '" MEGORZES_TESTS "/moodle_kviz_ellenor.py' '" + (mappa / "quiz.xml").string() + "'"),
+        0);
+  }
+  if (eszkoz("pdflatex", "texlive-latex-base")) {
+    kiir(mappa / "key.tex", feladatlap_latex(mind, true));
+    EXPECT_EQ(futtat("cd '" + mappa.string() +
+                     "' && pdflatex -interaction=nonstopmode -halt-on-error key.tex >/dev/null"),
+              0);
+  }
+  std::filesystem::remove_all(mappa);
+}
 }  // namespace
 }  // namespace megorzes

@@ -207,7 +207,9 @@ feladat_megoldas megold(const feladat& f) {
   m.bcnf_megorzo_ok =
       elso_sor(szakasz(bcnf, en ? "A BCNF decomposition that preserves" : "Függőségőrző BCNF felbontás", ""));
 
-  const auto tetel = [&m](const char* kulcs, std::string ertek) {
+  // An empty list is written as the answer file reads one: "none" ("nincs").
+  const auto tetel = [&m, en](const char* kulcs, std::string ertek) {
+    if (ertek.empty()) ertek = en ? "none" : "nincs";
     m.tetelek.push_back({tetel_kulcs(kulcs, m.angol), std::move(ertek)});
   };
   const auto igen = [en](bool i) { return std::string(i ? (en ? "yes" : "igen") : (en ? "no" : "nem")); };
