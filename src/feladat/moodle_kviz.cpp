@@ -114,7 +114,8 @@ const kviz_szovegek kMagyarKviz = {
     "A neveket vesszővel válassza el, szóköz nélkül, a megorzes rendezése szerint (bájtérték szerint; "
     "ékezet nélküli nevekre ez az ábécérend), vagy abban a sorrendben, ahogy a függőségek először "
     "leírják őket; a kis- és nagybetű számít.",
-    "Írja le a választ a válaszfájl soraiként; a javítókulcs és a levezetés a tanárnál van.",
+    "Írja le a választ a válaszfájl soraiként, az alábbi sorokat kitöltve; a javítókulcs és a levezetés a "
+    "tanárnál van.",
     "Van-e a teljes sémának függőségőrző BCNF felbontása?",
     "Elvész: ",
     "Megőrződik: a részsémákra vetített függőségek uniójából következik.",
@@ -142,7 +143,9 @@ const kviz_szovegek kAngolKviz = {
     "Separate the names by commas, without spaces, in the order megorzes sorts them (by byte value; for "
     "names without accents that is alphabetical), or in the order the dependencies first write them; case "
     "matters.",
-    "Write the answer as the lines of an answer file; the teacher has the key and the steps.",
+    "Write the answer as the lines of an answer file, filling in the lines below; the teacher has the key "
+    "and "
+    "the steps.",
     "Does the whole schema have a dependency-preserving BCNF decomposition?",
     "Lost: ",
     "Preserved: it follows from the union of the dependencies projected onto the sub-schemas.",
@@ -235,8 +238,10 @@ class kviz_iro {
            const std::string& megjegyzes = "") {
     ki_ += "  <question type=\"";
     ki_ += tipus;
-    ki_ += "\">\n    <name><text>" +
-           xml_szoveg(szam() + " " + feladat_fajta_azonosito(f_.fajta) + " " + nev) + "</text></name>\n";
+    // "01 keys", "01 preserving: lost", "05 nf: R1".
+    std::string cim = szam() + " " + feladat_fajta_azonosito(f_.fajta);
+    if (nev != feladat_fajta_azonosito(f_.fajta)) cim += ": " + nev;
+    ki_ += "\">\n    <name><text>" + xml_szoveg(cim) + "</text></name>\n";
     ki_ += "    <questiontext format=\"html\"><text>" +
            html_szakasz(kerdes_html(kerdes, utana) + megjegyzes) + "</text></questiontext>\n";
     ki_ += "    <generalfeedback format=\"html\"><text>" + html_szakasz(altalanos()) +
@@ -345,12 +350,19 @@ class kviz_iro {
 
   // A free-form answer, graded by the teacher with the key beside it.
   void essze(const char* nev) {
-    fej("essay", nev, sz_.essze_k, "");
+    // The item lines to fill in, in the question and as the response's start.
+    std::string minta;
+    // (A BCNF exercise asks its verdict in a question of its own.)
+    for (const valasz_tetel& t : m_.tetelek) {
+      if (t.kulcs != "bcnf_preserving" && t.kulcs != "bcnf_megorzo") minta += t.kulcs + ": \n";
+    }
+    fej("essay", nev, sz_.essze_k, "", pre(minta));
     ki_ += "    <responseformat>plain</responseformat>\n    <responserequired>1</responserequired>\n";
     ki_ += "    <responsefieldlines>8</responsefieldlines>\n    <attachments>0</attachments>\n";
     ki_ += "    <attachmentsrequired>0</attachmentsrequired>\n";
     ki_ += "    <graderinfo format=\"html\"><text>" + html_szakasz(altalanos()) + "</text></graderinfo>\n";
-    ki_ += "    <responsetemplate format=\"html\"><text></text></responsetemplate>\n";
+    ki_ += "    <responsetemplate format=\"plain_text\"><text>" + xml_szoveg(minta) +
+           "</text></responsetemplate>\n";
     lab();
   }
 
