@@ -49,7 +49,7 @@ feladat keszit(int sorszam, feladat_fajta fajta, const char* nyelv, const char* 
 // One exercise of each kind, in both languages.
 std::vector<feladat> fajtankent() {
   using ff = feladat_fajta;
-  return {
+  std::vector<feladat> v = {
       keszit(1, ff::megorzo, "hu", "A,B\nA,C\n\nA->B\nB->C\nA->C\n",
              "Függőségőrző-e a felbontás? Ha nem, mely függőségek vesznek el?"),
       keszit(2, ff::vesztesegmentes, "en", "A,B\nC,D\n\nA->B\nC->D\nB->C\n",
@@ -68,6 +68,9 @@ std::vector<feladat> fajtankent() {
       keszit(9, ff::lezart, "hu", "A,B,C,D,E\n\nA->B\nB,C->D\nD->E\n", "Mi az {A,C} halmaz lezártja?",
              {"A", "C"}),
   };
+  v[0].tulajdonsagok = {"one_lost"};
+  v[1].tulajdonsagok = {"lossy"};
+  return v;
 }
 
 // Names that every format must escape: LaTeX's _ & % and <, HTML's & and
@@ -385,6 +388,7 @@ TEST(Feladatlap, VeletlenFeladatokKulcsaHelyes) {
     SCOPED_TRACE(std::string(feladat_fajta_azonosito(f.fajta)) + " on\n" + f.bemenet + "(" +
                  teszt::kiirt_mag() + ")");
     const feladat_megoldas m = megold(f);
+    EXPECT_FALSE(m.lepesek.empty()) << "no steps";
     std::vector<std::vector<std::string>> reszek;
     std::vector<teszt::fuggoseg> F;
     szetszed(f.bemenet, reszek, F);

@@ -18,6 +18,7 @@ struct lap_szovegek {
   const char* lepesek;
   const char* csonka;
   const char* nincs_lepes;
+  const char* tulajdonsagok;
 };
 
 const lap_szovegek kMagyarLap = {
@@ -31,6 +32,7 @@ const lap_szovegek kMagyarLap = {
     "Levezetés:",
     "Egy rész munkakerete elfogyott: a válasz ott csak annyit állít, amennyit a program ellenőrzött.",
     "(nincs lépés)",
+    "A feladat tulajdonságai (a program ellenőrizte): ",
 };
 
 const lap_szovegek kAngolLap = {
@@ -44,6 +46,7 @@ const lap_szovegek kAngolLap = {
     "Steps:",
     "A part ran out of its work budget: the answer there claims only what the program checked.",
     "(no steps)",
+    "The exercise's properties (checked by the program): ",
 };
 
 const lap_szovegek& szovegek(const std::string& nyelv) { return nyelv == "en" ? kAngolLap : kMagyarLap; }
@@ -67,6 +70,12 @@ std::vector<std::string> sorok(const std::string& s) {
     i = j + 1;
   }
   return ki;
+}
+
+std::string tulajdonsagok(const feladat& f) {
+  std::string s;
+  for (const std::string& t : f.tulajdonsagok) s += (s.empty() ? "" : ", ") + t;
+  return s;
 }
 
 std::string valaszfajl(const feladat_megoldas& m) {
@@ -137,6 +146,7 @@ std::string feladatlap_markdown(const std::vector<feladat>& feladatok, bool kulc
     for (const std::string& sor : sorok(f.kerdes)) ki += markdown_szoveg(sor) + (sor.empty() ? "\n" : "\n\n");
     ki += md_bemenet(f, m);
     if (!kulcs) continue;
+    if (!f.tulajdonsagok.empty()) ki += "\n" + markdown_szoveg(sz.tulajdonsagok + tulajdonsagok(f)) + "\n";
     ki += "\n";
     ki += sz.valasz;
     ki += "\n\n" + md_blokk(valaszfajl(m));
@@ -174,6 +184,7 @@ std::string feladatlap_latex(const std::vector<feladat>& feladatok, bool kulcs) 
     if (!f.kerdezett.empty())
       ki += latex_szoveg(sz.kerdezett + std::string("{") + m.kerdezett + "}") + "\n\n";
     if (!kulcs) continue;
+    if (!f.tulajdonsagok.empty()) ki += latex_szoveg(sz.tulajdonsagok + tulajdonsagok(f)) + "\n\n";
     ki += std::string(sz.valasz) + "\n" + latex_sorok(valaszfajl(m));
     if (!m.teljes) ki += latex_szoveg(sz.csonka) + "\n\n";
     ki += std::string(sz.lepesek) + "\n" + latex_sorok(m.lepesek.empty() ? sz.nincs_lepes : m.lepesek);
