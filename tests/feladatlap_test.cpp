@@ -339,6 +339,7 @@ TEST(Jelolo, MindenKulonlegesJel) {
   EXPECT_EQ(latex_szoveg("\xff"), "\\textless{}U+FFFD\\textgreater{}");
   EXPECT_EQ(html_szoveg("<b>&\"'"), "&lt;b&gt;&amp;&quot;&#39;");
   EXPECT_EQ(markdown_szoveg("a_b*c[d]<e>#"), "a\\_b\\*c\\[d\\]\\<e\\>\\#");
+  EXPECT_EQ(markdown_szoveg("- a"), "\\- a");
   EXPECT_EQ(markdown_kerites("a ``` b"), "````");
   EXPECT_EQ(markdown_kerites("plain"), "```");
 }

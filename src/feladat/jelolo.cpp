@@ -201,6 +201,8 @@ std::string html_szoveg(std::string_view s) {
 std::string markdown_szoveg(std::string_view s) {
   std::string ki;
   ki.reserve(s.size() + s.size() / 8);
+  // A line that starts with these would start a list or an underline.
+  if (!s.empty() && (s[0] == '-' || s[0] == '+' || s[0] == '=')) ki += '\\';
   for (const char c : s) {
     switch (c) {
       case '\\':
