@@ -1,8 +1,11 @@
 // The sheet of a set of exercises and its answer key, in Markdown and in
-// LaTeX (for pdflatex with Debian's texlive packages). The key gives each
-// exercise's answer with the steps that lead to it, computed by the library
-// from the exercise's input.
-// Cost: one analysis with the design facts and their steps per exercise.
+// LaTeX (for pdflatex with Debian's texlive-latex-base alone). The sheet
+// gives each exercise's statement and its input (sub-schemas, dependencies,
+// the set asked); the key adds its answer as answer-file lines and the steps
+// that lead to it (megoldas.h), in the exercise's language. Names are
+// escaped for each format. Throws std::invalid_argument as megold does.
+// Cost: the sheet reads each input; the key makes one analysis with the
+// design facts and their steps per exercise.
 #ifndef MEGORZES_FELADAT_FELADATLAP_H_
 #define MEGORZES_FELADAT_FELADATLAP_H_
 
