@@ -9,7 +9,7 @@ namespace {
 
 // The grade of one of n right choices, as Moodle's importer accepts it: it
 // takes only the fractions of its own list (100, 50, 33.33333, ...) and
-// rejects a file with any other.
+// does not import a question with any other.
 const char* resz_pont(std::size_t n) {
   switch (n) {
     case 1:
