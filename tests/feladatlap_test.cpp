@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,16 @@ TEST(Feladatlap, FurcsaNevekMindHaromFormaban) {
   EXPECT_NE(xml.find("ő-&gt;&lt;b&gt;"), std::string::npos);
   EXPECT_NE(xml.find("<text>%,&lt;b&gt;,R&amp;D,ő</text>"), std::string::npos);
   EXPECT_EQ(xml.find("<b>"), std::string::npos);
+}
+
+// A closure exercise that asks for a name its input lacks cannot be answered:
+// an exception with the report's message, never an empty key.
+TEST(Feladatlap, HianyzoNevLezartjaKivetel) {
+  const std::vector<feladat> v = {keszit(1, feladat_fajta::lezart, "en", "A,B\n\nA->B\n", "?", {"Q"})};
+  EXPECT_THROW(megold(v[0]), std::invalid_argument);
+  EXPECT_THROW(feladatlap_markdown(v, true), std::invalid_argument);
+  EXPECT_THROW(moodle_kviz(v), std::invalid_argument);
+  EXPECT_NO_THROW(feladatlap_markdown(v, false));  // the sheet does not answer it
 }
 
 // The text escapers on their own: every special character of each format.
