@@ -430,7 +430,7 @@ std::string feladat(const std::string& fajta, const std::string& szint, const st
     }
     const nlohmann::ordered_json ki = {{"kind", megorzes::feladat_fajta_azonosito(f.fajta)},
                                        {"level", megorzes::feladat_szint_azonosito(f.szint)},
-                                       {"seed", mag},
+                                       {"seed", std::to_string(f.mag)},
                                        {"language", f.nyelv},
                                        {"input", f.bemenet},
                                        {"statement", f.kerdes},

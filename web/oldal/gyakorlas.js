@@ -103,6 +103,7 @@ const GY_SZINTEK = ['easy', 'medium', 'hard'];
 // input)}; null outside practice or before the first exercise.
 let gyak = null;
 let gyakMod = false;
+let gyakKeres = 0;  // counts the requests: only the last one's exercise is shown
 
 // The lines a student fills in, in the page's language: the items the
 // kind's grading reads.
@@ -138,7 +139,7 @@ function gyakSzakasz() {
     el('div', { id: 'gyak-feladat', class: 'gyak-feladat', hidden: '' },
       el('h3', { id: 'gyak-feladat-cim', 'data-t': 'gy_feladat', text: t('gy_feladat') }),
       el('p', { id: 'gyak-leiras', class: 'megjegyzes' }),
-      el('p', { id: 'gyak-kerdes', class: 'gyak-kerdes' }),
+      el('p', { id: 'gyak-kerdes', class: 'gyak-kerdes', 'aria-live': 'polite' }),
       el('div', { class: 'gombsor' },
         el('button', { type: 'button', id: 'gyak-link-gomb', 'data-t': 'gy_link_gomb', text: t('gy_link_gomb') })),
       el('div', { id: 'gyak-link-doboz', class: 'megosztas', hidden: '' },
@@ -187,6 +188,7 @@ async function gyakUj(beallitas) {
   const szint = beallitas ? beallitas.szint : $('gyak-szint').value;
   const mag = beallitas ? beallitas.mag : String(crypto.getRandomValues(new Uint32Array(1))[0] || 1);
   gyakMod = true;
+  const keres = ++gyakKeres;
   gyakAllapot('gy_keszul');
   // A run still computing gives way: a new input follows.
   if (futo) munkasLeall();
@@ -196,9 +198,19 @@ async function gyakUj(beallitas) {
   try {
     v = await kuld({ tipus: 'feladat', fajta, szint, mag });
   } catch (hiba) {
+    if (keres !== gyakKeres) return false;
+    if (hiba.message === 'elavult') {
+      // The worker was replaced meanwhile (another input): nothing made.
+      gyakAllapot(null);
+      return false;
+    }
+    // The module may be left unusable (memory exhausted): the next request
+    // gets a fresh worker.
+    munkasLeall();
     gyakAllapot('hibas', { h: () => hibaNeve(hiba.message) }, true);
     return false;
   }
+  if (keres !== gyakKeres) return false;
   if (v.hiba) {
     gyakAllapot(beallitas ? 'gy_hiba_link' : 'gy_' + v.hiba.replace('feladat_', 'hiba_'),
       beallitas ? { h: () => t('gy_' + v.hiba.replace('feladat_', 'hiba_')) } : null, true);

@@ -873,6 +873,12 @@ describe('practice', () => {
     assert.equal(await vegeVar(masik, elotte), 'kesz');
     assert.equal(await szoveg(masik, '#gyak-allapot'), '');
     assert.deepEqual(await feladat(masik), elso);
+    // The same number written with a leading zero is the same exercise, and
+    // the address writes it plainly.
+    const elotte2 = await befejezett(masik);
+    await masik.evaluate((h) => { location.hash = h; }, elso.hash.replace(/\/(\d+)$/, '/0$1'));
+    assert.equal(await vegeVar(masik, elotte2), 'kesz');
+    assert.deepEqual(await feladat(masik), elso);
     assert.deepEqual(hibak, []);
     assert.deepEqual(hibak2, []);
     await masik.close();
