@@ -139,7 +139,9 @@ function gyakSzakasz() {
     el('div', { id: 'gyak-feladat', class: 'gyak-feladat', hidden: '' },
       el('h3', { id: 'gyak-feladat-cim', 'data-t': 'gy_feladat', text: t('gy_feladat') }),
       el('p', { id: 'gyak-leiras', class: 'megjegyzes' }),
-      el('p', { id: 'gyak-kerdes', class: 'gyak-kerdes', 'aria-live': 'polite' }),
+      // A long statement scrolls in its box, so that the input stays on the
+      // first screen.
+      el('p', { id: 'gyak-kerdes', class: 'gyak-kerdes', tabindex: '0', role: 'region', 'aria-labelledby': 'gyak-feladat-cim', 'aria-live': 'polite' }),
       el('div', { class: 'gombsor' },
         el('button', { type: 'button', id: 'gyak-link-gomb', 'data-t': 'gy_link_gomb', text: t('gy_link_gomb') })),
       el('div', { id: 'gyak-link-doboz', class: 'megosztas', hidden: '' },

@@ -827,8 +827,10 @@ describe('practice', () => {
       } else if (fajta === 'lossless') {
         valasz = `vesztesegmentes: ${await szoveg(oldal, '#itelet-vesztesegmentes') === 'Veszteségmentes' ? 'igen' : 'nem'}\n`;
       } else {
+        // The design facts of a larger input come when their section opens.
+        await oldal.$eval('#terv-doboz', (d) => { d.open = true; });
         await oldal.waitForSelector('.kulcs-lista li');
-        valasz = `kulcsok: ${(await oldal.$$eval('.kulcs-lista li', (l) => l.map((e) => e.textContent))).join('; ')}\n`;
+        valasz = `kulcsok: ${(await oldal.$$eval('.kulcs-lista li:not(.tovabbi)', (l) => l.map((e) => e.textContent))).join('; ')}\n`;
       }
       const jegyek = await valaszol(oldal, valasz);
       assert.ok(jegyek.length > 0 && jegyek.every((j) => j[0] === 'right'), `${fajta}: ${valasz} ${JSON.stringify(jegyek)}`);
@@ -890,14 +892,24 @@ describe('practice', () => {
       const { oldal } = await ujOldal(w, h);
       await oldal.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
       await gyakorlat(oldal, 'nf', 'medium');
-      const r = await oldal.evaluate(() => ({
-        kerdes: document.getElementById('gyak-kerdes').getBoundingClientRect().toJSON(),
-        szoveg: document.getElementById('szoveg').getBoundingClientRect().toJSON(),
-        szeles: document.documentElement.scrollWidth,
-      }));
-      assert.ok(r.kerdes.top >= 0 && r.kerdes.bottom <= h, `${w}×${h}: the statement lies at ${r.kerdes.top}–${r.kerdes.bottom}`);
-      assert.ok(r.szoveg.top >= 0 && r.szoveg.top + 40 <= h, `${w}×${h}: the text area starts at ${r.szoveg.top}`);
-      assert.ok(r.szeles <= w, `${w}×${h}: the page is ${r.szeles} wide`);
+      // The exercise's own statement, and one of twenty lines, which scrolls in its box.
+      for (const hosszu of [false, true]) {
+        const r = await oldal.evaluate((hosszu) => {
+          if (hosszu) {
+            gyak.statement[nyelv] = Array.from({ length: 20 }, (_, i) => `${i + 1}. A,B,C,D,E,F,G,H`).join('\n');
+            gyakRajzol();
+          }
+          return {
+            kerdes: document.getElementById('gyak-kerdes').getBoundingClientRect().toJSON(),
+            szoveg: document.getElementById('szoveg').getBoundingClientRect().toJSON(),
+            szeles: document.documentElement.scrollWidth,
+          };
+        }, hosszu);
+        const hol = `${w}×${h}${hosszu ? ', a long statement' : ''}`;
+        assert.ok(r.kerdes.top >= 0 && r.kerdes.bottom <= h, `${hol}: the statement lies at ${r.kerdes.top}–${r.kerdes.bottom}`);
+        assert.ok(r.szoveg.top >= 0 && r.szoveg.top + 40 <= h, `${hol}: the text area starts at ${r.szoveg.top}`);
+        assert.ok(r.szeles <= w, `${hol}: the page is ${r.szeles} wide`);
+      }
       await oldal.evaluate(axe);
       assert.deepEqual(await oldal.evaluate(async () => (await window.axe.run(document, { runOnly: ['color-contrast'] })).violations
         .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)), [], `${w}×${h}`);
