@@ -178,8 +178,9 @@ function gyakBelep() {
 function gyakKilep() {
   gyakMod = false;
   gyak = null;
+  gyakKeres++;  // an exercise still being made is not shown
   if (location.hash.startsWith('#feladat=')) history.replaceState(null, '', location.pathname + location.search);
-  $('gyak-allapot').textContent = '';
+  gyakAllapot(null);
   gyakRajzol();
   $('gyak-mod').focus();
 }
