@@ -52,10 +52,21 @@
 //   each round also with its dependency's "left" and "right" names; or
 //   {"error_hu", "error_en"} when a question cannot be read. Costs one
 //   closure per dependency asked about, within the report's budget.
+//
+// Practice, with no input kept:
+// feladat(fajta, szint, mag, nyelv) -> string: exercise number 1 of a run
+//   with that kind ("preserving", ...), level ("easy", "medium", "hard"),
+//   seed (decimal digits, 1 to 2^64 - 1) and language ("hu", "en"), names
+//   as letters, as JSON {"kind", "level", "seed", "language", "input",
+//   "statement", "properties", "asked"}; or {"error": "kind" | "level" |
+//   "seed" | "language" | "made"} when a setting cannot be read or the
+//   exercise cannot be made. Costs what making one exercise costs.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <charconv>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -71,6 +82,7 @@
 #include "ellenorzes/javitas.h"
 #include "engine/fuggosegorzo.h"
 #include "engine/tabla_kovetes.h"
+#include "feladat/feladat.h"
 #include "program/memoriabeli_futas.h"
 #include "report/beolvasas.h"
 #include "report/elemzes.h"
@@ -381,6 +393,53 @@ std::string dekodol(const std::string& bajtok, std::uint32_t max) {
   });
 }
 
+// The seed as the page writes it: decimal digits, no sign, not 0, within 64
+// bits.
+bool mag_olvas(const std::string& s, std::uint64_t& mag) {
+  if (s.empty() || s.size() > 20 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  const std::from_chars_result r = std::from_chars(s.data(), s.data() + s.size(), mag);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && mag != 0;
+}
+
+std::string feladat(const std::string& fajta, const std::string& szint, const std::string& mag,
+                    const std::string& nyelv) {
+  return vedett([&] {
+    megorzes::feladat_beallitas b;
+    const char* hiba = nullptr;
+    if (!megorzes::feladat_fajta_olvas(fajta, b.fajta)) {
+      hiba = "kind";
+    } else if (!megorzes::feladat_szint_olvas(szint, b.szint)) {
+      hiba = "level";
+    } else if (!mag_olvas(mag, b.mag)) {
+      hiba = "seed";
+    } else if (nyelv != "hu" && nyelv != "en") {
+      hiba = "language";
+    }
+    if (hiba) return json{{"error", hiba}}.dump();
+    b.nyelv = nyelv;
+    b.nevek = megorzes::nev_mod::betuk;
+    megorzes::feladat f;
+    try {
+      f = megorzes::feladat_keszit(b, 1);
+    } catch (const std::bad_alloc&) {
+      throw;
+    } catch (const std::exception&) {
+      // The generator found no exercise with the properties asked for
+      // within its draws, or refused the settings: the page says so.
+      return json{{"error", "made"}}.dump();
+    }
+    const nlohmann::ordered_json ki = {{"kind", megorzes::feladat_fajta_azonosito(f.fajta)},
+                                       {"level", megorzes::feladat_szint_azonosito(f.szint)},
+                                       {"seed", std::to_string(f.mag)},
+                                       {"language", f.nyelv},
+                                       {"input", f.bemenet},
+                                       {"statement", f.kerdes},
+                                       {"properties", f.tulajdonsagok},
+                                       {"asked", f.kerdezett}};
+    return ki.dump();
+  });
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(megorzes) {
@@ -397,4 +456,5 @@ EMSCRIPTEN_BINDINGS(megorzes) {
   emscripten::function("ellenoriz", &ellenoriz);
   emscripten::function("javit", &javit);
   emscripten::function("dekodol", &dekodol);
+  emscripten::function("feladat", &feladat);
 }

@@ -58,6 +58,10 @@
 //     and equivalence with a second input's bytes (masodik, or null), each
 //     asked when given: {valasz: the report's "closure", "implies",
 //     "equivalent", or {error_hu, error_en}} (kerdesdoboz.js).
+//   {tipus: 'feladat', kerdes, fajta, szint, mag}: a practice exercise, whatever
+//     the input kept (gyakorlas.js): {feladat: {kind, level, seed, input,
+//     properties, asked, statement: {hu, en}}}, or {hiba: 'feladat_' and
+//     the setting that cannot be read ('kind', 'level', 'seed') or 'made'}.
 // A list of names is an array, or past its limit {l: the first names, db:
 // their number}. A question is answered by {tipus: 'valasz', id, kerdes,
 // ...}. A failure: {tipus: 'hiba', id, kerdes (for a question), hiba}, where
@@ -424,6 +428,21 @@ const fuggKerdes = ({ lezart, kovetkezik, masodik }) => ({
   valasz: JSON.parse(megorzesModul.kerdes(lezart || '', kovetkezik || '', masodik || new Uint8Array(0), !!masodik)),
 });
 
+// Exercise 1 of a run with the kind, level and seed given, its statement in
+// both languages (letters as names: the input is the same in both).
+function feladat({ fajta, szint, mag }) {
+  const hu = JSON.parse(megorzesModul.feladat(String(fajta), String(szint), String(mag), 'hu'));
+  if (hu.error) return { hiba: 'feladat_' + hu.error };
+  const en = JSON.parse(megorzesModul.feladat(String(fajta), String(szint), String(mag), 'en'));
+  if (en.error) return { hiba: 'feladat_' + en.error };
+  return {
+    feladat: {
+      kind: hu.kind, level: hu.level, seed: hu.seed, input: hu.input, properties: hu.properties, asked: hu.asked,
+      statement: { hu: hu.statement, en: en.statement },
+    },
+  };
+}
+
 const kerdesek = { sorok, reszletek, kovetes, terv, javitott, sajatValasz, tervLepesek, fuggKerdes };
 
 // ---- Warming up -----------------------------------------------------------
@@ -495,6 +514,8 @@ self.onmessage = async (uzenet) => {
       beolvas(u);
     } else if (u.tipus === 'dekodol') {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...dekodol(u) });
+    } else if (u.tipus === 'feladat') {
+      self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, ...feladat(u) });
     } else if (u.tipus === 'javit') {
       self.postMessage({ tipus: 'valasz', id: u.id, kerdes: u.kerdes, szoveg: javit(u.bajtok) });
     } else if (bemenet && bemenet.id === u.id && kerdesek[u.tipus]) {

@@ -87,8 +87,11 @@ function bemenetLetolt() {
   setTimeout(() => URL.revokeObjectURL(a.href), 10000);
 }
 
-// At load and when the fragment changes: the linked input, if any.
+// At load and when the fragment changes: the linked exercise or input, if
+// any.
 async function hivatkozasbol() {
+  // A practice exercise's link (gyakorlas.js): its kind, level and seed.
+  if (await gyakHivatkozasbol(location.hash)) return true;
   let bajtok;
   try {
     bajtok = await toredekbol(location.hash);

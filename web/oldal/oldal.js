@@ -12,7 +12,9 @@
 // megosztas.js (the link to share), eredmeny.js (the result),
 // eszrevetelek.js (the findings of the input checks), fuggosegek.js (the
 // dependency table), matrix.js, tablo.js (the tableau, the chase step by
-// step and the tabs), tervezes.js (the repair and the design facts), and
+// step and the tabs), tervezes.js (the repair and the design facts),
+// valasz.js (the answer form), lepesek.js (the steps), kerdesdoboz.js (the
+// questions), gyakorlas.js (practice: a new exercise, its answer hidden), and
 // this one, which wires the controls and starts the worked example.
 'use strict';
 

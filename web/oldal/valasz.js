@@ -73,6 +73,8 @@ async function sajatValaszEllenoriz() {
   if (eredmeny !== e) return;
   sajatValasz = { e, tetelek: v.tetelek };
   sajatValaszRajzol();
+  // Practice shows the answer once the student's answer is graded.
+  $('sajat-valasz').dispatchEvent(new CustomEvent('ertekelve'));
 }
 
 function sajatValaszRajzol() {

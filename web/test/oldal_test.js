@@ -721,6 +721,204 @@ describe('my answer', () => {
   });
 });
 
+describe('practice', () => {
+  // Whether each element is laid out (display: none, or inside it, is not).
+  const latszik = (oldal, ...sel) => oldal.evaluate((l) => l.map((s) => {
+    const e = document.querySelector(s);
+    return !!e && e.getClientRects().length > 0;
+  }), sel);
+  // What gives an exercise's answer away: the verdicts (and their
+  // announcement), the output file, the table, the details, the design facts,
+  // the questions box and the pictures.
+  const ARULKODO = ['.iteletek', '#bejelentes', '#visszhang', '#fuggosegek', '#reszletek', '#terv', '#fugg-kerdes',
+    '#nezet-matrix', '#nezet-tabla'];
+
+  // Turns practice on (when it is off) and asks for a new exercise of this
+  // kind and level; waits for its input's run.
+  async function gyakorlat(oldal, fajta, szint) {
+    if (await oldal.$eval('#gyak-mod', (e) => e.getAttribute('aria-pressed')) !== 'true') await oldal.click('#gyak-mod');
+    await oldal.select('#gyak-fajta', fajta);
+    await oldal.select('#gyak-szint', szint);
+    const elotte = await befejezett(oldal);
+    await oldal.click('#gyak-uj');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+  }
+
+  // The exercise as the page shows it.
+  const feladat = (oldal) => oldal.evaluate(() => ({
+    hash: location.hash, bemenet: document.getElementById('szoveg').value,
+    kerdes: document.getElementById('gyak-kerdes').textContent,
+    fajta: document.getElementById('gyak-fajta').value, szint: document.getElementById('gyak-szint').value,
+    rejtett: document.body.classList.contains('gyak-rejtett'),
+  }));
+
+  async function valaszol(oldal, valasz) {
+    await oldal.$eval('#sajat-valasz-szoveg', (e, v) => { e.value = v; }, valasz);
+    await oldal.click('#sajat-valasz-gomb');
+    await oldal.waitForSelector('#sajat-valasz-eredmeny li');
+    return oldal.$$eval('#sajat-valasz-eredmeny li', (l) => l.map((e) => [e.dataset.jegy, e.textContent]));
+  }
+
+  it('makes an exercise chosen from the keyboard, hides what gives the answer away, and shows it once the answer is graded', async () => {
+    const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    const { oldal, hibak } = await ujOldal();
+    await oldal.focus('#gyak-mod');
+    await oldal.keyboard.press('Enter');
+    assert.equal(await oldal.$eval('#gyak-mod', (e) => e.getAttribute('aria-pressed')), 'true');
+    assert.equal(await oldal.evaluate(() => document.activeElement.id), 'gyak-fajta');
+    // The kind stays the first, the level goes one down; the button is next.
+    await oldal.keyboard.press('Tab');
+    await oldal.keyboard.press('ArrowDown');
+    await oldal.keyboard.press('Tab');
+    assert.equal(await oldal.evaluate(() => document.activeElement.id), 'gyak-uj');
+    const elotte = await befejezett(oldal);
+    await oldal.keyboard.press('Enter');
+    assert.equal(await vegeVar(oldal, elotte), 'kesz');
+    const f = await feladat(oldal);
+    assert.match(f.hash, /^#feladat=preserving\/medium\/\d+$/);
+    assert.ok(f.bemenet.includes('->'), f.bemenet);
+    assert.notEqual(f.kerdes.trim(), '');
+    assert.ok(f.rejtett);
+    assert.equal(await szoveg(oldal, '#gyak-leiras'), 'Függőségőrzés: mely függőségek vesznek el?, közepes');
+    assert.deepEqual(await latszik(oldal, ...ARULKODO), ARULKODO.map(() => false));
+    assert.deepEqual(await latszik(oldal, '#gyak-rejtve', '#sajat-valasz-szoveg', '#gyak-kerdes', '#szoveg'), [true, true, true, true]);
+    assert.match(await szoveg(oldal, '#gyak-rejtve'), /rejtve tartjuk/);
+    // The lines to fill in are in the answer form.
+    assert.equal(await oldal.$eval('#sajat-valasz-szoveg', (e) => e.value), 'megorzo: \nelveszett: \n');
+    assert.deepEqual(hibak, []);
+    await oldal.evaluate(axe);
+    assert.deepEqual(await oldal.evaluate(async () => (await window.axe.run(document)).violations
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)), []);
+    // axe-core's own attempt to read the style sheet, which the page's policy refuses.
+    hibak.length = 0;
+    // An answer graded, whichever its grade: the answer is shown.
+    const jegyek = await valaszol(oldal, 'megorzo: igen\n');
+    assert.equal(jegyek.length, 1);
+    assert.ok(['right', 'wrong'].includes(jegyek[0][0]), jegyek[0].join(' '));
+    assert.deepEqual(await latszik(oldal, '.iteletek', '#fuggosegek', '#terv', '#gyak-rejtve'), [true, true, true, false]);
+    // A new exercise hides it again, and its form starts anew.
+    await gyakorlat(oldal, 'lossless', 'easy');
+    assert.deepEqual(await latszik(oldal, '.iteletek', '#gyak-rejtve'), [false, true]);
+    assert.equal(await oldal.$eval('#sajat-valasz-szoveg', (e) => e.value), 'vesztesegmentes: \n');
+    assert.deepEqual(await oldal.$$eval('#sajat-valasz-eredmeny li', (l) => l.length), 0);
+    // Another input is not the exercise: everything shows, and the box says why.
+    assert.equal(await szovegbol(oldal, 'A,B\nB,C\n\nA->B\n'), 'kesz');
+    assert.deepEqual(await latszik(oldal, '.iteletek', '#gyak-mutat'), [true, false]);
+    assert.match(await szoveg(oldal, '#gyak-rejtve'), /már nem a feladaté/);
+    // Leaving practice: the panel goes, and the address names no exercise.
+    await oldal.click('#gyak-mod');
+    assert.deepEqual(await oldal.evaluate(() => [document.getElementById('gyakorlas').hidden, location.hash]), [true, '']);
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('grades right the answer read from the page\'s own analysis after "show the answer"', async () => {
+    const { oldal, hibak } = await ujOldal();
+    for (const [fajta, szint] of [['preserving', 'easy'], ['lossless', 'medium'], ['keys', 'hard']]) {
+      await gyakorlat(oldal, fajta, szint);
+      assert.deepEqual(await latszik(oldal, '.iteletek'), [false], fajta);
+      await oldal.click('#gyak-mutat');
+      assert.deepEqual(await latszik(oldal, '.iteletek', '#gyak-rejtve'), [true, false], fajta);
+      let valasz;
+      if (fajta === 'preserving') {
+        const e = await eredmenyek(oldal);
+        valasz = `megorzo: ${e.megorzes === 'Függőségőrző' ? 'igen' : 'nem'}\n` +
+          (e.elveszettek.length ? `elveszett: ${e.elveszettek.join('; ')}\n` : '');
+      } else if (fajta === 'lossless') {
+        valasz = `vesztesegmentes: ${await szoveg(oldal, '#itelet-vesztesegmentes') === 'Veszteségmentes' ? 'igen' : 'nem'}\n`;
+      } else {
+        // The design facts of a larger input come when their section opens.
+        await oldal.$eval('#terv-doboz', (d) => { d.open = true; });
+        await oldal.waitForSelector('.kulcs-lista li');
+        valasz = `kulcsok: ${(await oldal.$$eval('.kulcs-lista li:not(.tovabbi)', (l) => l.map((e) => e.textContent))).join('; ')}\n`;
+      }
+      const jegyek = await valaszol(oldal, valasz);
+      assert.ok(jegyek.length > 0 && jegyek.every((j) => j[0] === 'right'), `${fajta}: ${valasz} ${JSON.stringify(jegyek)}`);
+    }
+    assert.deepEqual(hibak, []);
+    await oldal.close();
+  });
+
+  it('makes the same exercise again from its link, hidden as before, in either language; a damaged link says so', async () => {
+    const { oldal, hibak } = await ujOldal();
+    await gyakorlat(oldal, 'keys', 'hard');
+    const elso = await feladat(oldal);
+    await oldal.click('#gyak-link-gomb');
+    const link = await oldal.$eval('#gyak-link', (e) => e.value);
+    assert.ok(link.endsWith(elso.hash), link);
+    await oldal.close();
+
+    const masik = await bongeszo.newPage();
+    const hibak2 = [];
+    masik.on('pageerror', (e) => hibak2.push(e.message));
+    await masik.goto(link);
+    assert.equal(await vegeVar(masik, 0), 'kesz');
+    assert.deepEqual(await feladat(masik), elso);
+    assert.deepEqual(await latszik(masik, '#gyakorlas', '.iteletek'), [true, false]);
+    // The statement and the lines to fill in follow the language.
+    await masik.click('#nyelv');
+    await masik.waitForFunction(() => document.getElementById('sajat-valasz-szoveg').value === 'keys: \n');
+    assert.notEqual((await szoveg(masik, '#gyak-kerdes')).trim(), '');
+    assert.equal(await szoveg(masik, '#gyak-leiras'), 'Candidate keys, hard');
+    await masik.click('#nyelv');
+    // Damaged links: the box says what it could not read, and nothing breaks.
+    for (const [hash, uzenet] of [['#feladat=nincs/easy/1', 'feladattípusa ismeretlen'], ['#feladat=keys/nagyon/1', 'nehézsége ismeretlen'],
+      ['#feladat=keys/easy/x1', 'feladatszáma nem olvasható'], ['#feladat=keys/easy/0', 'feladatszáma nem olvasható'],
+      ['#feladat=keys/easy/99999999999999999999999', 'feladatszáma nem olvasható']]) {
+      await masik.evaluate((h) => { location.hash = h; }, hash);
+      await masik.waitForFunction((u) => document.getElementById('gyak-allapot').textContent.includes(u), {}, uzenet);
+      assert.match(await szoveg(masik, '#gyak-allapot'), /^A hivatkozás feladata nem olvasható: /);
+    }
+    // A good one after them works.
+    const elotte = await befejezett(masik);
+    await masik.evaluate((h) => { location.hash = h; }, elso.hash);
+    assert.equal(await vegeVar(masik, elotte), 'kesz');
+    assert.equal(await szoveg(masik, '#gyak-allapot'), '');
+    assert.deepEqual(await feladat(masik), elso);
+    // The same number written with a leading zero is the same exercise, and
+    // the address writes it plainly.
+    const elotte2 = await befejezett(masik);
+    await masik.evaluate((h) => { location.hash = h; }, elso.hash.replace(/\/(\d+)$/, '/0$1'));
+    assert.equal(await vegeVar(masik, elotte2), 'kesz');
+    assert.deepEqual(await feladat(masik), elso);
+    assert.deepEqual(hibak, []);
+    assert.deepEqual(hibak2, []);
+    await masik.close();
+  });
+
+  it('shows the statement and the input on the first screen at 1280×800 and 360×740, readable in the dark scheme', async () => {
+    const axe = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+    for (const [w, h] of [[1280, 800], [360, 740]]) {
+      const { oldal } = await ujOldal(w, h);
+      await oldal.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+      await gyakorlat(oldal, 'nf', 'medium');
+      // The exercise's own statement, and one of twenty lines, which scrolls in its box.
+      for (const hosszu of [false, true]) {
+        const r = await oldal.evaluate((hosszu) => {
+          if (hosszu) {
+            gyak.statement[nyelv] = Array.from({ length: 20 }, (_, i) => `${i + 1}. A,B,C,D,E,F,G,H`).join('\n');
+            gyakRajzol();
+          }
+          return {
+            kerdes: document.getElementById('gyak-kerdes').getBoundingClientRect().toJSON(),
+            szoveg: document.getElementById('szoveg').getBoundingClientRect().toJSON(),
+            szeles: document.documentElement.scrollWidth,
+          };
+        }, hosszu);
+        const hol = `${w}×${h}${hosszu ? ', a long statement' : ''}`;
+        assert.ok(r.kerdes.top >= 0 && r.kerdes.bottom <= h, `${hol}: the statement lies at ${r.kerdes.top}–${r.kerdes.bottom}`);
+        assert.ok(r.szoveg.top >= 0 && r.szoveg.top + 40 <= h, `${hol}: the text area starts at ${r.szoveg.top}`);
+        assert.ok(r.szeles <= w, `${hol}: the page is ${r.szeles} wide`);
+      }
+      await oldal.evaluate(axe);
+      assert.deepEqual(await oldal.evaluate(async () => (await window.axe.run(document, { runOnly: ['color-contrast'] })).violations
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)), [], `${w}×${h}`);
+      if (KEP && w === 360) await oldal.screenshot({ path: KEP.replace(/\.png$/, '-gyakorlas.png') });
+      await oldal.close();
+    }
+  });
+});
+
 describe('errors and access', () => {
   it('says so clearly when a file cannot be read, and keeps working', async () => {
     const { oldal } = await ujOldal();
