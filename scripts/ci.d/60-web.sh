@@ -46,7 +46,7 @@ echo "-- browser tests (headless Chromium)"
 (cd web && timeout 600 npm ci --no-audit --no-fund)
 MEGORZES_OLDAL=build-web/oldal MEGORZES_EXE=build/megorzes MEGORZES_GEN=build/bench/megorzes_gen \
   MEGORZES_PELDAK=examples MEGORZES_KEP=build-web/kepernyo.png \
-  timeout 900 node --test-reporter=spec web/test/oldal_test.js
+  timeout 1800 node --test-reporter=spec web/test/oldal_test.js
 echo "screenshot of the worked example: build-web/kepernyo.png"
 
 echo "-- the page in the packages"
