@@ -32,6 +32,7 @@ std::string jegyek_osszesen(const javitott_fajl& f) {
     }
     ++db;
   }
+  db += f.hianyzok.size();
   std::string ki = std::to_string(felpontok / 2);
   if (felpontok % 2 != 0) ki += ".5";
   return ki + "/" + std::to_string(db);
@@ -80,6 +81,11 @@ std::string jegyek_csv(const osztaly_eredmeny& o, bool magyar) {
           (magyar ? std::to_string(t.itelet.sor) + ". sor: " : "line " + std::to_string(t.itelet.sor) + ": ");
       for (std::size_t k = 0; k < t.itelet.okok.size(); ++k) {
         megallapitas += (k > 0 ? " " : "") + (magyar ? t.itelet.okok[k].hu : t.itelet.okok[k].en);
+      }
+    }
+    for (const std::string& h : f.hianyzok) {
+      for (std::size_t i = 0; i < o.oszlopok.size(); ++i) {
+        if (o.oszlopok[i] == h) cellak[i] = "missing";
       }
     }
     for (const std::string& c : cellak) ki += "," + c;

@@ -3,10 +3,11 @@
 // LF after every record, UTF-8 without a byte order mark). One record per
 // answer file: student, exercise (two digits), file, one column per item
 // (right, partly, wrong, not_checked or unreadable; several lines of the
-// same item give their grades separated by blanks; empty when the file has
-// no such item), the total and the finding. The total is points/items: a
+// same item give their grades separated by blanks; missing when the
+// exercise asks for the item and no line answers it; empty when the file
+// has no such item), the total and the finding. The total is points/items: a
 // right item is 1 point, a partly right one 1/2, a wrong or unreadable one
-// (an unknown key too) 0; an item not checked (a work budget ran out) counts
+// (an unknown key too) or a missing one 0; an item not checked (a work budget ran out) counts
 // in neither. The finding says why a file was not graded, or lists its
 // unreadable lines with their reasons. Cost: linear in what it writes.
 #ifndef MEGORZES_FELADAT_JEGYEK_CSV_H_

@@ -104,6 +104,13 @@ std::string jegyek_html(const osztaly_eredmeny& o, bool magyar) {
       }
       ki += "</li>\n";
     }
+    for (const std::string& h : f.hianyzok) {
+      if (!volt) ki += "<ul>\n";
+      volt = true;
+      ki += "<li><span class=\"wrong\">" + html_szoveg(h) +
+            (magyar ? ": hiányzik (a feladat kérdezi)" : ": missing (the exercise asks for it)") +
+            "</span></li>\n";
+    }
     if (volt) {
       ki += "</ul>\n";
     } else {

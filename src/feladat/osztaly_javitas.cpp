@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <tuple>
 #include <utility>
 
+#include "feladat/feladat.h"
 #include "io/platform.h"
 #include "report/beolvasas.h"
 #include "report/elemzes.h"
@@ -103,6 +105,9 @@ class feladat_ertekelo {
   explicit feladat_ertekelo(beolvasott be)
       : be_(std::move(be)), e_(elemez(be_.b, false)), t_(tervez_(be_.b, e_)), nevek_(be_.b, be_.utf8) {}
 
+  const beolvasott& be() const { return be_; }
+  const elemzes& e() const { return e_; }
+
   std::vector<tetel_jegy> ertekel(std::string_view valasz) const {
     const std::vector<valasz_sor> sorok = valasz_olvas(valasz);
     std::vector<valasz_itelet> itt = valasz_ertekel(be_.b, e_, t_, nevek_, sorok);
@@ -147,7 +152,64 @@ std::string utvonal(const std::string& mappa, const std::string& nev) {
   return v == '/' || v == '\\' ? mappa + nev : mappa + "/" + nev;
 }
 
+std::vector<std::string> kert(std::string_view fajta_nev, const feladat_ertekelo& fe) {
+  feladat_fajta f;
+  if (!feladat_fajta_olvas(fajta_nev, f)) return {};
+  switch (f) {
+    case feladat_fajta::megorzo:
+      if (fe.e().megorzo) return {"preserving"};
+      return {"preserving", "lost"};
+    case feladat_fajta::vesztesegmentes:
+      return {"lossless"};
+    case feladat_fajta::kulcsok:
+      return {"keys"};
+    case feladat_fajta::fedes:
+      return {"cover"};
+    case feladat_fajta::nf: {
+      std::vector<std::string> ki;
+      for (std::size_t i = 1; i <= fe.be().b.dekompok.size(); ++i) ki.push_back("nf R" + std::to_string(i));
+      return ki;
+    }
+    case feladat_fajta::bcnf:
+      return {"bcnf", "bcnf_preserving"};
+    case feladat_fajta::szintezis:
+      return {"decomposition"};
+    case feladat_fajta::javitas:
+      return {"repair"};
+    case feladat_fajta::lezart:
+      return {"closure"};
+  }
+  return {};
+}
+
+// The kind in an exercise's NN.json; empty when there is none.
+std::string json_fajta(const std::string& bajtok) {
+  const nlohmann::json j = nlohmann::json::parse(bajtok, nullptr, false);
+  if (!j.is_object()) return "";
+  const auto e = j.find("exercise");
+  if (e == j.end() || !e->is_object()) return "";
+  const auto k = e->find("kind");
+  return k != e->end() && k->is_string() ? k->get<std::string>() : "";
+}
+
+// The asked items no line answers.
+std::vector<std::string> hianyzo_tetelek(const std::vector<std::string>& kertek,
+                                         const std::vector<tetel_jegy>& tetelek) {
+  std::vector<std::string> ki;
+  for (const std::string& k : kertek) {
+    const bool van = std::any_of(tetelek.begin(), tetelek.end(), [&](const tetel_jegy& t) {
+      return t.oszlop == k || (k == "closure" && t.oszlop.compare(0, 8, "closure ") == 0);
+    });
+    if (!van) ki.push_back(k);
+  }
+  return ki;
+}
+
 }  // namespace
+
+std::vector<std::string> kert_tetelek(std::string_view fajta, std::string_view feladat) {
+  return kert(fajta, feladat_ertekelo(beolvas_bajtokbol(feladat)));
+}
 
 std::vector<tetel_jegy> valaszt_javit(std::string_view feladat, std::string_view valasz) {
   return feladat_ertekelo(beolvas_bajtokbol(feladat)).ertekel(valasz);
@@ -168,6 +230,7 @@ bool osztalyt_javit(const std::string& feladat_mappa, const std::string& valasz_
   }
   // Each exercise once; null when its file cannot be read.
   std::map<int, std::unique_ptr<feladat_ertekelo>> feladatok;
+  std::map<int, std::vector<std::string>> kertek;
   std::map<int, bool> van;
   for (const platform::mappa_bejegyzes& be : bejegyzesek) {
     javitott_fajl f;
@@ -191,6 +254,11 @@ bool osztalyt_javit(const std::string& feladat_mappa, const std::string& valasz_
       if (!platform::mappa_e(ut.c_str()) && fajlt_olvas(ut, bajtok)) {
         e = std::make_unique<feladat_ertekelo>(beolvas_bajtokbol(bajtok));
         van[f.feladat] = true;
+        std::string leiras;
+        const std::string json_ut = utvonal(feladat_mappa, fnev.substr(0, fnev.size() - 4) + ".json");
+        if (!platform::mappa_e(json_ut.c_str()) && fajlt_olvas(json_ut, leiras)) {
+          kertek[f.feladat] = kert(json_fajta(leiras), *e);
+        }
       } else {
         platform::fajl probe = platform::megnyit_olvasasra(ut.c_str());
         van[f.feladat] = probe != nullptr;
@@ -219,6 +287,7 @@ bool osztalyt_javit(const std::string& feladat_mappa, const std::string& valasz_
       continue;
     }
     f.tetelek = it->second->ertekel(valasz);
+    f.hianyzok = hianyzo_tetelek(kertek[f.feladat], f.tetelek);
     ki.fajlok.push_back(std::move(f));
   }
   std::sort(ki.fajlok.begin(), ki.fajlok.end(), [](const javitott_fajl& a, const javitott_fajl& b) {
@@ -231,6 +300,7 @@ bool osztalyt_javit(const std::string& feladat_mappa, const std::string& valasz_
     for (const tetel_jegy& t : f.tetelek) {
       if (!t.oszlop.empty()) oszlopok.push_back(t.oszlop);
     }
+    oszlopok.insert(oszlopok.end(), f.hianyzok.begin(), f.hianyzok.end());
   }
   std::sort(oszlopok.begin(), oszlopok.end(),
             [](const std::string& a, const std::string& b) { return oszlop_rend(a) < oszlop_rend(b); });

@@ -4,7 +4,10 @@
 // the exercise NN.txt of the exercises folder. Nothing is skipped: a name
 // not of that form, an exercise that is not there, a file that cannot be
 // read each give a result with its finding, and an unreadable line a grade
-// of its own. Results are ordered by student id, then exercise number; the
+// of its own. When the exercises folder holds NN.json with the exercise's
+// kind ("exercise": {"kind": ...}, as the generator writes it), the items
+// that kind asks for and the file does not answer are listed as missing.
+// Results are ordered by student id, then exercise number; the
 // files whose name does not say them come last, by name.
 // Cost: each exercise read, analysed and its design facts computed once (as
 // megorzes-elemez --answer does, full budgets), plus the grading of each
@@ -46,6 +49,9 @@ struct javitott_fajl {
   allapot a = allapot::ertekelve;
   ketnyelvu megallapitas;  // the finding when not graded
   std::vector<tetel_jegy> tetelek;
+  // The items the exercise asks for (known from NN.json) that no line
+  // answers, by column ("closure" for a closure of any set).
+  std::vector<std::string> hianyzok;
 };
 
 struct osztaly_eredmeny {
@@ -64,6 +70,12 @@ std::string feladatfajl_nev(int nn);
 
 // Grades one answer file's bytes against an exercise input's bytes.
 std::vector<tetel_jegy> valaszt_javit(std::string_view feladat, std::string_view valasz);
+
+// The columns of the items an exercise of this kind ("preserving", ...; an
+// unknown kind asks for none) on this input asks for: "lost" only when the
+// input loses a dependency, "nf R1" ... one per sub-schema, "closure" for a
+// closure of any set.
+std::vector<std::string> kert_tetelek(std::string_view fajta, std::string_view feladat);
 
 // Grades every entry of the answers folder against the exercises folder;
 // false (with the reason in hiba) when either folder cannot be listed.
