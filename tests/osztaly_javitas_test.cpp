@@ -39,7 +39,7 @@ void ir(const fs::path& p, const std::string& s) {
   ki << s;
 }
 
-std::string cr_nelkul(std::string s) {
+std::string cr_nelkul(const std::string& s) {
   std::string ki;
   for (const char c : s) {
     if (c != '\r') ki += c;

@@ -462,11 +462,13 @@ TEST(Valasz, KitItemsAgreeWithTheJudgesOnRandomAnswers) {
     const maszk mind = (maszk{1} << nn) - 1;
     const std::vector<mfugg> F = maszkokka(halmaz_fuggosegek(b));
     std::vector<fuggoseg> Fs;
+    Fs.reserve(F.size());
     for (const mfugg& f : F) Fs.push_back({nevlista(f.bal, b), nevlista(f.jobb, b)});
     std::vector<maszk> R;
     for (const id_halmaz& r : halmaz_reszek(b)) R.push_back(maszkka(r));
     const auto megorzo = [&](const std::vector<maszk>& P) {
       std::vector<std::vector<std::string>> l;
+      l.reserve(P.size());
       for (const maszk p : P) l.push_back(nevlista(p, b));
       return *megorzi_definicio_szerint(l, Fs);
     };

@@ -38,7 +38,7 @@ bool kiir(const std::string& csv_ut, const std::string& csv, const std::string& 
       return false;
     }
   }
-  const auto ir = [](kimeneti_fajl& f, const std::string& s) {
+  const auto ir = [](const kimeneti_fajl& f, const std::string& s) {
     return std::fwrite(s.data(), 1, s.size(), f.folyam()) == s.size();
   };
   const bool csv_irva = ir(csv_f, csv);
