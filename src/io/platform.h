@@ -1,7 +1,7 @@
 // Everything that differs between Windows and the other platforms: the line
 // end written into the output file, opening files, replacing an output file
-// only once it is complete, binary standard input, the console's code page,
-// and the final pause.
+// only once it is complete, listing a folder, binary standard input, the
+// console's code page, and the final pause.
 #ifndef MEGORZES_IO_PLATFORM_H_
 #define MEGORZES_IO_PLATFORM_H_
 
