@@ -5,8 +5,8 @@
 namespace megorzes {
 
 namespace {
-constexpr const char* kFajtak[] = {"preserving", "lossless",  "keys",   "cover",  "nf",
-                                   "bcnf",       "synthesis", "repair", "closure"};
+constexpr const char* kFajtak[] = {"preserving", "lossless", "keys",      "cover",  "nf",
+                                   "bcnf",       "synthesis", "repair",   "closure"};
 constexpr const char* kSzintek[] = {"easy", "medium", "hard"};
 }  // namespace
 

@@ -38,7 +38,7 @@ enum class nev_mod { betuk, szavak };
 struct feladat_beallitas {
   feladat_fajta fajta = feladat_fajta::megorzo;
   feladat_szint szint = feladat_szint::kozepes;
-  std::uint64_t mag = 1;     // the run's seed
+  std::uint64_t mag = 1;   // the run's seed
   std::string nyelv = "hu";  // "hu" or "en": the statement's and the words' language
   nev_mod nevek = nev_mod::betuk;
 };
