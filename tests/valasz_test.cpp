@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ using json = nlohmann::json;
 std::string olvasat(const valasz_sor& s) {
   if (!s.olvashato) return "unreadable";
   std::string ki = valasz_elem_kulcs(s.elem);
-  if (s.elem == valasz_elem::nf) ki += " " + s.cel;
+  if (s.elem == valasz_elem::nf || s.elem == valasz_elem::lezart) ki += " " + s.cel;
   ki += ":";
   const auto lista = [](const nev_lista& l) {
     std::string t;
@@ -36,7 +37,11 @@ std::string olvasat(const valasz_sor& s) {
   switch (s.elem) {
     case valasz_elem::megorzo:
     case valasz_elem::vesztesegmentes:
+    case valasz_elem::bcnf_megorzo:
       ki += s.igen ? " yes" : " no";
+      break;
+    case valasz_elem::lezart:
+      ki += " {" + lista(s.halmazok[0]) + "} {" + lista(s.halmazok[1]) + "}";
       break;
     case valasz_elem::nf: {
       const char* formak[] = {"BCNF", "3NF", "2NF", "1NF"};
@@ -82,6 +87,16 @@ TEST(Valasz, LinesAreReadAsWritten) {
       {"elveszett: B->C", "lost: B->C"},
       {"felbontás: A,B; B,C", "decomposition: A,B;B,C"},
       {"bcnf: {A,B}; {B,C}", "bcnf: A,B;B,C"},
+      {"lost:", "lost:"},
+      {"elveszett:   # none", "lost:"},
+      {"bcnf_preserving: no", "bcnf_preserving: no"},
+      {"BCNF_megőrző: Igen", "bcnf_preserving: yes"},
+      {"repair: A,B; {C}", "repair: A,B;C"},
+      {"javítás: nincs", "repair:"},
+      {"closure A,B: A,B,C", "closure A,B: {A,B} {A,B,C}"},
+      {"Lezárt {A}: {A, C}", "closure {A}: {A} {A,C}"},
+      {"lezart {}: {}", "closure {}: {} {}"},
+      {"lezárt\tB: B", "closure B: {B} {B}"},
       // Lines that cannot be read.
       {"keys A,B", "unreadable"},
       {"kulcs: A", "unreadable"},
@@ -94,6 +109,11 @@ TEST(Valasz, LinesAreReadAsWritten) {
       {"keys: {A,B} C", "unreadable"},
       {"nf: 3NF", "unreadable"},
       {"nf R1: 4NF", "unreadable"},
+      {"closure: A", "unreadable"},
+      {"closure A,,B: A", "unreadable"},
+      {"closure A: {A", "unreadable"},
+      {"closures A: A", "unreadable"},
+      {"bcnf_preserving: A,B", "unreadable"},
   };
   for (const auto& e : esetek) {
     const std::vector<valasz_sor> s = valasz_olvas(e.sor);
@@ -129,10 +149,11 @@ TEST(Valasz, BlankAndCommentLinesAreSkippedAndLinesKeepTheirNumbers) {
 TEST(Valasz, AnyBytesGiveOneItemPerLine) {
   veletlen v(mag(4242));
   const std::vector<std::string> darabok = {
-      "keys",     "prime", "cover", "nf R1", "nf R9", "nf",   "lost", "bcnf", "felbontás", "megorzo",
-      "lossless", ":",     ": ",    "A",     "B",     "C",    ",",    ";",    "{",         "}",
-      "->",       "→",     "=>",    "-",     ">",     " ",    "\t",   "#",    "yes",       "nem",
-      "3NF",      "BCNF",  "\xff",  "\xc3",  "\r",    "\x01", "none", "{}",   "A,B",       "X"};
+      "keys",    "prime",    "cover", "nf R1", "nf R9", "nf",      "lost",   "bcnf",   "felbontás",
+      "megorzo", "lossless", ":",     ": ",    "A",     "B",       "C",      ",",      ";",
+      "{",       "}",        "->",    "→",     "=>",    "-",       ">",      " ",      "\t",
+      "#",       "yes",      "nem",   "3NF",   "BCNF",  "closure", "lezárt", "repair", "bcnf_preserving",
+      "\xff",    "\xc3",     "\r",    "\x01",  "none",  "{}",      "A,B",    "X"};
   for (int kor = 0; kor < 300; ++kor) {
     std::string valasz;
     const std::uint32_t sorok = 1 + v.alatt(6);
@@ -406,6 +427,127 @@ TEST(Valasz, GradesAgreeWithTheJudgesOnRandomAnswers) {
   }
 }
 
+// The items of the teacher's kit against plain judges: a closure against
+// full passes, a repair against preservation by its definition (every
+// added set and every name of one dropped in turn), and whether a
+// dependency-preserving BCNF decomposition exists against the family of
+// every subset in BCNF: BCNF passes to subsets and adding a sub-schema never
+// loses a dependency nor makes a lossless join lossy, so one exists exactly
+// when that whole family is preserving and lossless.
+TEST(Valasz, KitItemsAgreeWithTheJudgesOnRandomAnswers) {
+  veletlen v(mag(5807));
+  // Every path is taken: the (item, grade) pairs seen, and both answers of the BCNF question.
+  std::set<std::string> latott;
+  for (int kor = 0; kor < 200; ++kor) {
+    const std::size_t n = 2 + v.alatt(4);
+    std::string bemenet_szoveg;
+    const std::uint32_t reszdb = 1 + v.alatt(3);
+    const auto betuk = [&](maszk m) {
+      std::string s;
+      for (std::size_t a = 0; a < n; ++a) {
+        if (((m >> a) & 1) != 0) s += (s.empty() ? "" : ",") + std::string(1, static_cast<char>('A' + a));
+      }
+      return s;
+    };
+    for (std::uint32_t i = 0; i < reszdb; ++i)
+      bemenet_szoveg += betuk(veletlen_reszhalmaz(v, n, true)) + "\n";
+    bemenet_szoveg += "\n";
+    const std::uint32_t fdb = 1 + v.alatt(5);
+    for (std::uint32_t i = 0; i < fdb; ++i) {
+      bemenet_szoveg +=
+          betuk(veletlen_reszhalmaz(v, n, true)) + "->" + betuk(veletlen_reszhalmaz(v, n, true)) + "\n";
+    }
+    const bemenet b = beolvas_bajtokbol(bemenet_szoveg).b;
+    const std::size_t nn = b.nevek.size();
+    const maszk mind = (maszk{1} << nn) - 1;
+    const std::vector<mfugg> F = maszkokka(halmaz_fuggosegek(b));
+    std::vector<fuggoseg> Fs;
+    Fs.reserve(F.size());
+    for (const mfugg& f : F) Fs.push_back({nevlista(f.bal, b), nevlista(f.jobb, b)});
+    std::vector<maszk> R;
+    for (const id_halmaz& r : halmaz_reszek(b)) R.push_back(maszkka(r));
+    const auto megorzo = [&](const std::vector<maszk>& P) {
+      std::vector<std::vector<std::string>> l;
+      l.reserve(P.size());
+      for (const maszk p : P) l.push_back(nevlista(p, b));
+      return *megorzi_definicio_szerint(l, Fs);
+    };
+
+    std::string valasz;
+    std::vector<std::string> sorok;
+    std::vector<std::string> vart;
+    const auto sor = [&](const std::string& s, const char* j) {
+      valasz += s + "\n";
+      sorok.push_back(s);
+      vart.emplace_back(j);
+    };
+    // A closure: the true one, or it with a name added or taken away.
+    for (int i = 0; i < 2; ++i) {
+      const maszk x = veletlen_reszhalmaz(v, nn, false);
+      const maszk c = lezart(x, F);
+      maszk y = c;
+      if (v.esely(60)) y ^= maszk{1} << v.alatt(static_cast<std::uint32_t>(nn));
+      sor("closure {" + nevek_szovege(x, b) + "}: {" + nevek_szovege(y, b) + "}", y == c ? "right" : "wrong");
+    }
+    // A repair: up to three random sets added to the input's sub-schemas.
+    {
+      std::vector<maszk> A;
+      const std::uint32_t db = v.alatt(4);
+      for (std::uint32_t i = 0; i < db; ++i) A.push_back(veletlen_reszhalmaz(v, nn, true));
+      const auto ezekkel = [&](const std::vector<maszk>& B) {
+        std::vector<maszk> P = R;
+        P.insert(P.end(), B.begin(), B.end());
+        return megorzo(P);
+      };
+      const char* jegy_vart = "wrong";
+      if (ezekkel(A)) {
+        bool szukitheto = false;
+        for (std::size_t i = 0; i < A.size(); ++i) {
+          std::vector<maszk> B = A;
+          B.erase(B.begin() + static_cast<std::ptrdiff_t>(i));
+          szukitheto = szukitheto || ezekkel(B);
+          for (maszk x = A[i]; x != 0 && (A[i] & (A[i] - 1)) != 0; x &= x - 1) {
+            B = A;
+            B[i] &= ~(x & (~x + 1));
+            szukitheto = szukitheto || ezekkel(B);
+          }
+        }
+        jegy_vart = szukitheto ? "partly" : "right";
+      }
+      std::string s;
+      for (const maszk a : A) s += (s.empty() ? "" : "; ") + nevek_szovege(a, b);
+      sor("repair: " + s, jegy_vart);
+    }
+    // Whether a preserving BCNF decomposition of every name exists.
+    {
+      std::vector<maszk> bcnf;
+      for (maszk s = 1; s <= mind; ++s) {
+        if (normalforma_nyersen(s, F) == 0) bcnf.push_back(s);
+      }
+      const bool van = megorzo(bcnf) && veszteseg_mentes_nyersen(bcnf, nn, F);
+      latott.insert(van ? "exists" : "none");
+      const bool igen = v.esely(50);
+      sor(std::string("bcnf_preserving: ") + (igen ? "yes" : "nem"), igen == van ? "right" : "wrong");
+    }
+
+    elemzes_beallitas beall;
+    beall.valasz = &valasz;
+    const json a = json::parse(elemzes_json(bemenet_szoveg, beall)).at("answer");
+    ASSERT_EQ(a.size(), vart.size()) << bemenet_szoveg << valasz;
+    for (std::size_t i = 0; i < vart.size(); ++i) {
+      latott.insert(a[i].at("item").get<std::string>().substr(0, 7) + " " + vart[i]);
+      EXPECT_EQ(a[i].at("grade"), vart[i])
+          << kiirt_mag() << "\ninput:\n"
+          << bemenet_szoveg << "answer line " << i + 1 << ": " << sorok[i] << "\n"
+          << a[i].dump();
+    }
+  }
+  for (const char* l : {"closure right", "closure wrong", "repair right", "repair partly", "repair wrong",
+                        "bcnf_pr right", "bcnf_pr wrong", "exists", "none"}) {
+    EXPECT_EQ(latott.count(l), 1U) << l;
+  }
+}
+
 // The reasons a student reads, on street (S), city (C) and zip (Z) with
 // S,C->Z and Z->C decomposed into {S,Z} and {C,Z}: the textbook exercise
 // where no decomposition is both in BCNF and preserving.
@@ -458,6 +600,18 @@ TEST(Valasz, ReasonsNameWhatIsWrong) {
        "right",
        {"Dependency-preserving", "{C,Z} lies inside another sub-schema"}},
       {"felbontas: S,Z", "wrong", {"These names are in no sub-schema: C."}},
+      {"closure S,Z: C,S,Z", "right", {"{S,Z}+ = {C,S,Z}", "round 1: Z->C adds {C}"}},
+      {"closure Z: Z", "wrong", {"It lacks: C."}},
+      {"lezárt S: S,Z",
+       "wrong",
+       {"Not in the closure: Z.", "two rows that agree exactly on {S} (C S Z: 0 0 0 / 1 0 1)", "break S->Z"}},
+      {"bcnf_preserving: no",
+       "right",
+       {"No dependency-preserving BCNF decomposition exists", "1. S,C->Z is not preserved"}},
+      {"repair: S,C,Z", "right", {"no added sub-schema, nor a name of one, can go"}},
+      {"repair: S,C,Z; C,Z", "partly", {"{C,Z} can go"}},
+      {"repair: S,C,Z,Z", "right", {"can go"}},
+      {"repair: none", "wrong", {"Still not preserving with these: 1. S,C->Z is not preserved"}},
   };
   for (const auto& e : esetek) {
     const std::string valasz = std::string(e.sor) + "\n";

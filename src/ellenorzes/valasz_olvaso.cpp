@@ -27,6 +27,12 @@ const char* valasz_elem_kulcs(valasz_elem e) {
       return "decomposition";
     case valasz_elem::bcnf:
       return "bcnf";
+    case valasz_elem::bcnf_megorzo:
+      return "bcnf_preserving";
+    case valasz_elem::javitas:
+      return "repair";
+    case valasz_elem::lezart:
+      return "closure";
   }
   return "";
 }
@@ -81,7 +87,30 @@ const kulcs_nev kKulcsok[] = {
     {"felbontas", valasz_elem::felbontas},
     {"felbontás", valasz_elem::felbontas},
     {"bcnf", valasz_elem::bcnf},
+    {"bcnf_preserving", valasz_elem::bcnf_megorzo},
+    {"bcnf_megorzo", valasz_elem::bcnf_megorzo},
+    {"bcnf_megőrző", valasz_elem::bcnf_megorzo},
+    {"repair", valasz_elem::javitas},
+    {"javitas", valasz_elem::javitas},
+    {"javítás", valasz_elem::javitas},
 };
+
+// Keys that carry a set after them ("closure A,B"), in any case for ASCII.
+const kulcs_nev kHalmazosKulcsok[] = {
+    {"closure", valasz_elem::lezart},
+    {"lezart", valasz_elem::lezart},
+    {"lezárt", valasz_elem::lezart},
+};
+
+// The length of the word of a key that carries a set when kulcs (in lower
+// case) starts with it and a blank or "{" follows, or nothing does; else 0.
+std::size_t halmazos_kulcs(const std::string& kulcs, const char* szo) {
+  const std::string_view s(szo);
+  if (kulcs.compare(0, s.size(), s) != 0) return 0;
+  if (kulcs.size() == s.size()) return s.size();
+  const char c = kulcs[s.size()];
+  return c == ' ' || c == '\t' || c == '{' ? s.size() : 0;
+}
 
 // The value of a line, read into the item; false (with the reason in
 // s.hiba) when it cannot be read.
@@ -258,13 +287,25 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
   const std::string kulcs = kisbetus(levag(t.substr(0, kettospont)));
   const std::string_view ertek = levag(t.substr(kettospont + 1));
   bool ismert = false;
-  if (kulcs.size() >= 2 && kulcs.compare(0, 2, "nf") == 0 &&
-      (kulcs.size() == 2 || kulcs[2] == ' ' || kulcs[2] == '\t' || kulcs[2] == '{')) {
+  const std::string_view kulcs_szoveg = levag(t.substr(0, kettospont));
+  if (const std::size_t h = halmazos_kulcs(kulcs, "nf"); h > 0) {
     s.elem = valasz_elem::nf;
-    s.cel = std::string(levag(levag(t.substr(0, kettospont)).substr(2)));
+    s.cel = std::string(levag(kulcs_szoveg.substr(h)));
     if (s.cel.empty()) {
       o.hiba("az nf után a részséma kell, például nf R1: 3NF",
              "nf needs its sub-schema, for example nf R1: 3NF");
+      return;
+    }
+    ismert = true;
+  }
+  for (const kulcs_nev& k : kHalmazosKulcsok) {
+    const std::size_t h = ismert ? 0 : halmazos_kulcs(kulcs, k.nev);
+    if (h == 0) continue;
+    s.elem = k.elem;
+    s.cel = std::string(levag(kulcs_szoveg.substr(h)));
+    if (s.cel.empty()) {
+      o.hiba("a lezárt után a halmaz kell, például lezart A,B: A,B,C",
+             "closure needs its set, for example closure A,B: A,B,C");
       return;
     }
     ismert = true;
@@ -277,11 +318,12 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
   }
   if (!ismert) {
     o.hiba(
-        "ismeretlen kulcs: " + idez(levag(t.substr(0, kettospont))) +
+        "ismeretlen kulcs: " + idez(kulcs_szoveg) +
             " (ismertek: kulcsok, elsodleges, fedes, nf R1, megorzo, elveszett, vesztesegmentes, felbontas, "
-            "bcnf)",
-        "unknown key " + idez(levag(t.substr(0, kettospont))) +
-            " (known: keys, prime, cover, nf R1, preserving, lost, lossless, decomposition, bcnf)");
+            "bcnf, bcnf_megorzo, javitas, lezart X)",
+        "unknown key " + idez(kulcs_szoveg) +
+            " (known: keys, prime, cover, nf R1, preserving, lost, lossless, decomposition, bcnf, "
+            "bcnf_preserving, repair, closure X)");
     return;
   }
   s.ismert_kulcs = true;
@@ -290,8 +332,18 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
     case valasz_elem::kulcsok:
     case valasz_elem::felbontas:
     case valasz_elem::bcnf:
+    case valasz_elem::javitas:
       jo = o.halmazok(ertek);
       break;
+    case valasz_elem::lezart: {
+      nev_lista x;
+      nev_lista y;
+      jo = o.halmaz(s.cel, x) && o.halmaz(ertek, y);
+      s.halmazok.clear();
+      s.halmazok.push_back(std::move(x));
+      s.halmazok.push_back(std::move(y));
+      break;
+    }
     case valasz_elem::elsodleges: {
       jo = o.halmazok(ertek);
       nev_lista egy;  // one set: the union of what was written
@@ -306,6 +358,7 @@ void sort_olvas(std::string_view t, valasz_sor& s) {
       break;
     case valasz_elem::megorzo:
     case valasz_elem::vesztesegmentes:
+    case valasz_elem::bcnf_megorzo:
       jo = o.igen_nem(ertek);
       break;
     case valasz_elem::nf:

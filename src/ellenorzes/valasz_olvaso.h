@@ -3,10 +3,10 @@
 // comment; sets of names as "A,B" or "{A,B}", several sets or dependencies
 // separated by ";", dependencies with "->" or an arrow look-alike (read as
 // "->", with a note), verdicts as yes|no|igen|nem, normal forms as BCNF,
-// 3NF, 2NF or 1NF. A line that cannot be read is kept with its number and
-// a message in both languages, never skipped. The file is read as UTF-8, or
-// as Windows-1250 when it is not valid UTF-8.
-// Cost: linear in the length of the file (names are copied once).
+// 3NF, 2NF or 1NF. The set of a closure item is part of its key
+// ("closure A,B: A,B,C"), as the sub-schema of a normal form is. A line that cannot be read is kept with its
+// number and a message in both languages, never skipped. The file is read as UTF-8, or as Windows-1250 when
+// it is not valid UTF-8. Cost: linear in the length of the file (names are copied once).
 #ifndef MEGORZES_ELLENORZES_VALASZ_OLVASO_H_
 #define MEGORZES_ELLENORZES_VALASZ_OLVASO_H_
 
@@ -27,12 +27,15 @@ enum class valasz_elem {
   elveszett,
   vesztesegmentes,
   felbontas,
-  bcnf
+  bcnf,
+  bcnf_megorzo,  // does some dependency-preserving BCNF decomposition exist
+  javitas,       // the sub-schemas to add so that the decomposition preserves
+  lezart         // X+ of a set X
 };
 
 // The item's English key as the answer file and the JSON report name it
 // ("keys", "prime", "cover", "nf", "preserving", "lost", "lossless",
-// "decomposition", "bcnf").
+// "decomposition", "bcnf", "bcnf_preserving", "repair", "closure").
 const char* valasz_elem_kulcs(valasz_elem e);
 
 using nev_lista = std::vector<std::string>;
@@ -57,11 +60,14 @@ struct valasz_sor {
   ketnyelvu hiba;             // why the line cannot be read (olvashato false)
   std::string szoveg;         // the line without its comment, trimmed
   valasz_elem elem = valasz_elem::kulcsok;
-  // nf: what follows "nf" in the key, trimmed: "R1" or a set of names.
+  // nf: what follows "nf" in the key, trimmed: "R1" or a set of names;
+  // closure: what follows "closure", the set X.
   std::string cel;
-  std::vector<nev_lista> halmazok;      // keys, prime (one set), decomposition, bcnf, nf's set
+  // keys, prime (one set), decomposition, bcnf, repair, nf's set; closure:
+  // X, then the closure written.
+  std::vector<nev_lista> halmazok;
   std::vector<valasz_fugg> fuggosegek;  // cover, lost
-  bool igen = false;                    // preserving, lossless
+  bool igen = false;                    // preserving, lossless, bcnf_preserving
   nf_ertek forma = nf_ertek::bcnf;      // nf
   std::vector<ketnyelvu> megjegyzesek;  // what was read differently from how it is written
 };

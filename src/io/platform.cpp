@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,6 +29,29 @@ namespace megorzes::platform {
 fajl megnyit_olvasasra(const char* utvonal) { return fajl(std::fopen(utvonal, "rb")); }
 
 fajl megnyit_irasra(const char* utvonal) { return fajl(std::fopen(utvonal, "wb")); }
+
+bool mappa_e(const char* utvonal) {
+  std::error_code hiba;
+  return std::filesystem::is_directory(std::filesystem::path(utvonal), hiba);
+}
+
+bool mappa_listaz(const char* utvonal, std::vector<mappa_bejegyzes>& ki) {
+  namespace fs = std::filesystem;
+  std::error_code hiba;
+  fs::directory_iterator it(fs::path(utvonal), hiba);
+  if (hiba) return false;
+  try {
+    for (; it != fs::directory_iterator(); it.increment(hiba)) {
+      if (hiba) return false;
+      std::error_code allapot_hiba;
+      const bool fajl = it->is_regular_file(allapot_hiba);
+      ki.push_back({it->path().filename().string(), fajl && !allapot_hiba});
+    }
+  } catch (const std::exception&) {  // a name the narrow code page cannot hold (Windows)
+    return false;
+  }
+  return !hiba;
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Everything that differs between Windows and the other platforms: the line
 // end written into the output file, opening files, replacing an output file
-// only once it is complete, binary standard input, the console's code page,
-// and the final pause.
+// only once it is complete, listing a folder, binary standard input, the
+// console's code page, and the final pause.
 #ifndef MEGORZES_IO_PLATFORM_H_
 #define MEGORZES_IO_PLATFORM_H_
 
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace megorzes::platform {
 
@@ -28,6 +29,20 @@ using fajl = std::unique_ptr<std::FILE, fajl_zaro>;
 // itself, the same way on every platform. A null result is a failed open.
 fajl megnyit_olvasasra(const char* utvonal);
 fajl megnyit_irasra(const char* utvonal);  // created or truncated
+
+// An entry of a folder: its name (as fopen takes it, joined to the folder's
+// path with "/") and whether it is a regular file (a symbolic link is
+// followed).
+struct mappa_bejegyzes {
+  std::string nev;
+  bool fajl = false;
+};
+// Every entry of the folder (not "." and ".."), in no particular order; false
+// when it is not a folder or cannot be listed. Costs one system call per
+// entry (a status each).
+bool mappa_listaz(const char* utvonal, std::vector<mappa_bejegyzes>& ki);
+// True when the path names a folder.
+bool mappa_e(const char* utvonal);
 
 // A path as the system's file calls take it: bytes on POSIX; on Windows wide
 // characters, converted from the ANSI code page as fopen reads a narrow path.

@@ -13,6 +13,7 @@
 #include "tervezes/fugg_lezaro.h"
 #include "tervezes/halmaz_fugg.h"
 #include "tervezes/kulcsok.h"
+#include "tervezes/lezart_korok.h"
 #include "tervezes/munkakeret.h"
 #include "tervezes/normalforma.h"
 
@@ -110,7 +111,7 @@ class ertekelo {
     valasz_itelet v;
     v.sor = s.sor;
     if (s.ismert_kulcs) v.elem = valasz_elem_kulcs(s.elem);
-    if (s.elem == valasz_elem::nf && s.ismert_kulcs) v.elem += " " + s.cel;
+    if ((s.elem == valasz_elem::nf || s.elem == valasz_elem::lezart) && s.ismert_kulcs) v.elem += " " + s.cel;
     if (!s.olvashato) {
       v.jegy = valasz_jegy::olvashatatlan;
       v.okok.push_back(s.hiba);
@@ -145,6 +146,15 @@ class ertekelo {
       case valasz_elem::felbontas:
       case valasz_elem::bcnf:
         felbontas_tetel(s, v, r, keret);
+        break;
+      case valasz_elem::bcnf_megorzo:
+        bcnf_megorzo_tetel(s, v);
+        break;
+      case valasz_elem::javitas:
+        javitas_tetel(s, v, r, keret);
+        break;
+      case valasz_elem::lezart:
+        lezart_tetel(s, v, r, keret);
         break;
     }
     for (auto it = r.begin(); it != r.end(); ++it) {
@@ -892,6 +902,204 @@ class ertekelo {
       v.jegy = valasz_jegy::nincs_ellenorizve;
     } else {
       v.jegy = valasz_jegy::jo;
+    }
+  }
+
+  // ---- whether a preserving BCNF decomposition exists ----
+
+  void bcnf_megorzo_tetel(const valasz_sor& s, valasz_itelet& v) {
+    if (!t_.tervezve) return nincs_tervezve(v);
+    const bcnf_megorzo& m = t_.bcnf_megorzese;
+    if (m.v == bcnf_megorzo::valasz::nem_eldontott) {
+      v.jegy = valasz_jegy::nincs_ellenorizve;
+      if (m.eldontetlen == bcnf_megorzo::miert::nevek) {
+        v.okok.push_back(
+            {"nincs ellenőrizve: pontos döntés legfeljebb " + std::to_string(bcnf_megorzo::kMaxNevek) +
+                 " névig készül, a bemenetnek " + std::to_string(n_) + " neve van",
+             "not checked: it is decided exactly for at most " + std::to_string(bcnf_megorzo::kMaxNevek) +
+                 " names, the input has " + std::to_string(n_)});
+      } else {
+        v.okok.push_back(
+            {"nincs ellenőrizve: elfogyott a munkakeret", "not checked: the work budget ran out"});
+      }
+      return;
+    }
+    const bool van = m.v == bcnf_megorzo::valasz::van;
+    v.jegy = s.igen == van ? valasz_jegy::jo : valasz_jegy::rossz;
+    if (van) {
+      std::string reszek;
+      for (const id_halmaz& r : m.reszek) reszek += (reszek.empty() ? "" : "; ") + H(r);
+      v.okok.push_back(
+          {"Van függőségőrző BCNF felbontás, például " + reszek +
+               ": minden része BCNF-ben van, a motor szerint függőségőrző, a tábla követése szerint "
+               "veszteségmentes.",
+           "A dependency-preserving BCNF decomposition exists, for example " + reszek +
+               ": every part is in BCNF, the engine finds it preserving and the chase lossless."});
+      return;
+    }
+    std::string legnagyobbak;
+    for (const id_halmaz& r : m.legnagyobbak) legnagyobbak += (legnagyobbak.empty() ? "" : "; ") + H(r);
+    const elveszett_fugg& b = m.bizonyitek;
+    const ketnyelvu ok = elveszett_ok(std::to_string(b.fugg + 1) + ". " + D(b.fugg), b.z, b.hianyzo);
+    v.okok.push_back(
+        {"Nincs függőségőrző BCNF felbontás: BCNF-ben lévő részséma csak a legnagyobbak (" + legnagyobbak +
+             ") valamelyikén belül lehet (a BCNF öröklődik a részhalmazokra), és még ezek együtt is "
+             "elvesztik "
+             "ezt a függőséget. " +
+             ok.hu,
+         "No dependency-preserving BCNF decomposition exists: a sub-schema in BCNF lies inside one of the "
+         "largest ones (" +
+             legnagyobbak +
+             ") (BCNF passes to subsets), and even all of these together lose this dependency. " + ok.en});
+  }
+
+  // ---- a repair: sub-schemas added to the input's ----
+
+  // Whether the input's sub-schemas with P added preserve every dependency;
+  // false in kesz when the budget has no room for the engine's run.
+  bool megorzo_ezekkel(felbontas_proba& p, const std::vector<id_halmaz>& P, munkakeret& keret, bool& kesz) {
+    std::vector<id_halmaz> R = reszek_;
+    R.insert(R.end(), P.begin(), P.end());
+    p.reszek(R);
+    if (!keret.belefer(p.futas_koltseg())) {
+      kesz = false;
+      return false;
+    }
+    keret.fogyaszt(p.futas_koltseg());
+    return p.megorzo();
+  }
+
+  void javitas_tetel(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
+    std::vector<id_halmaz> A;
+    for (const nev_lista& l : s.halmazok) {
+      id_halmaz h;
+      if (!idk(l, h, v)) return;
+      if (!h.empty()) A.push_back(std::move(h));
+    }
+    felbontas_proba p(b_);
+    bool kesz = true;
+    const bool megorzo = megorzo_ezekkel(p, A, keret, kesz);
+    if (!kesz) return keret_fogyott(v);
+    r["preserving"] = megorzo;
+    if (!megorzo) {
+      v.jegy = valasz_jegy::rossz;
+      std::vector<std::uint32_t> mind_fugg(b_.fugg_szam());
+      std::iota(mind_fugg.begin(), mind_fugg.end(), 0U);
+      const std::vector<char> megorzott = p.megorzottek(mind_fugg);
+      std::vector<id_halmaz> R = reszek_;
+      R.insert(R.end(), A.begin(), A.end());
+      fugg_lezaro l(n_, F_, &keret);
+      std::size_t db = 0;
+      json lista = json::array();
+      for (std::size_t d = 0; d < megorzott.size(); ++d) {
+        if (megorzott[d]) continue;
+        if (++db <= kMaxOk) {
+          bool fix_kesz = true;
+          const id_halmaz z = fixpont(l, keret, R, F_[d].bal, nullptr, nullptr, fix_kesz);
+          if (fix_kesz) {
+            const ketnyelvu ok =
+                elveszett_ok(std::to_string(d + 1) + ". " + D(d), z, kulonbseg(F_[d].jobb, z));
+            v.okok.push_back(
+                {"Ezekkel együtt sem függőségőrző: " + ok.hu, "Still not preserving with these: " + ok.en});
+          }
+        }
+        lista.push_back(J(F_[d]));
+      }
+      tobb(v, db);
+      r["lost"] = lista;
+      return;
+    }
+    r["lost"] = json::array();
+    // Preserving: can an added sub-schema, or one name of one, go?
+    json elhagyhato = json::array();
+    json nev_elhagyhato = json::array();
+    for (std::size_t i = 0; i < A.size(); ++i) {
+      std::vector<id_halmaz> B = A;
+      B.erase(B.begin() + static_cast<std::ptrdiff_t>(i));
+      if (megorzo_ezekkel(p, B, keret, kesz)) {
+        v.okok.push_back({H(A[i]) + " elhagyható: nélküle is függőségőrző (a motor döntése).",
+                          H(A[i]) + " can go: without it the decomposition is still preserving (the engine's "
+                                    "verdict)."});
+        elhagyhato.push_back(J(A[i]));
+        continue;
+      }
+      if (!kesz) return keret_fogyott(v);
+      for (std::size_t j = 0; A[i].size() > 1 && j < A[i].size(); ++j) {
+        B = A;
+        B[i].erase(B[i].begin() + static_cast<std::ptrdiff_t>(j));
+        if (megorzo_ezekkel(p, B, keret, kesz)) {
+          const std::string nev(nevek_[A[i][j]]);
+          v.okok.push_back(
+              {nev + " elhagyható " + H(A[i]) + "-ből: " + H(B[i]) + " is elég (a motor döntése).",
+               nev + " can go from " + H(A[i]) + ": " + H(B[i]) + " does as well (the engine's verdict)."});
+          nev_elhagyhato.push_back(json{{"name", nev}, {"set", J(A[i])}});
+        } else if (!kesz) {
+          return keret_fogyott(v);
+        }
+      }
+    }
+    r["can_go"] = elhagyhato;
+    r["name_can_go"] = nev_elhagyhato;
+    if (elhagyhato.empty() && nev_elhagyhato.empty()) {
+      v.jegy = valasz_jegy::jo;
+      if (A.empty()) {
+        v.okok.push_back({"A felbontás hozzávétel nélkül is függőségőrző (a motor döntése).",
+                          "The decomposition is preserving without any addition (the engine's verdict)."});
+      } else {
+        v.okok.push_back(
+            {"Ezekkel együtt függőségőrző (a motor döntése), és egyik hozzávett részséma, sőt egyik "
+             "neve sem hagyható el.",
+             "With these it is preserving (the engine's verdict), and no added sub-schema, nor a "
+             "name of one, can go."});
+      }
+    } else {
+      v.jegy = valasz_jegy::reszben;
+      v.okok.push_back({"Ezekkel együtt függőségőrző (a motor döntése), de nem a legszűkebb.",
+                        "With these it is preserving (the engine's verdict), but not the narrowest."});
+    }
+  }
+
+  // ---- the closure of a set ----
+
+  std::string kor_lepesek(const lezaras_korok& k, bool magyar) const {
+    std::string ki;
+    for (const lezaras_lepes& l : k.lepesek) {
+      ki += magyar ? "; " + std::to_string(l.kor) + ". kör: " + D(l.fugg) + " hozzáadja: " + H(l.hozzaadott)
+                   : "; round " + std::to_string(l.kor) + ": " + D(l.fugg) + " adds " + H(l.hozzaadott);
+    }
+    return ki;
+  }
+
+  void lezart_tetel(const valasz_sor& s, valasz_itelet& v, json& r, munkakeret& keret) {
+    id_halmaz x;
+    id_halmaz y;
+    if (!idk(s.halmazok[0], x, v) || !idk(s.halmazok[1], y, v)) return;
+    const lezaras_korok k = lezar_korokkel(n_, F_, x, keret);
+    if (!k.teljes) return keret_fogyott(v);
+    const id_halmaz& c = k.eredmeny;
+    const id_halmaz hianyzik = kulonbseg(c, y);
+    const id_halmaz felesleges = kulonbseg(y, c);
+    r["closure"] = J(c);
+    r["missing"] = J(hianyzik);
+    r["extra"] = J(felesleges);
+    const std::string fej = H(x) + "+ = " + H(c);
+    v.okok.push_back(
+        {fej + ": " + H(x) + "-ből indul" + kor_lepesek(k, true) + "; több függőség nem ad újat.",
+         fej + ": it starts from " + H(x) + kor_lepesek(k, false) + "; no dependency adds more."});
+    if (hianyzik.empty() && felesleges.empty()) {
+      v.jegy = valasz_jegy::jo;
+      return;
+    }
+    v.jegy = valasz_jegy::rossz;
+    if (!hianyzik.empty()) {
+      v.okok.push_back(
+          {"Hiányzik belőle: " + nevek_.lista(hianyzik) + ".", "It lacks: " + nevek_.lista(hianyzik) + "."});
+    }
+    if (!felesleges.empty()) {
+      v.okok.push_back({"Nincs a lezártban: " + nevek_.lista(felesleges) + ".",
+                        "Not in the closure: " + nevek_.lista(felesleges) + "."});
+      v.okok.push_back(ellenpelda(c, nevek_.lista(x) + "->" + nevek_.lista(felesleges),
+                                  "a bemenet minden függőségét", "every dependency of the input"));
     }
   }
 

@@ -4,19 +4,26 @@
 // lost dependencies of the engine (elemzes.h), the lossless-join chase; a
 // cover by closures under both lists (equivalence, then no extraneous left
 // name and no redundant dependency); a proposed decomposition by the engine,
-// the chase and the normal form of each part. Every grade comes with its
-// reasons in both languages, each one a fact checked here (the smaller key
-// inside a set, the closure of a set that is no superkey, a two-row
-// counterexample, the dependency that breaks a normal form, the fixpoint
-// that proves a dependency lost or its rounds when it is preserved); where a
-// budget cut the truth short the grade is "not checked", never a guess.
+// the chase and the normal form of each part; a repair by the engine on the
+// input's sub-schemas with the sets added (and with each one, or one name of
+// one, taken away); a closure by X+ round by round; whether a preserving
+// BCNF decomposition exists by the design facts' exact answer. Every grade
+// comes with its reasons in both languages, each one a fact checked here
+// (the smaller key inside a set, the closure of a set that is no superkey, a
+// two-row counterexample, the dependency that breaks a normal form, the
+// fixpoint that proves a dependency lost or its rounds when it is
+// preserved); where a budget cut the truth short the grade is "not checked",
+// never a guess.
 // Cost: per item, closures of O(size of the input) for each set or
-// dependency written (a cover: one per dependency of either list and one
-// per left name and right name of the cover), a fixpoint over the
-// sub-schemas (at most names x sub-schemas closures) per dependency of a
-// lost list, and for a decomposition one engine run, one chase and the
-// normal forms of its parts; every item within a work budget of the size
-// of the design facts' (terv_beallitas), past which it is "not checked".
+// dependency written (a cover: one per dependency of either list and one per
+// left name and right name of the cover), a fixpoint over the sub-schemas
+// (at most names x sub-schemas closures) per dependency of a lost list, and
+// for a decomposition one engine run, one chase and the normal forms of its
+// parts; a repair one engine run for the sets added, one per added set and
+// one per name of an added set (whether it can go); a closure one closure
+// round by round; whether a preserving BCNF decomposition exists nothing
+// beyond the design facts; every item within a work budget of the size of
+// the design facts' (terv_beallitas), past which it is "not checked".
 #ifndef MEGORZES_REPORT_VALASZ_ERTEKELES_H_
 #define MEGORZES_REPORT_VALASZ_ERTEKELES_H_
 

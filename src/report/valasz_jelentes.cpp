@@ -29,17 +29,20 @@ const char* jegy_szoveg(valasz_jegy j, bool magyar) {
 
 // The item's key as the Hungarian answer writes it.
 std::string magyar_elem(const std::string& elem) {
-  static const std::array<std::array<const char*, 2>, 8> kNevek = {{{"keys", "kulcsok"},
-                                                                    {"prime", "elsődleges"},
-                                                                    {"cover", "fedés"},
-                                                                    {"preserving", "megőrző"},
-                                                                    {"lost", "elveszett"},
-                                                                    {"lossless", "veszteségmentes"},
-                                                                    {"decomposition", "felbontás"},
-                                                                    {"bcnf", "bcnf"}}};
+  static const std::array<std::array<const char*, 2>, 10> kNevek = {{{"keys", "kulcsok"},
+                                                                     {"prime", "elsődleges"},
+                                                                     {"cover", "fedés"},
+                                                                     {"preserving", "megőrző"},
+                                                                     {"lost", "elveszett"},
+                                                                     {"lossless", "veszteségmentes"},
+                                                                     {"decomposition", "felbontás"},
+                                                                     {"bcnf", "bcnf"},
+                                                                     {"bcnf_preserving", "bcnf_megőrző"},
+                                                                     {"repair", "javítás"}}};
   for (const auto& n : kNevek) {
     if (elem == n[0]) return n[1];
   }
+  if (elem.compare(0, 8, "closure ") == 0) return "lezárt " + elem.substr(8);
   return elem;
 }
 

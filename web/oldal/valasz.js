@@ -1,6 +1,6 @@
 // "My answer": a student types an answer to the exercise in the text area
 // (keys, prime, cover, nf R1, preserving, lost, lossless, decomposition, bcnf,
-// one item a line, KEY: VALUE, in English or Hungarian), and the worker grades
+// bcnf_preserving, repair, closure X, one item a line, KEY: VALUE, in English or Hungarian), and the worker grades
 // it on the input shown, item by item: right, partly right, wrong, not
 // checked or unreadable, each with the reasons a student can act on (the
 // library's, in both languages). The section builds itself after the design
@@ -11,7 +11,8 @@ Object.assign(SZOVEGEK.hu, {
   sv_cim: 'Saját válasz ellenőrzése',
   sv_mutat: 'Írja be a megoldását, és a program tételenként ellenőrzi',
   sv_sugo: 'Soronként egy tétel, KULCS: ÉRTÉK. Kulcsok: kulcsok, elsodleges, fedes, nf R1, megorzo, ' +
-    'elveszett, vesztesegmentes, felbontas, bcnf (angolul is). Halmaz: A,B vagy {A,B}; több halmaz vagy ' +
+    'elveszett, vesztesegmentes, felbontas, bcnf, bcnf_megorzo, javitas, lezart X (például lezart A,B: A,B,C; ' +
+    'angolul is). Halmaz: A,B vagy {A,B}; több halmaz vagy ' +
     'függőség ; jellel elválasztva; igen/nem; BCNF, 3NF, 2NF, 1NF. A # utáni rész megjegyzés.',
   sv_szoveg: 'Saját válasz',
   sv_gomb: 'Ellenőrzés',
@@ -29,7 +30,7 @@ Object.assign(SZOVEGEK.en, {
   sv_cim: 'Check my answer',
   sv_mutat: 'Type your solution, and the program checks it item by item',
   sv_sugo: 'One item a line, KEY: VALUE. Keys: keys, prime, cover, nf R1, preserving, lost, lossless, ' +
-    'decomposition, bcnf (or in Hungarian). A set: A,B or {A,B}; several sets or dependencies separated by ;; ' +
+    'decomposition, bcnf, bcnf_preserving, repair, closure X (for example closure A,B: A,B,C; or in Hungarian). A set: A,B or {A,B}; several sets or dependencies separated by ;; ' +
     'yes/no; BCNF, 3NF, 2NF, 1NF. What follows # is a comment.',
   sv_szoveg: 'My answer',
   sv_gomb: 'Check',
