@@ -21,6 +21,7 @@
 
 #include "feladat/jegyek_csv.h"
 #include "feladat/jegyek_html.h"
+#include "feladat/jelolo.h"
 
 namespace megorzes::teszt {
 namespace {

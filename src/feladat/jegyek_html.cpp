@@ -1,35 +1,9 @@
 #include "feladat/jegyek_html.h"
 
 #include "feladat/jegyek_csv.h"
+#include "feladat/jelolo.h"
 
 namespace megorzes {
-
-std::string html_szoveg(std::string_view s) {
-  std::string ki;
-  ki.reserve(s.size());
-  for (const char c : s) {
-    switch (c) {
-      case '&':
-        ki += "&amp;";
-        break;
-      case '<':
-        ki += "&lt;";
-        break;
-      case '>':
-        ki += "&gt;";
-        break;
-      case '"':
-        ki += "&quot;";
-        break;
-      case '\'':
-        ki += "&#39;";
-        break;
-      default:
-        ki += c;
-    }
-  }
-  return ki;
-}
 
 namespace {
 
