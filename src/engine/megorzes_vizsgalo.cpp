@@ -295,7 +295,12 @@ bool megorzes_vizsgalo::fixponttal() {
   if (dontott != kNincs && tanult_.bal_meret(dontott) == 1 && x_.size() >= 2) ++megosztas_talalat_;
   if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
     // A learned set decided: this left side reaches that set too, and the
-    // set holds at least as much as Z.
+    // set holds at least as much as Z. The walk to that set still counts
+    // for X's names, so that a name whose fixpoints keep walking to a set
+    // further on gets its own shared fixpoint.
+    if (tanulasi_kuszob_ != 0 && x_.size() >= 2 && fixpont_hatra_ > 0 &&
+        megoszt(kereso_.munkaja().osszes() - elotte))
+      return megorzott;
     tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
@@ -378,6 +383,7 @@ munka megorzes_vizsgalo::munkaja() const {
   munka m = kereso_.munkaja();
   if (sima_) m += sima_->munkaja();
   m.elozetes += elozetes_.tesztek;
+  m.index += ix_.probak();
   if (koteg_) m.csucsok += koteg_->lepesek();
   m.emlek += tanult_.munka();
   return m;

@@ -77,6 +77,7 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
     const std::uint64_t h = kever(kever(kMag ^ elso) ^ (utolso + (std::uint64_t{r.size()} << 32)));
     std::size_t probak = 0;
     for (std::size_t t = h & (meret - 1);; t = (t + 1) & (meret - 1)) {
+      ++probak_;
       const std::uint32_t e = tabla[t];
       if (e == kNincs) {
         tabla[t] = static_cast<std::uint32_t>(i);
