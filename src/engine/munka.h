@@ -21,7 +21,7 @@ struct munka {
   std::uint64_t emlek = 0;       // probes of what was remembered: closings, whole closures, learned sets
   std::uint64_t sorba = 0;       // sub-schemas queued, or looked at to be woken
   std::uint64_t elozetes = 0;    // membership tests of the quick answers
-  std::uint64_t index = 0;       // slots probed while looking for equal sub-schemas, as the engine is built
+  std::uint64_t index = 0;  // taken slots probed while looking for equal sub-schemas, as the engine is built
 
   std::uint64_t osszes() const {
     return z_tagok + figyelesek + csucsok + tuzelesek + lezarasok + resz_nevek + emlek + sorba + elozetes +

@@ -77,12 +77,12 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
     const std::uint64_t h = kever(kever(kMag ^ elso) ^ (utolso + (std::uint64_t{r.size()} << 32)));
     std::size_t probak = 0;
     for (std::size_t t = h & (meret - 1);; t = (t + 1) & (meret - 1)) {
-      ++probak_;
       const std::uint32_t e = tabla[t];
       if (e == kNincs) {
         tabla[t] = static_cast<std::uint32_t>(i);
         break;
       }
+      ++probak_;
       const id_szelet q = b.dekompok[e];
       // A probe longer than kLegtobbProba ends the quick filter: the lists
       // are hashed whole, which finds equal ones in any case.
@@ -115,6 +115,7 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
           tabla[t] = static_cast<std::uint32_t>(i);
           break;
         }
+        ++probak_;
         if (lenyomat[e] == h && egyenlo(b.dekompok[e], r)) {
           megvan = true;
           break;

@@ -32,8 +32,9 @@ class reszsema_index {
   id_szelet tartalmazo(std::uint32_t a) const { return tartalmazo_[a]; }
   bool reszsemaban(std::uint32_t a) const { return !tartalmazo_[a].empty(); }
   std::size_t leghosszabb() const { return leghosszabb_; }
-  // Slots probed in the tables of equal sub-schemas while building (the
-  // work counter): a table steered into long clusters shows here.
+  // Taken slots probed in the tables of equal sub-schemas while building
+  // (the work counter; the free slot that ends a probe is not counted): a
+  // table steered into long clusters shows here.
   std::uint64_t probak() const { return probak_; }
 
  private:
