@@ -359,9 +359,7 @@ void megorzes_vizsgalo::nevek_szamol() {
   if (!nev_lepes_.empty()) return;
   nev_lepes_.assign(b_.nevek.size(), 0);
   megosztva_.assign(b_.nevek.size(), 0);
-  hozott_.assign(b_.nevek.size(), 0);
   for (std::size_t d = 0; d < b_.fugg_szam(); ++d) {
-    for (const std::uint32_t a : b_.jobb(d)) hozott_[a] = 1;
     if (elozetes_.itelet[d] != elozetes::fixpont_kell) continue;
     for (const std::uint32_t a : b_.bal(d)) {
       if (megosztva_[a] < 2) ++megosztva_[a];
@@ -373,10 +371,13 @@ bool megorzes_vizsgalo::kesobb_tarthatja() {
   // A name that no dependency yields joins a fixpoint only from its left
   // side: when it lies on no other left side that needs a fixpoint, no
   // later Z holds this X, and an entry for it would only lengthen the walks
-  // of the index under X's other names.
+  // of the index under X's other names. The left sides are counted only
+  // when X has such a name.
+  const auto hozott = [this](std::uint32_t a) { return kereso_.hozhato(a); };
+  if (std::all_of(x_.begin(), x_.end(), hozott)) return true;
   nevek_szamol();
   return std::all_of(x_.begin(), x_.end(),
-                     [this](std::uint32_t a) { return hozott_[a] != 0 || megosztva_[a] >= 2; });
+                     [this, &hozott](std::uint32_t a) { return hozott(a) || megosztva_[a] >= 2; });
 }
 
 std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {

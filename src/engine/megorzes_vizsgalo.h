@@ -105,7 +105,8 @@ class megorzes_vizsgalo {
   // set when its fixpoints have cost enough (megorzes_vizsgalo.cpp); true
   // when it did.
   bool megoszt(std::uint64_t lepes);
-  // The names' counts below, made once, reading every dependency.
+  // The names' counts below, made once, reading every left side that needs
+  // a fixpoint.
   void nevek_szamol();
   // False when some name of the current X is yielded by no dependency and
   // lies on no other left side that needs a fixpoint: then no later Z holds
@@ -176,7 +177,6 @@ class megorzes_vizsgalo {
   // (0, 1, 2: two or more) or 3 once its own was made; the steps those took.
   std::vector<std::uint64_t> nev_lepes_;
   std::vector<std::uint8_t> megosztva_;
-  std::vector<std::uint8_t> hozott_;  // per name: 1 when some dependency's right side holds it
   std::uint64_t kozos_lepesek_ = 0;
   std::uint64_t megosztott_db_ = 0;      // shared fixpoints made
   std::uint64_t megosztas_talalat_ = 0;  // fixpoints of two names or more that one decided
