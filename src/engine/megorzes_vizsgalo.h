@@ -19,7 +19,9 @@
 // 16 times its size plus the threshold (two reads of the step counter each):
 // storing it then costs at most a sixteenth of what the fixpoint cost. The
 // fixpoint of one name that many costly left sides of two names or more
-// hold is made once and shared as a learned set (megoszt).
+// hold is made once and shared as a learned set (megoszt). Nothing is
+// recorded under a left side that no later Z can hold (a name of it that no
+// dependency yields and no other left side to be tested holds).
 // The guarantee: a run takes at most twice the plain fixpoint's steps plus
 // O(input). Every shortcut has its own cap, and the shortcuts
 // together (probes of what was remembered or learned, the closure of X,
