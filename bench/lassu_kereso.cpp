@@ -287,13 +287,14 @@ void kiir(const char* cim, const jelolt& j) {
   std::printf(
       "%s: %.1f steps per byte (%llu steps, %zu bytes, %zu sub-schemas, %zu dependencies, %s)\n"
       "  names joining Z %llu, watched sets %llu, closure nodes %llu, fired %llu, closings %llu, sub-schema "
-      "names %llu, memory probes %llu, queued %llu, quick-answer tests %llu\n",
+      "names %llu, memory probes %llu, queued %llu, quick-answer tests %llu, index probes %llu\n",
       cim, j.e.arany, static_cast<unsigned long long>(m.osszes()), j.e.bajt, j.t.reszek.size(), j.t.fk.size(),
       j.e.megorzo ? "preserving" : "not preserving", static_cast<unsigned long long>(m.z_tagok),
       static_cast<unsigned long long>(m.figyelesek), static_cast<unsigned long long>(m.csucsok),
       static_cast<unsigned long long>(m.tuzelesek), static_cast<unsigned long long>(m.lezarasok),
       static_cast<unsigned long long>(m.resz_nevek), static_cast<unsigned long long>(m.emlek),
-      static_cast<unsigned long long>(m.sorba), static_cast<unsigned long long>(m.elozetes));
+      static_cast<unsigned long long>(m.sorba), static_cast<unsigned long long>(m.elozetes),
+      static_cast<unsigned long long>(m.index));
 }
 
 // ---------------------------------------------------------------------------

@@ -55,6 +55,9 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
   // Z's attributes, in the order they joined.
   const std::vector<std::uint32_t>& z() const { return z_.tagok(); }
   // The learned entry whose set showed Y in the last fixpoint, or kNincs.
+  // True when some dependency yields name a (a right name outside its left
+  // side).
+  bool hozhato(std::uint32_t a) const { return reszsema_lezaro_.hozhato(a); }
   std::uint32_t dontott_tanult() const { return tanult_nezo_.dontott(); }
 
   // The work of every fixpoint so far (the learned sets count their own).

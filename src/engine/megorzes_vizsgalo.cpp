@@ -295,8 +295,13 @@ bool megorzes_vizsgalo::fixponttal() {
   if (dontott != kNincs && tanult_.bal_meret(dontott) == 1 && x_.size() >= 2) ++megosztas_talalat_;
   if (dontott != kNincs && kereso_.z().size() <= tanult_.meret(dontott)) {
     // A learned set decided: this left side reaches that set too, and the
-    // set holds at least as much as Z.
-    tanult_.felvesz_mint(x_, dontott);
+    // set holds at least as much as Z. The walk to that set still counts
+    // for X's names, so that a name whose fixpoints keep walking to a set
+    // further on gets its own shared fixpoint.
+    if (tanulasi_kuszob_ != 0 && x_.size() >= 2 && fixpont_hatra_ > 0 &&
+        megoszt(kereso_.munkaja().osszes() - elotte))
+      return megorzott;
+    if (tanulasi_kuszob_ != 0 && kesobb_tarthatja()) tanult_.felvesz_mint(x_, dontott);
     return megorzott;
   }
   // A shared fixpoint of one of X's names serves the later left sides that
@@ -308,7 +313,7 @@ bool megorzes_vizsgalo::fixponttal() {
   // cost much more than storing it: a small Z that took many steps (a walk
   // through many sub-schemas that add nothing) is cheap to keep and dear to
   // walk again.
-  if (tanulasi_kuszob_ == 0 || fixpont_hatra_ == 0) return megorzott;
+  if (tanulasi_kuszob_ == 0 || fixpont_hatra_ == 0 || !kesobb_tarthatja()) return megorzott;
   const std::size_t z = kereso_.z().size();
   if (z < tanulasi_kuszob_ && kereso_.munkaja().osszes() - elotte < kDragaSzorzo * (z + tanulasi_kuszob_))
     return megorzott;
@@ -329,16 +334,7 @@ bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   // they pay: beyond the first kMegosztasProba, at most two for each
   // fixpoint that a shared one decided. The names' counts are
   // made once, reading every left side that needs a fixpoint.
-  if (nev_lepes_.empty()) {
-    nev_lepes_.assign(b_.nevek.size(), 0);
-    megosztva_.assign(b_.nevek.size(), 0);
-    for (std::size_t d = 0; d < b_.fugg_szam(); ++d) {
-      if (elozetes_.itelet[d] != elozetes::fixpont_kell) continue;
-      for (const std::uint32_t a : b_.bal(d)) {
-        if (megosztva_[a] < 2) ++megosztva_[a];
-      }
-    }
-  }
+  nevek_szamol();
   std::uint32_t valasztott = kNincs;
   for (const std::uint32_t a : x_) {
     if (megosztva_[a] != 2) continue;  // on one left side only, or made already
@@ -357,6 +353,31 @@ bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   kereso_.futtat(egy, nullptr, teljes);
   kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
   return tanult_.felvesz(egy, kereso_.z(), teljes);
+}
+
+void megorzes_vizsgalo::nevek_szamol() {
+  if (!nev_lepes_.empty()) return;
+  nev_lepes_.assign(b_.nevek.size(), 0);
+  megosztva_.assign(b_.nevek.size(), 0);
+  for (std::size_t d = 0; d < b_.fugg_szam(); ++d) {
+    if (elozetes_.itelet[d] != elozetes::fixpont_kell) continue;
+    for (const std::uint32_t a : b_.bal(d)) {
+      if (megosztva_[a] < 2) ++megosztva_[a];
+    }
+  }
+}
+
+bool megorzes_vizsgalo::kesobb_tarthatja() {
+  // A name that no dependency yields joins a fixpoint only from its left
+  // side: when it lies on no other left side that needs a fixpoint, no
+  // later Z holds this X, and an entry for it would only lengthen the walks
+  // of the index under X's other names. The left sides are counted only
+  // when X has such a name.
+  const auto hozott = [this](std::uint32_t a) { return kereso_.hozhato(a); };
+  if (std::all_of(x_.begin(), x_.end(), hozott)) return true;
+  nevek_szamol();
+  return std::all_of(x_.begin(), x_.end(),
+                     [this, &hozott](std::uint32_t a) { return hozott(a) || megosztva_[a] >= 2; });
 }
 
 std::vector<std::uint32_t> megorzes_vizsgalo::fixpont(std::size_t d) {
@@ -378,6 +399,7 @@ munka megorzes_vizsgalo::munkaja() const {
   munka m = kereso_.munkaja();
   if (sima_) m += sima_->munkaja();
   m.elozetes += elozetes_.tesztek;
+  m.index += ix_.probak();
   if (koteg_) m.csucsok += koteg_->lepesek();
   m.emlek += tanult_.munka();
   return m;

@@ -19,7 +19,9 @@
 // 16 times its size plus the threshold (two reads of the step counter each):
 // storing it then costs at most a sixteenth of what the fixpoint cost. The
 // fixpoint of one name that many costly left sides of two names or more
-// hold is made once and shared as a learned set (megoszt).
+// hold is made once and shared as a learned set (megoszt). Nothing is
+// recorded under a left side that no later Z can hold (a name of it that no
+// dependency yields and no other left side to be tested holds).
 // The guarantee: a run takes at most twice the plain fixpoint's steps plus
 // O(input). Every shortcut has its own cap, and the shortcuts
 // together (probes of what was remembered or learned, the closure of X,
@@ -105,6 +107,13 @@ class megorzes_vizsgalo {
   // set when its fixpoints have cost enough (megorzes_vizsgalo.cpp); true
   // when it did.
   bool megoszt(std::uint64_t lepes);
+  // The names' counts below, made once, reading every left side that needs
+  // a fixpoint.
+  void nevek_szamol();
+  // False when some name of the current X is yielded by no dependency and
+  // lies on no other left side that needs a fixpoint: then no later Z holds
+  // X, and nothing is recorded under it as a learned left side.
+  bool kesobb_tarthatja();
 
   const bemenet& b_;
   reszsema_index ix_;

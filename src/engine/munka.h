@@ -21,9 +21,11 @@ struct munka {
   std::uint64_t emlek = 0;       // probes of what was remembered: closings, whole closures, learned sets
   std::uint64_t sorba = 0;       // sub-schemas queued, or looked at to be woken
   std::uint64_t elozetes = 0;    // membership tests of the quick answers
+  std::uint64_t index = 0;  // taken slots probed while looking for equal sub-schemas, as the engine is built
 
   std::uint64_t osszes() const {
-    return z_tagok + figyelesek + csucsok + tuzelesek + lezarasok + resz_nevek + emlek + sorba + elozetes;
+    return z_tagok + figyelesek + csucsok + tuzelesek + lezarasok + resz_nevek + emlek + sorba + elozetes +
+           index;
   }
   munka& operator+=(const munka& m) {
     z_tagok += m.z_tagok;
@@ -35,6 +37,7 @@ struct munka {
     emlek += m.emlek;
     sorba += m.sorba;
     elozetes += m.elozetes;
+    index += m.index;
     return *this;
   }
 };

@@ -82,6 +82,7 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
         tabla[t] = static_cast<std::uint32_t>(i);
         break;
       }
+      ++probak_;
       const id_szelet q = b.dekompok[e];
       // A probe longer than kLegtobbProba ends the quick filter: the lists
       // are hashed whole, which finds equal ones in any case.
@@ -114,6 +115,7 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
           tabla[t] = static_cast<std::uint32_t>(i);
           break;
         }
+        ++probak_;
         if (lenyomat[e] == h && egyenlo(b.dekompok[e], r)) {
           megvan = true;
           break;

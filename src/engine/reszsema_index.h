@@ -32,12 +32,17 @@ class reszsema_index {
   id_szelet tartalmazo(std::uint32_t a) const { return tartalmazo_[a]; }
   bool reszsemaban(std::uint32_t a) const { return !tartalmazo_[a].empty(); }
   std::size_t leghosszabb() const { return leghosszabb_; }
+  // Taken slots probed in the tables of equal sub-schemas while building
+  // (the work counter; the free slot that ends a probe is not counted): a
+  // table steered into long clusters shows here.
+  std::uint64_t probak() const { return probak_; }
 
  private:
   const id_listak* reszek_;  // the input's own lists, or sajat_
   id_listak sajat_;          // the distinct lists without repetitions, when the input's are not
   id_listak tartalmazo_;
   std::size_t leghosszabb_ = 0;
+  std::uint64_t probak_ = 0;
 };
 
 }  // namespace megorzes

@@ -78,6 +78,9 @@ class reszsema_lezaro {
   // (the work counter).
   std::uint64_t lezarasok() const { return lezarasok_; }
   std::uint64_t resz_nevek() const { return resz_nevek_; }
+  // True when some dependency yields name a (a right name outside its left
+  // side).
+  bool hozhato(std::uint32_t a) const { return hozhato_[a] != 0; }
   std::uint64_t emlek() const { return tar_.probak() + teljes_tar_.probak(); }
   // Nodes the tries at whole closures walked (a part of the closure
   // engine's nodes: the work of a shortcut).
