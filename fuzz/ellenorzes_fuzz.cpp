@@ -74,18 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   kell(javitott_szoveg.size() <= 2 * szoveg.size() + 1);
 
   // Line k of the input becomes hany lines of the fixed text; none of them
-  // has a finding of a kind fixed on line k. Names that differ only in case
-  // are the exception: another rewrite of the same line (a split name, an
-  // arrow moved) can make a new spelling that the case rewrite did not see;
-  // and a case rewrite anywhere changes the names the other checks compare
-  // with (names run together are told by the input's other names), so an
-  // input with one is not held to this. (The fixed text is UTF-8; when
+  // has a finding of a kind fixed on line k. (The fixed text is UTF-8; when
   // a line the checks cannot fix still cuts a character after its "-", the
   // program reads all of it as Windows-1250, and the lines compare no more.)
   if (!utf8_bemenet(javitott_szoveg)) return 0;
-  const bool kis_nagy = std::any_of(mind.begin(), mind.end(), [](const eszrevetel& e) {
-    return e.f == fajta::kis_nagy_betu && e.javaslat.has_value();
-  });
   std::vector<std::size_t> eredete(1, 0);  // new line -> input line it comes from (a rewritten one)
   std::size_t k = 1;
   for (std::size_t i = 0; i < szoveg.size(); ++k) {
@@ -103,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     eredete.insert(eredete.end(), hany, k);
   }
   for (const eszrevetel& e : ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1))) {
-    if (kis_nagy || e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
+    if (e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
     kell(javitott[eredete[e.sor]].count(e.f) == 0);
   }
   return 0;
