@@ -94,7 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
             : 1 + static_cast<std::size_t>(std::count(it->second.begin(), it->second.end(), '\n'));
     eredete.insert(eredete.end(), hany, k);
   }
+  // Names that differ only in case and names run together are told by the
+  // whole input, not by a line: once every suggestion is applied, no line
+  // anywhere has such a finding with a suggestion.
   for (const eszrevetel& e : ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1))) {
+    kell(!e.javaslat || (e.f != fajta::kis_nagy_betu && e.f != fajta::egybeirt_nevek));
     if (e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
     kell(javitott[eredete[e.sor]].count(e.f) == 0);
   }
