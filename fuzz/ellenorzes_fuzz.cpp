@@ -95,12 +95,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     eredete.insert(eredete.end(), hany, k);
   }
   // Names that differ only in case and names run together are told by the
-  // whole input, not by a line: once every suggestion is applied, no line
-  // anywhere has such a finding with a suggestion.
-  for (const eszrevetel& e : ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1))) {
-    kell(!e.javaslat || (e.f != fajta::kis_nagy_betu && e.f != fajta::egybeirt_nevek));
+  // whole input, not by a line: the lines that replace a line have no such
+  // finding with a suggestion, whatever the line's rewrite fixed. Unless the
+  // sections may have moved: a line holds a carriage return before its end
+  // (until it is split into lines, the checks do not know the sections, and
+  // suggest nothing else), or either text has a finding about the sections
+  // (a line another fix turns into a dependency, say, is read only then).
+  bool szakaszok_mozoghatnak = false;
+  for (std::size_t i = szoveg.find('\r'); i != std::string::npos && !szakaszok_mozoghatnak;
+       i = szoveg.find('\r', i + 1)) {
+    const std::size_t u = szoveg.find_first_not_of('\r', i);
+    szakaszok_mozoghatnak = u != std::string::npos && szoveg[u] != '\n';
+  }
+  const std::vector<eszrevetel> utana = ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1));
+  const auto szakaszrol = [](const eszrevetel& e) {
+    return e.f == fajta::kezdo_ures_sor || e.f == fajta::nyil_a_reszsemak_kozt ||
+           e.f == fajta::olvasatlan_szoveg || e.f == fajta::nincs_fuggoseg || e.f == fajta::ures_bemenet;
+  };
+  szakaszok_mozoghatnak = szakaszok_mozoghatnak || std::any_of(mind.begin(), mind.end(), szakaszrol) ||
+                          std::any_of(utana.begin(), utana.end(), szakaszrol);
+  for (const eszrevetel& e : utana) {
     if (e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
-    kell(javitott[eredete[e.sor]].count(e.f) == 0);
+    kell(szakaszok_mozoghatnak || !e.javaslat ||
+         (e.f != fajta::kis_nagy_betu && e.f != fajta::egybeirt_nevek));
+    // (Names that differ only in case where no spelling is told as the one
+    // meant stay as written: their finding, without a suggestion, may share
+    // a line with one whose case was fixed.)
+    kell(javitott[eredete[e.sor]].count(e.f) == 0 || (e.f == fajta::kis_nagy_betu && !e.javaslat));
   }
   return 0;
 }

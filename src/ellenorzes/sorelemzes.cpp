@@ -520,10 +520,19 @@ bool sor_elemzo::oldal(std::string_view c, std::size_t eleje, std::size_t vege, 
 std::string_view sor_elemzo::szandekolt_iras(std::string_view nev, std::size_t c_hely) {
   const kis_nagy_betu::elteres* eltero = kis_nagy_ != nullptr ? kis_nagy_->keres(nev) : nullptr;
   if (eltero == nullptr) return nev;
-  if (!mar_volt(fajta::kis_nagy_betu)) {
+  // One finding a line: the first whose spelling the line's rewrite fixes,
+  // else the first.
+  const bool volt = mar_volt(fajta::kis_nagy_betu);
+  if (!volt || (eltero->javit && !eszrevetelek_[kis_nagy_hely_].javithato)) {
     jelez(fajta::kis_nagy_betu, c_hely, eltero->javit, eltero->javit ? (eltero->reszsemakbol ? 0 : 1) : 2,
           nev, eltero->masik);
     eszrevetelek_.back().szam = eltero->masik_sora;
+    if (volt) {
+      eszrevetelek_[kis_nagy_hely_] = eszrevetelek_.back();
+      eszrevetelek_.pop_back();
+    } else {
+      kis_nagy_hely_ = eszrevetelek_.size() - 1;
+    }
   }
   return eltero->javit ? eltero->masik : nev;
 }
@@ -557,7 +566,9 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
     std::size_t h = 0;
     for (std::size_t i = kov_vesszo(eleje, h); i < vege; i = kov_vesszo(i + h, h)) db += c[i] == ',' ? 0 : 1;
   }
-  if (gyujto_ == nullptr) irt_.uj(db);
+  // (The first pass too: a spelling is counted once a list, as the
+  // rewritten list holds it.)
+  irt_.uj(db);
   // The names kept are the names written, each once, until a name is split
   // into letters: from then on they go through a set of their own.
   bool bontott = false;
@@ -592,8 +603,11 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
       const std::string_view irva = nev;
       nev = szandekolt_iras(nev, k0);
       if (gyujto_ != nullptr) {
-        gyujto_->felvesz(nev);  // the first pass wants only the names
-        if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->felvesz(nev);
+        // The first pass wants only the names.
+        if (irt_.betesz(irva)) {
+          gyujto_->felvesz(nev);
+          if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->felvesz(nev);
+        }
       } else if (egybeirt_ != nullptr && egybeirt_->egybeirt(nev)) {
         if (!mar_volt(fajta::egybeirt_nevek)) jelez(fajta::egybeirt_nevek, k0, true, 0, nev);
         if (!bontott) {
@@ -601,9 +615,10 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
           uj_.uj(db + 52);
           for (const std::string_view n : nevek_) uj_.betesz(n);
         }
-        // Its letters, each in the spelling meant where it is another.
-        for (std::size_t i = k0; i < k1; ++i) {
-          if (c[i] != ' ' && c[i] != ';') megtart(szandekolt_iras(c.substr(i, 1), i));
+        // Its letters as the case rewrite writes the name (the same length:
+        // ASCII letters), each in the spelling meant where it is another.
+        for (std::size_t i = 0; i < nev.size(); ++i) {
+          if (nev[i] != ' ' && nev[i] != ';') megtart(szandekolt_iras(nev.substr(i, 1), k0 + i));
         }
       } else {
         const bool uj = irt_.betesz(irva);

@@ -137,8 +137,9 @@ class sor_elemzo {
   std::string tartalom_;                 // the rewritten text of the line
   std::string javitas_;
   bool van_javitas_ = false;
-  bool javithato_ = true;  // the line's meaning is clear enough to rewrite
-  unsigned jelzett_ = 0;   // kinds already reported on this line (one each)
+  bool javithato_ = true;          // the line's meaning is clear enough to rewrite
+  unsigned jelzett_ = 0;           // kinds already reported on this line (one each)
+  std::size_t kis_nagy_hely_ = 0;  // the case finding's index in eszrevetelek_, once there is one
   const egybeirt_nevek* egybeirt_ = nullptr;
   egybeirt_nevek* gyujto_ = nullptr;
   const kis_nagy_betu* kis_nagy_ = nullptr;
