@@ -64,14 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   }
 
   // The decoded text and the fixed one grow at most linearly: three bytes
-  // of UTF-8 per byte, and a rewrite adds at most one line end per
-  // character it keeps.
+  // of UTF-8 per byte; a rewrite writes a name between two arrows on both
+  // the lines it makes, and a name split into letters with a comma after
+  // each, so at most four bytes a byte ("NEVBA" between arrows becomes
+  // "N,E,V,B,A" twice).
   const std::string szoveg = bemenet_szovege(bajtok, utf8_bemenet(bajtok));
   kell(ervenyes_utf8(szoveg) && szoveg.size() <= 3 * meret);
-  kell(javitas_hossz <= 2 * szoveg.size() + 1);
+  kell(javitas_hossz <= 4 * szoveg.size() + 1);
   const std::string javitott_szoveg = javit(bajtok);
   kell(javitott_szoveg == javaslatokat_alkalmaz(szoveg, mind));
-  kell(javitott_szoveg.size() <= 2 * szoveg.size() + 1);
+  kell(javitott_szoveg.size() <= 4 * szoveg.size() + 1);
 
   // Line k of the input becomes hany lines of the fixed text; none of them
   // has a finding of a kind fixed on line k. (The fixed text is UTF-8; when

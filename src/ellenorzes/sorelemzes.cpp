@@ -566,9 +566,9 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
     std::size_t h = 0;
     for (std::size_t i = kov_vesszo(eleje, h); i < vege; i = kov_vesszo(i + h, h)) db += c[i] == ',' ? 0 : 1;
   }
-  // (The first pass too: a spelling is counted once a list, as the
-  // rewritten list holds it.)
-  irt_.uj(db);
+  if (gyujto_ == nullptr) irt_.uj(db);
+  // A spelling is counted once a list, as the rewritten list holds it.
+  if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->lista();
   // The names kept are the names written, each once, until a name is split
   // into letters: from then on they go through a set of their own.
   bool bontott = false;
@@ -603,11 +603,8 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
       const std::string_view irva = nev;
       nev = szandekolt_iras(nev, k0);
       if (gyujto_ != nullptr) {
-        // The first pass wants only the names.
-        if (irt_.betesz(irva)) {
-          gyujto_->felvesz(nev);
-          if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->felvesz(nev);
-        }
+        gyujto_->felvesz(nev);  // the first pass wants only the names
+        if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->felvesz(nev);
       } else if (egybeirt_ != nullptr && egybeirt_->egybeirt(nev)) {
         if (!mar_volt(fajta::egybeirt_nevek)) jelez(fajta::egybeirt_nevek, k0, true, 0, nev);
         if (!bontott) {
