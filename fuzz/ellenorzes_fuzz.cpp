@@ -99,10 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   // Names that differ only in case and names run together are told by the
   // whole input, not by a line: the lines that replace a line have no such
   // finding with a suggestion, whatever the line's rewrite fixed. Unless the
-  // sections may have moved: a line holds a carriage return before its end
-  // (until it is split into lines, the checks do not know the sections, and
-  // suggest nothing else), or either text has a finding about the sections
-  // (a line another fix turns into a dependency, say, is read only then).
+  // sections may have moved, and with them the names the other lines hold:
+  // a line holds a carriage return before its end (until it is split into
+  // lines, the checks do not know the sections, and suggest nothing else),
+  // or either text has a finding about the sections (a line another fix
+  // turns into a dependency, say, is read only then).
   bool szakaszok_mozoghatnak = false;
   for (std::size_t i = szoveg.find('\r'); i != std::string::npos && !szakaszok_mozoghatnak;
        i = szoveg.find('\r', i + 1)) {
@@ -118,8 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
                           std::any_of(utana.begin(), utana.end(), szakaszrol);
   for (const eszrevetel& e : utana) {
     if (e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
-    kell(szakaszok_mozoghatnak || !e.javaslat ||
-         (e.f != fajta::kis_nagy_betu && e.f != fajta::egybeirt_nevek));
+    const bool egeszbol = e.f == fajta::kis_nagy_betu || e.f == fajta::egybeirt_nevek;
+    if (egeszbol && szakaszok_mozoghatnak) continue;
+    kell(!egeszbol || !e.javaslat);
     // (Names that differ only in case where no spelling is told as the one
     // meant stay as written: their finding, without a suggestion, may share
     // a line with one whose case was fixed.)
