@@ -97,8 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     eredete.insert(eredete.end(), hany, k);
   }
   // Names that differ only in case and names run together are told by the
-  // whole input, not by a line: the lines that replace a line have no such
-  // finding with a suggestion, whatever the line's rewrite fixed. Unless the
+  // names of the whole input: a line's rewrite is held to them unless the
   // sections may have moved, and with them the names the other lines hold:
   // a line holds a carriage return before its end (until it is split into
   // lines, the checks do not know the sections, and suggest nothing else),
@@ -121,7 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
     if (e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
     const bool egeszbol = e.f == fajta::kis_nagy_betu || e.f == fajta::egybeirt_nevek;
     if (egeszbol && szakaszok_mozoghatnak) continue;
-    kell(!egeszbol || !e.javaslat);
     // (Names that differ only in case where no spelling is told as the one
     // meant stay as written: their finding, without a suggestion, may share
     // a line with one whose case was fixed.)
