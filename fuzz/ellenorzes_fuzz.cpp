@@ -64,28 +64,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
   }
 
   // The decoded text and the fixed one grow at most linearly: three bytes
-  // of UTF-8 per byte, and a rewrite adds at most one line end per
-  // character it keeps.
+  // of UTF-8 per byte; a rewrite writes a name between two arrows on both
+  // the lines it makes, and a name split into letters with a comma after
+  // each, so at most four bytes a byte ("NEVBA" between arrows becomes
+  // "N,E,V,B,A" twice).
   const std::string szoveg = bemenet_szovege(bajtok, utf8_bemenet(bajtok));
   kell(ervenyes_utf8(szoveg) && szoveg.size() <= 3 * meret);
-  kell(javitas_hossz <= 2 * szoveg.size() + 1);
+  kell(javitas_hossz <= 4 * szoveg.size() + 1);
   const std::string javitott_szoveg = javit(bajtok);
   kell(javitott_szoveg == javaslatokat_alkalmaz(szoveg, mind));
-  kell(javitott_szoveg.size() <= 2 * szoveg.size() + 1);
+  kell(javitott_szoveg.size() <= 4 * szoveg.size() + 1);
 
   // Line k of the input becomes hany lines of the fixed text; none of them
-  // has a finding of a kind fixed on line k. Names that differ only in case
-  // are the exception: another rewrite of the same line (a split name, an
-  // arrow moved) can make a new spelling that the case rewrite did not see;
-  // and a case rewrite anywhere changes the names the other checks compare
-  // with (names run together are told by the input's other names), so an
-  // input with one is not held to this. (The fixed text is UTF-8; when
+  // has a finding of a kind fixed on line k. (The fixed text is UTF-8; when
   // a line the checks cannot fix still cuts a character after its "-", the
   // program reads all of it as Windows-1250, and the lines compare no more.)
   if (!utf8_bemenet(javitott_szoveg)) return 0;
-  const bool kis_nagy = std::any_of(mind.begin(), mind.end(), [](const eszrevetel& e) {
-    return e.f == fajta::kis_nagy_betu && e.javaslat.has_value();
-  });
   std::vector<std::size_t> eredete(1, 0);  // new line -> input line it comes from (a rewritten one)
   std::size_t k = 1;
   for (std::size_t i = 0; i < szoveg.size(); ++k) {
@@ -102,9 +96,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* adat, std::size_t mere
             : 1 + static_cast<std::size_t>(std::count(it->second.begin(), it->second.end(), '\n'));
     eredete.insert(eredete.end(), hany, k);
   }
-  for (const eszrevetel& e : ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1))) {
-    if (kis_nagy || e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
-    kell(javitott[eredete[e.sor]].count(e.f) == 0);
+  // Names that differ only in case and names run together are told by the
+  // names of the whole input: a line's rewrite is held to them unless the
+  // sections may have moved, and with them the names the other lines hold:
+  // a line holds a carriage return before its end (until it is split into
+  // lines, the checks do not know the sections, and suggest nothing else),
+  // or either text has a finding about the sections (a line another fix
+  // turns into a dependency, say, is read only then).
+  bool szakaszok_mozoghatnak = false;
+  for (std::size_t i = szoveg.find('\r'); i != std::string::npos && !szakaszok_mozoghatnak;
+       i = szoveg.find('\r', i + 1)) {
+    const std::size_t u = szoveg.find_first_not_of('\r', i);
+    szakaszok_mozoghatnak = u != std::string::npos && szoveg[u] != '\n';
+  }
+  const std::vector<eszrevetel> utana = ellenoriz(javitott_szoveg, static_cast<std::size_t>(-1));
+  const auto szakaszrol = [](const eszrevetel& e) {
+    return e.f == fajta::kezdo_ures_sor || e.f == fajta::nyil_a_reszsemak_kozt ||
+           e.f == fajta::olvasatlan_szoveg || e.f == fajta::nincs_fuggoseg || e.f == fajta::ures_bemenet;
+  };
+  szakaszok_mozoghatnak = szakaszok_mozoghatnak || std::any_of(mind.begin(), mind.end(), szakaszrol) ||
+                          std::any_of(utana.begin(), utana.end(), szakaszrol);
+  for (const eszrevetel& e : utana) {
+    if (e.sor >= eredete.size() || eredete[e.sor] == 0) continue;
+    const bool egeszbol = e.f == fajta::kis_nagy_betu || e.f == fajta::egybeirt_nevek;
+    if (egeszbol && szakaszok_mozoghatnak) continue;
+    // (Names that differ only in case where no spelling is told as the one
+    // meant stay as written: their finding, without a suggestion, may share
+    // a line with one whose case was fixed.)
+    kell(javitott[eredete[e.sor]].count(e.f) == 0 || (e.f == fajta::kis_nagy_betu && !e.javaslat));
   }
   return 0;
 }

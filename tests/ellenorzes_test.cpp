@@ -216,6 +216,111 @@ TEST(Ellenorzes, FindingsOfEachKind) {
   }
 }
 
+// The case rewrite and the line's other rewrites make one suggestion: the
+// line with all of them applied. Applying every suggestion leaves nothing to
+// find but names whose spelling meant nothing tells, and applying them again
+// changes nothing.
+TEST(Ellenorzes, CaseRewriteComposesWithTheLinesOtherRewrites) {
+  struct kis_nagy_eset {
+    const char* nev;
+    std::string bemenet;
+    std::vector<std::string> vart;
+    std::string javitott;
+    std::vector<std::string> maradek;  // the findings of the fixed text: none with a suggestion
+  };
+  const kis_nagy_eset esetek[] = {
+      // Names run together are told by the names as the suggestions write
+      // them: once "b" is "B", every one-letter name is upper case and "CA"
+      // is two of them.
+      {"run together only once the case is fixed",
+       "A,B,CA\nb,D\n\nA->B\nB->D\n",
+       {"run_together 1:5 => A,B,C", "case_variant 2:1 => B,D"},
+       "A,B,C\nB,D\n\nA->B\nB->D\n",
+       {}},
+      // ... and the other way: once "B" is "b", "BA" is no longer two names
+      // (B is none), so it is not split into a "B" that the case check
+      // would flag next time.
+      {"not run together once the case is fixed",
+       "A,b\n\nA->BA\nBA->B\n",
+       {"case_variant 4:5 => BA->b"},
+       "A,b\n\nA->BA\nBA->b\n",
+       {}},
+      {"case and run together on one line",
+       "A,B,C\nAB,c\n\nA->B\nB->C\n",
+       {"run_together 2:1 => A,B,C", "case_variant 2:4 => A,B,C"},
+       "A,B,C\nA,B,C\n\nA->B\nB->C\n",
+       {}},
+      {"case and a blank",
+       "Nev,Cim\n\n nev->Cim\n",
+       {"blank_around_name 3:1 => Nev->Cim", "case_variant 3:2 => Nev->Cim"},
+       "Nev,Cim\n\nNev->Cim\n",
+       {}},
+      {"case and an arrow look-alike",
+       "Nev,Cim\n\nnev\xE2\x86\x92"
+       "Cim\n",
+       {"case_variant 3:1 => Nev->Cim", "arrow_lookalike 3:4 => Nev->Cim"},
+       "Nev,Cim\n\nNev->Cim\n",
+       {}},
+      {"case and a comma look-alike",
+       "Nev\xEF\xBC\x8C"
+       "cim\nCim,Varos\n\nNev->Cim\n",
+       {"comma_lookalike 1:4 => Nev,Cim", "case_variant 1:5 => Nev,Cim"},
+       "Nev,Cim\nCim,Varos\n\nNev->Cim\n",
+       {}},
+      {"case and relation notation",
+       "R1(Nev,Cim)\nR2(cim,Varos)\n\nNev->Cim\n",
+       {"relation_syntax 1:1 => Nev,Cim", "relation_syntax 2:1 => Cim,Varos",
+        "case_variant 2:4 => Cim,Varos"},
+       "Nev,Cim\nCim,Varos\n\nNev->Cim\n",
+       {}},
+      {"case makes a name repeated",
+       "Nev,Cim\nCim,nev,Nev\n\nNev->Cim\n",
+       {"case_variant 2:5 => Cim,Nev"},
+       "Nev,Cim\nCim,Nev\n\nNev->Cim\n",
+       {}},
+      {"case and several arrows",
+       "Nev,Cim\n\nnev->cim->Nev\n",
+       {"case_variant 3:1 => Nev->Cim\\nCim->Nev", "several_arrows 3:9 => Nev->Cim\\nCim->Nev"},
+       "Nev,Cim\n\nNev->Cim\nCim->Nev\n",
+       {}},
+      // A spelling is counted once a list, as the fixed list holds it: "B"
+      // and "b" stay as often as each other once "B,B" is "B".
+      {"counted once a list",
+       "A,B\nb,C\n\nA,B,B->C\nb->A\n",
+       {"case_variant 2:1", "duplicate_name 4:5 => A,B->C", "case_variant 5:1"},
+       "A,B\nb,C\n\nA,B->C\nb->A\n",
+       {"case_variant 2:1", "case_variant 5:1"}},
+      // The letters of the name as the case rewrite writes it.
+      {"split after the case rewrite",
+       "AB,C\n\nC->ab\n",
+       {"run_together 1:1 => A,B,C", "run_together 3:4 => C->A,B", "case_variant 3:4 => C->A,B"},
+       "A,B,C\n\nC->A,B\n",
+       {}},
+      // A letter that is a name in both cases, neither meant, is not split
+      // off: which of the two it is is not known.
+      {"not split into a letter of either case",
+       "A,B,C\nb,D\n\nAB->D\nB->b\n",
+       {"case_variant 2:1", "case_variant 5:4"},
+       "A,B,C\nb,D\n\nAB->D\nB->b\n",
+       {"case_variant 2:1", "case_variant 5:4"}},
+      // One finding a line: the spelling the rewrite fixes, not the one
+      // before it that nothing tells.
+      {"the fixed spelling is the one named",
+       "Nev,A\nCim,a\n\na,nev->A\n",
+       {"case_variant 2:5", "case_variant 4:3 => a,Nev->A"},
+       "Nev,A\nCim,a\n\na,Nev->A\n",
+       {"case_variant 2:5", "case_variant 4:1"}},
+  };
+  for (const kis_nagy_eset& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    EXPECT_EQ(leirva(ellenoriz(e.bemenet)), e.vart);
+    const std::string javitott = javit(e.bemenet);
+    EXPECT_EQ(javitott, e.javitott) << lathato(javitott);
+    EXPECT_EQ(leirva(ellenoriz(javitott)), e.maradek) << lathato(javitott);
+    EXPECT_EQ(javit(javitott), javitott);
+  }
+}
+
 TEST(Ellenorzes, MessagesNameTheTabAndBothSpellings) {
   const std::vector<eszrevetel> ek = ellenoriz("Nev,Cim\t\nCim,X\n\nnev->Cim\n");
   ASSERT_EQ(ek.size(), 2U);

@@ -57,7 +57,10 @@ bool egybeirt_nevek::egybeirt(std::string_view nev, std::string* betuk) const {
   bool nagy = false;
   const std::uint64_t b = jelolt(nev, nagy);
   if (b == 0) return false;
-  const bool mind_nev = (b & ~egybetus_) == 0;
+  // A letter that is a name in both cases (neither told as the one meant)
+  // does not say which of the two the split would write.
+  const std::uint64_t ket_esetu = egybetus_ & (((egybetus_ & kNagyok) << 26) | ((egybetus_ & kKicsik) >> 26));
+  const bool mind_nev = (b & ~egybetus_) == 0 && (b & ket_esetu) == 0;
   const bool olyan_esetu = (egybetus_ & (nagy ? kKicsik : kNagyok)) == 0;
   if (!mind_nev && !olyan_esetu) return false;
   if (betuk != nullptr) {

@@ -3,7 +3,8 @@
 // over the whole input first (felvesz), then asked per name (egybeirt): a
 // name is flagged when it is made of at least two letters of one case, no
 // name of the input is anything but one letter or such a name, and each of
-// its letters is itself a name or every one-letter name has its case.
+// its letters is itself a name (and is not one in the other case too) or
+// every one-letter name has its case.
 // Cost: O(length of the name) per call, O(1) memory.
 #ifndef MEGORZES_ELLENORZES_EGYBEIRT_NEVEK_H_
 #define MEGORZES_ELLENORZES_EGYBEIRT_NEVEK_H_

@@ -94,9 +94,15 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
   egybeirt_nevek nevek;
   kis_nagy_betu kis_nagy;
   bool tobb_soros = false;
-  // Then, only when names differ only in case, once more for their texts.
+  // Then, only when names differ only in case, once more for their texts,
+  // and once more for the names run together: those are told by the other
+  // names as the suggestions write them, each in the spelling meant.
   e.kis_nagy_betu_beallit(nullptr, &kis_nagy);
-  for (int kor = 0; kor < 2; ++kor) {
+  for (int kor = 0; kor < 3; ++kor) {
+    if (kor == 2) {
+      nevek = egybeirt_nevek();
+      e.kis_nagy_betu_beallit(&kis_nagy, nullptr);
+    }
     sor_olvaso o(bajtok);
     std::string_view sor;
     for (std::size_t k = 1; k <= utolso && o.kovetkezo(sor); ++k) {
@@ -109,7 +115,7 @@ void vegigmegy(std::string_view bajtok, Latogato& l) {
     }
     if (kor == 1) {
       kis_nagy.szovegek_kesz();
-    } else if (!kis_nagy.lezar()) {
+    } else if (kor == 0 && !kis_nagy.lezar()) {
       break;
     }
   }

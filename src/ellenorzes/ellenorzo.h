@@ -4,12 +4,13 @@
 // both languages and, where the fix is obvious, the line rewritten. The input
 // is read as the program reads it (the same line reader, sections and line
 // syntax) and decoded as the report decodes it.
-// Cost: four passes over the input, each linear in its length (expected:
-// repeated names of long lists, and every name for its spellings in other
-// cases, go through hash sets), some hundreds of instructions a byte on
-// short lines; memory a byte per line, the longest line a few times over,
-// each distinct name with a letter once, and the findings listed, at most fajtankent of each
-// kind, the last of them saying how many more there are.
+// Cost: three passes over the input (five when some names differ only in
+// case), each linear in its length (expected: repeated names of long lists,
+// and every name for its spellings in other cases, go through hash sets),
+// some hundreds of instructions a byte on short lines; memory a byte per
+// line, the longest line a few times over, each distinct name with a letter
+// once, and the findings listed, at most fajtankent of each kind, the last of
+// them saying how many more there are.
 #ifndef MEGORZES_ELLENORZES_ELLENORZO_H_
 #define MEGORZES_ELLENORZES_ELLENORZO_H_
 

@@ -92,6 +92,8 @@ void kis_nagy_betu::felvesz(std::string_view nev) {
   } else if (const auto t = tobb_.find(hajtott); t != tobb_.end()) {
     i = &t->second.front();  // the first spelling's counts live in the group now
   }
+  if (i->lista == lista_ && lista_ != 0) return;
+  i->lista = lista_;
   ++i->db;
   if (dekomp_) ++i->dekomp_db;
 }

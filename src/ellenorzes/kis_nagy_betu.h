@@ -1,9 +1,10 @@
 // Names that differ only in letter case ("Nev" and "nev"), which the program
 // reads as different names. Collected over the whole input first (sor, then
-// felvesz for each name of that line), decided once (lezar); only when some
+// lista and felvesz for each name of each list of that line), decided once
+// (lezar); only when some
 // names differ so, their texts are collected in one more pass (felvesz
 // again), then asked per name (keres). The spelling meant: the only one the
-// sub-schemas use, else the one written most often; when neither tells,
+// sub-schemas use, else the one written in most lists; when neither tells,
 // none is suggested. Letters fold by ASCII, Latin-1 and Latin Extended-A
 // case pairs (the Hungarian letters among them). A name is kept as two
 // 64-bit hashes, of its text and of its folded text. Cost: O(length of the
@@ -35,6 +36,9 @@ class kis_nagy_betu {
     sor_ = k;
     dekomp_ = dekomp;
   }
+  // The names that follow are one list (a sub-schema, a side of a
+  // dependency): each spelling is counted once in it.
+  void lista() { ++lista_; }
   // A name of the input, blanks at its edges already trimmed: counted before
   // lezar(), its text kept after it when it is needed.
   void felvesz(std::string_view nev);
@@ -52,7 +56,8 @@ class kis_nagy_betu {
     std::size_t db = 0;
     std::size_t dekomp_db = 0;
     std::size_t elso_sor = 0;
-    std::string szoveg;  // only for the spellings of a group, after lezar()
+    std::size_t lista = 0;  // the last list it was counted in
+    std::string szoveg;     // only for the spellings of a group, after lezar()
     bool jelzett = false;
     std::size_t masik = 0;  // the index of the other spelling in its group
     elteres e;
@@ -62,6 +67,7 @@ class kis_nagy_betu {
   std::unordered_map<std::uint64_t, iras> elso_;
   std::unordered_map<std::uint64_t, std::vector<iras>> tobb_;
   std::size_t sor_ = 0;
+  std::size_t lista_ = 0;
   bool dekomp_ = false;
   bool lezarva_ = false;
   bool van_jelzett_ = false;

@@ -372,6 +372,10 @@ void sor_elemzo::veglegesit(sor_szerep szerep) {
     belso_ = std::make_unique<sor_elemzo>();
     belso_->beagyazott_ = true;
   }
+  // The pieces are read with the same spellings meant: a name a fix makes
+  // (a letter split off, a name unpacked) is written as the others are.
+  belso_->kis_nagy_ = kis_nagy_;
+  belso_->kis_nagy_gyujto_ = nullptr;
   const sor_szerep darab = szerep == sor_szerep::dekomp ? sor_szerep::dekomp : sor_szerep::fugg;
   std::string uj;
   for (int kor = 0; kor < 4; ++kor) {
@@ -513,6 +517,26 @@ bool sor_elemzo::oldal(std::string_view c, std::size_t eleje, std::size_t vege, 
   return true;
 }
 
+std::string_view sor_elemzo::szandekolt_iras(std::string_view nev, std::size_t c_hely) {
+  const kis_nagy_betu::elteres* eltero = kis_nagy_ != nullptr ? kis_nagy_->keres(nev) : nullptr;
+  if (eltero == nullptr) return nev;
+  // One finding a line: the first whose spelling the line's rewrite fixes,
+  // else the first.
+  const bool volt = mar_volt(fajta::kis_nagy_betu);
+  if (!volt || (eltero->javit && !eszrevetelek_[kis_nagy_hely_].javithato)) {
+    jelez(fajta::kis_nagy_betu, c_hely, eltero->javit, eltero->javit ? (eltero->reszsemakbol ? 0 : 1) : 2,
+          nev, eltero->masik);
+    eszrevetelek_.back().szam = eltero->masik_sora;
+    if (volt) {
+      eszrevetelek_[kis_nagy_hely_] = eszrevetelek_.back();
+      eszrevetelek_.pop_back();
+    } else {
+      kis_nagy_hely_ = eszrevetelek_.size() - 1;
+    }
+  }
+  return eltero->javit ? eltero->masik : nev;
+}
+
 void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, bool oldal) {
   nevek_.clear();
   // At most one name more than commas; names run together add letters,
@@ -543,6 +567,8 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
     for (std::size_t i = kov_vesszo(eleje, h); i < vege; i = kov_vesszo(i + h, h)) db += c[i] == ',' ? 0 : 1;
   }
   if (gyujto_ == nullptr) irt_.uj(db);
+  // A spelling is counted once a list, as the rewritten list holds it.
+  if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->lista();
   // The names kept are the names written, each once, until a name is split
   // into letters: from then on they go through a set of their own.
   bool bontott = false;
@@ -574,16 +600,8 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
         std::size_t h = 0;
         eszrevetelek_.back().kar = karakter(c, szel, h);  // the blank: a tab is told apart
       }
-      // Another spelling of the name that differs only in case: the one
-      // meant is kept when it is known.
-      const kis_nagy_betu::elteres* eltero = kis_nagy_ != nullptr ? kis_nagy_->keres(nev) : nullptr;
-      if (eltero != nullptr && !mar_volt(fajta::kis_nagy_betu)) {
-        jelez(fajta::kis_nagy_betu, k0, eltero->javit, eltero->javit ? (eltero->reszsemakbol ? 0 : 1) : 2,
-              nev, eltero->masik);
-        eszrevetelek_.back().szam = eltero->masik_sora;
-      }
       const std::string_view irva = nev;
-      if (eltero != nullptr && eltero->javit) nev = eltero->masik;
+      nev = szandekolt_iras(nev, k0);
       if (gyujto_ != nullptr) {
         gyujto_->felvesz(nev);  // the first pass wants only the names
         if (kis_nagy_gyujto_ != nullptr) kis_nagy_gyujto_->felvesz(nev);
@@ -594,8 +612,10 @@ void sor_elemzo::nevek(std::string_view c, std::size_t eleje, std::size_t vege, 
           uj_.uj(db + 52);
           for (const std::string_view n : nevek_) uj_.betesz(n);
         }
-        for (std::size_t i = k0; i < k1; ++i) {
-          if (c[i] != ' ' && c[i] != ';') megtart(c.substr(i, 1));
+        // Its letters as the case rewrite writes the name (the same length:
+        // ASCII letters), each in the spelling meant where it is another.
+        for (std::size_t i = 0; i < nev.size(); ++i) {
+          if (nev[i] != ' ' && nev[i] != ';') megtart(szandekolt_iras(nev.substr(i, 1), k0 + i));
         }
       } else {
         const bool uj = irt_.betesz(irva);

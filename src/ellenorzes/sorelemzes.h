@@ -115,6 +115,9 @@ class sor_elemzo {
   bool mar_volt(fajta f);
   void dekomp(std::string_view c);
   void fugg(std::string_view c);
+  // The spelling meant of a name (at c_hely in the line) that differs only
+  // in case from another, flagged once a line; the name itself otherwise.
+  std::string_view szandekolt_iras(std::string_view nev, std::size_t c_hely);
   // The names of c[eleje, vege) checked and rewritten into nevek_.
   void nevek(std::string_view c, std::size_t eleje, std::size_t vege, bool oldal);
   // One side of a dependency, rewritten and appended to ki; false when it
@@ -134,8 +137,9 @@ class sor_elemzo {
   std::string tartalom_;                 // the rewritten text of the line
   std::string javitas_;
   bool van_javitas_ = false;
-  bool javithato_ = true;  // the line's meaning is clear enough to rewrite
-  unsigned jelzett_ = 0;   // kinds already reported on this line (one each)
+  bool javithato_ = true;          // the line's meaning is clear enough to rewrite
+  unsigned jelzett_ = 0;           // kinds already reported on this line (one each)
+  std::size_t kis_nagy_hely_ = 0;  // the case finding's index in eszrevetelek_, once there is one
   const egybeirt_nevek* egybeirt_ = nullptr;
   egybeirt_nevek* gyujto_ = nullptr;
   const kis_nagy_betu* kis_nagy_ = nullptr;
