@@ -6,6 +6,8 @@
 // projections). Also: the same settings give the same bytes, the letters and
 // the words give the same exercise, the fallback constructions have their
 // properties, and one exercise per kind is pinned as golden files.
+#include "feladat/feladat.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,7 +22,6 @@
 #include <vector>
 
 #include "definitional_checker.h"
-#include "feladat/feladat.h"
 #include "feladat/feladat_json.h"
 #include "feladat/feladat_vaz.h"
 #include "feladat/tulajdonsagok.h"
@@ -181,12 +182,15 @@ bool bcnf_megorzo(const olvasott& o) {
   return megorzo(o, max) && vesztesegmentes(o, max);
 }
 
-bool van(const std::vector<std::string>& v, const char* t) { return std::find(v.begin(), v.end(), t) != v.end(); }
+bool van(const std::vector<std::string>& v, const char* t) {
+  return std::find(v.begin(), v.end(), t) != v.end();
+}
 
 // Every property claimed and every item of the key, by the tests' judges.
 void ellenoriz(const feladat& f) {
-  SCOPED_TRACE(std::string(feladat_fajta_azonosito(f.fajta)) + " " + feladat_szint_azonosito(f.szint) + " seed " +
-               std::to_string(f.mag) + " #" + std::to_string(f.sorszam) + "\n" + f.bemenet + f.valaszkulcs);
+  SCOPED_TRACE(std::string(feladat_fajta_azonosito(f.fajta)) + " " + feladat_szint_azonosito(f.szint) +
+               " seed " + std::to_string(f.mag) + " #" + std::to_string(f.sorszam) + "\n" + f.bemenet +
+               f.valaszkulcs);
   olvasott o = olvas(f.bemenet);
   ASSERT_LE(o.nevek.size(), 8U);
   const std::size_t nevek = o.nevek.size();
@@ -208,7 +212,8 @@ void ellenoriz(const feladat& f) {
         const bool megorzott = teszt::megorzi_definicio_szerint(r, o.fuggosegek, d).value();
         if (!megorzott) elveszett.push_back(o.F[d]);
         bool egyben = false;
-        for (const auto& resz : r) egyben = egyben || teszt::megorzi_definicio_szerint({resz}, o.fuggosegek, d).value();
+        for (const auto& resz : r)
+          egyben = egyben || teszt::megorzi_definicio_szerint({resz}, o.fuggosegek, d).value();
         unio = unio || (megorzott && !egyben);
       }
       const std::vector<mfugg> lost = fuggosegek(o, k[en ? "lost" : "elveszett"]);
@@ -217,10 +222,18 @@ void ellenoriz(const feladat& f) {
         EXPECT_EQ(lost[i].bal, elveszett[i].bal);
         EXPECT_EQ(lost[i].jobb, elveszett[i].jobb);
       }
-      if (van(t, "one_lost")) { EXPECT_EQ(elveszett.size(), 1U); }
-      if (van(t, "not_preserving")) { EXPECT_FALSE(m); }
-      if (van(t, "preserving")) { EXPECT_TRUE(m); }
-      if (van(t, "recovered_by_union")) { EXPECT_TRUE(unio); }
+      if (van(t, "one_lost")) {
+        EXPECT_EQ(elveszett.size(), 1U);
+      }
+      if (van(t, "not_preserving")) {
+        EXPECT_FALSE(m);
+      }
+      if (van(t, "preserving")) {
+        EXPECT_TRUE(m);
+      }
+      if (van(t, "recovered_by_union")) {
+        EXPECT_TRUE(unio);
+      }
       break;
     }
     case feladat_fajta::vesztesegmentes: {
@@ -254,10 +267,12 @@ void ellenoriz(const feladat& f) {
         EXPECT_FALSE(kovetkezik(nelkule(G, d), G[d])) << "redundant in the cover";
         EXPECT_FALSE(van_folosleges_bal(G, G[d])) << "extraneous left name in the cover";
       }
-      EXPECT_TRUE(std::any_of(o.F.begin(), o.F.end(), [&](const mfugg& g) { return van_folosleges_bal(o.F, g); }));
+      EXPECT_TRUE(
+          std::any_of(o.F.begin(), o.F.end(), [&](const mfugg& g) { return van_folosleges_bal(o.F, g); }));
       if (van(t, "redundant_dependency")) {  // NOLINT
         bool redundans = false;
-        for (std::size_t d = 0; d < o.F.size(); ++d) redundans = redundans || kovetkezik(nelkule(o.F, d), o.F[d]);
+        for (std::size_t d = 0; d < o.F.size(); ++d)
+          redundans = redundans || kovetkezik(nelkule(o.F, d), o.F[d]);
         EXPECT_TRUE(redundans);
       }
       break;
@@ -341,9 +356,11 @@ void ellenoriz(const feladat& f) {
   EXPECT_FALSE(f.kerdes.empty());
 }
 
-constexpr feladat_fajta kFajtak[] = {feladat_fajta::megorzo, feladat_fajta::vesztesegmentes, feladat_fajta::kulcsok,
-                                     feladat_fajta::fedes,   feladat_fajta::nf,              feladat_fajta::bcnf,
-                                     feladat_fajta::szintezis, feladat_fajta::javitas,       feladat_fajta::lezart};
+constexpr feladat_fajta kFajtak[] = {feladat_fajta::megorzo,   feladat_fajta::vesztesegmentes,
+                                     feladat_fajta::kulcsok,   feladat_fajta::fedes,
+                                     feladat_fajta::nf,        feladat_fajta::bcnf,
+                                     feladat_fajta::szintezis, feladat_fajta::javitas,
+                                     feladat_fajta::lezart};
 constexpr feladat_szint kSzintek[] = {feladat_szint::konnyu, feladat_szint::kozepes, feladat_szint::nehez};
 
 TEST(Feladat, MindenFajtaEsSzintTulajdonsagaiEsKulcsaHelyes) {
@@ -380,7 +397,8 @@ TEST(Feladat, UgyanazABeallitasUgyanazokatABajtokatAdja) {
     const feladat w = feladat_keszit(b, 3);
     EXPECT_EQ(std::count(w.bemenet.begin(), w.bemenet.end(), '\n'),
               std::count(a.bemenet.begin(), a.bemenet.end(), '\n'));
-    EXPECT_EQ(std::count(w.bemenet.begin(), w.bemenet.end(), ','), std::count(a.bemenet.begin(), a.bemenet.end(), ','));
+    EXPECT_EQ(std::count(w.bemenet.begin(), w.bemenet.end(), ','),
+              std::count(a.bemenet.begin(), a.bemenet.end(), ','));
     EXPECT_FALSE(w.tema.empty());
     EXPECT_TRUE(a.tema.empty());
   }

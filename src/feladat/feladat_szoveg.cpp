@@ -60,7 +60,7 @@ std::string feladat_kerdes(feladat_fajta f, bool angol, const std::vector<std::s
     case feladat_fajta::nf:
       return angol ? "In which normal form is each sub-schema (under the dependencies that hold on it)?\n"
                      "Answer: one line per sub-schema: nf R1: BCNF|3NF|2NF|1NF\n"
-                   : "Milyen normálformában van az egyes részsémák (a rajtuk érvényes függőségekkel)?\n"
+                   : "Milyen normálformában vannak az egyes részsémák (a rajtuk érvényes függőségekkel)?\n"
                      "Válasz: részsémánként egy sor: nf R1: BCNF|3NF|2NF|1NF\n";
     case feladat_fajta::bcnf:
       return angol ? "Decompose the schema into BCNF without loss. Does a dependency preserving BCNF "

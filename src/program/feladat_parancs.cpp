@@ -42,6 +42,19 @@ std::string ket_jegy(int n) {
   return puffer;
 }
 
+// Decimal digits only (no sign, no blank), at most 2^64 - 1.
+bool mag_olvas(const std::string& s, std::uint64_t& ki) {
+  if (s.empty()) return false;
+  ki = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return false;
+    const auto jegy = static_cast<std::uint64_t>(c - '0');
+    if (ki > (UINT64_MAX - jegy) / 10) return false;
+    ki = ki * 10 + jegy;
+  }
+  return true;
+}
+
 int futtat(int argc, const char* const* argv) {
   CLI::App app{
       "Makes exercises on functional dependencies and decompositions with their answer keys, each answer "
@@ -55,14 +68,14 @@ int futtat(int argc, const char* const* argv) {
   std::string nyelv = "hu";
   std::string nevek = "letters";
   int darab = 0;
-  std::uint64_t mag = 0;
+  std::string mag_szoveg;
   std::string mappa;
   app.add_option("--kind", fajta, "preserving, lossless, keys, cover, nf, bcnf, synthesis, repair or closure")
       ->required()
       ->check(CLI::IsMember(
           {"preserving", "lossless", "keys", "cover", "nf", "bcnf", "synthesis", "repair", "closure"}));
   app.add_option("--count", darab, "how many exercises (1 to 99)")->required()->check(CLI::Range(1, 99));
-  app.add_option("--seed", mag, "the seed (0 to 18446744073709551615)")->required();
+  app.add_option("--seed", mag_szoveg, "the seed, a whole number from 0 to 18446744073709551615")->required();
   app.add_option("--level", szint, "easy, medium (default) or hard")
       ->check(CLI::IsMember({"easy", "medium", "hard"}));
   app.add_option("--lang", nyelv, "language of the statements, keys and words: hu (default) or en")
@@ -76,6 +89,14 @@ int futtat(int argc, const char* const* argv) {
     return app.exit(e) == 0 ? 0 : kRosszOpcio;
   }
 
+  std::uint64_t mag = 0;
+  if (!mag_olvas(mag_szoveg, mag)) {
+    std::fprintf(stderr,
+                 "megorzes-feladat: --seed: nem 0 es 18446744073709551615 kozotti egesz szam / not a whole "
+                 "number from 0 to 18446744073709551615: %s\n",
+                 mag_szoveg.c_str());
+    return kRosszOpcio;
+  }
   feladat_beallitas b;
   feladat_fajta_olvas(fajta, b.fajta);
   feladat_szint_olvas(szint, b.szint);
