@@ -123,6 +123,7 @@ feladat feladat_keszit(const feladat_beallitas& b, int sorszam) {
                                         [&](const std::string& t) { return tulajdonsag_all(vaz, t); });
   }
   if (!megvan) {
+    f.szerkesztett = true;
     vaz = atnevez(tartalek_vaz(b.fajta, valtozat(sorszam), m.nevek),
                   v.permutacio(static_cast<std::uint32_t>(m.nevek)));
   }

@@ -63,6 +63,8 @@ struct feladat {
   std::string valaszkulcs;
   // The report megorzes-elemez --json writes on bemenet, byte for byte.
   std::string jelentes;
+  // The draws all missed the properties: a fixed construction was taken.
+  bool szerkesztett = false;
 };
 
 // Makes exercise number sorszam (1-based) of a run with these settings. The
