@@ -62,11 +62,9 @@ struct olvasott {
     maszk m = 0;
     for (const std::string& n : darabol(lista, ',')) {
       const std::string t = levag(n);
-      if (index.count(t) == 0) {
-        index[t] = static_cast<std::uint32_t>(nevek.size());
-        nevek.push_back(t);
-      }
-      m |= maszk{1} << index[t];
+      const auto uj = index.try_emplace(t, static_cast<std::uint32_t>(nevek.size()));
+      if (uj.second) nevek.push_back(t);
+      m |= maszk{1} << uj.first->second;
     }
     return m;
   }
@@ -205,7 +203,7 @@ void ellenoriz(const feladat& f) {
       const bool m = megorzo(o, o.reszek);
       EXPECT_EQ(k[en ? "preserving" : "megorzo"], m ? igen : nem);
       std::vector<mfugg> elveszett;
-      bool unio = false;
+      bool unio_adja = false;
       for (std::size_t d = 0; d < o.F.size(); ++d) {
         std::vector<std::vector<std::string>> r;
         for (const maszk x : o.reszek) r.push_back(o.nevei(x));
@@ -214,7 +212,7 @@ void ellenoriz(const feladat& f) {
         bool egyben = false;
         for (const auto& resz : r)
           egyben = egyben || teszt::megorzi_definicio_szerint({resz}, o.fuggosegek, d).value();
-        unio = unio || (megorzott && !egyben);
+        unio_adja = unio_adja || (megorzott && !egyben);
       }
       const std::vector<mfugg> lost = fuggosegek(o, k[en ? "lost" : "elveszett"]);
       ASSERT_EQ(lost.size(), elveszett.size());
@@ -232,7 +230,7 @@ void ellenoriz(const feladat& f) {
         EXPECT_TRUE(m);
       }
       if (van(t, "recovered_by_union")) {
-        EXPECT_TRUE(unio);
+        EXPECT_TRUE(unio_adja);
       }
       break;
     }
@@ -421,9 +419,9 @@ TEST(Feladat, JsonAJelentesEsAFeladat) {
   EXPECT_EQ(o["exercise"]["asked"], f.kerdezett);
   EXPECT_EQ(o["exercise"]["properties"], f.tulajdonsagok);
   EXPECT_EQ(o["exercise"]["answer"], f.valaszkulcs);
-  nlohmann::json nelkule = o;
-  nelkule.erase("exercise");
-  EXPECT_EQ(nelkule, nlohmann::json::parse(jelentes));
+  nlohmann::json csak_jelentes = o;
+  csak_jelentes.erase("exercise");
+  EXPECT_EQ(csak_jelentes, nlohmann::json::parse(jelentes));
 }
 
 TEST(Feladat, RosszBeallitasKivetel) {

@@ -71,7 +71,14 @@ class ellenor {
       elvar(fk[d].at("preserved").get<bool>() == biro::megorzott(v_.reszek, v_.F, d),
             "whether dependency " + std::to_string(d + 1) + " is preserved");
     }
-    elvar(mezo("lossless").get<bool>() == biro::vesztesegmentes(v_.reszek, v_.n, v_.F), "the lossless join");
+    const bool vesztesegmentes = biro::vesztesegmentes(v_.reszek, v_.n, v_.F);
+    elvar(mezo("lossless").get<bool>() == vesztesegmentes, "the lossless join");
+    if (v_.reszek.size() == 2) {
+      // Two sub-schemas: lossless exactly when their common names determine one of them.
+      const maszk kozos = biro::lezart(v_.reszek[0] & v_.reszek[1], v_.F);
+      elvar(vesztesegmentes == (biro::resze(v_.reszek[0], kozos) || biro::resze(v_.reszek[1], kozos)),
+            "the lossless join of two sub-schemas by their common names");
+    }
     const std::vector<maszk> reszek = halmazok(mezo("subschemas"));
     elvar(reszek == v_.reszek, "the sub-schemas as read");
   }

@@ -26,7 +26,7 @@ class veletlen_sor {
   std::vector<std::uint32_t> permutacio(std::uint32_t n);
 
  private:
-  std::uint64_t s_[4];
+  std::uint64_t s_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace megorzes
