@@ -127,6 +127,7 @@ std::vector<mfugg> fuggosegek(olvasott& o, const std::string& ertek) {
 
 bool megorzo(const olvasott& o, const std::vector<maszk>& reszek) {
   std::vector<std::vector<std::string>> r;
+  r.reserve(reszek.size());
   for (const maszk m : reszek) r.push_back(o.nevei(m));
   return teszt::megorzi_definicio_szerint(r, o.fuggosegek).value();
 }
@@ -206,6 +207,7 @@ void ellenoriz(const feladat& f) {
       bool unio_adja = false;
       for (std::size_t d = 0; d < o.F.size(); ++d) {
         std::vector<std::vector<std::string>> r;
+        r.reserve(o.reszek.size());
         for (const maszk x : o.reszek) r.push_back(o.nevei(x));
         const bool megorzott = teszt::megorzi_definicio_szerint(r, o.fuggosegek, d).value();
         if (!megorzott) elveszett.push_back(o.F[d]);
