@@ -379,6 +379,36 @@ TEST(Feladat, MindenFajtaEsSzintTulajdonsagaiEsKulcsaHelyes) {
   }
 }
 
+// The answer key graded by the answer checking of megorzes-elemez --answer:
+// every item it knows is right (the kinds whose items it reads).
+TEST(Feladat, AKulcsotAValaszEllenorzesJonakTalalja) {
+  const feladat_fajta fajtak[] = {feladat_fajta::megorzo, feladat_fajta::vesztesegmentes,
+                                  feladat_fajta::kulcsok, feladat_fajta::fedes,
+                                  feladat_fajta::nf,      feladat_fajta::szintezis};
+  for (const feladat_fajta fajta : fajtak) {
+    for (const feladat_szint szint : kSzintek) {
+      for (std::uint64_t mag = 1; mag <= 3; ++mag) {
+        feladat_beallitas b;
+        b.fajta = fajta;
+        b.szint = szint;
+        b.mag = mag;
+        b.nyelv = mag == 2 ? "en" : "hu";
+        for (int sorszam = 1; sorszam <= 2; ++sorszam) {
+          const feladat f = feladat_keszit(b, sorszam);
+          elemzes_beallitas e;
+          e.valasz = &f.valaszkulcs;
+          const nlohmann::json j = nlohmann::json::parse(elemzes_json(f.bemenet, e));
+          ASSERT_TRUE(j.contains("answer")) << f.valaszkulcs;
+          ASSERT_FALSE(j["answer"].empty()) << f.valaszkulcs;
+          for (const nlohmann::json& tetel : j["answer"]) {
+            EXPECT_EQ(tetel.value("grade", ""), "right") << f.bemenet << f.valaszkulcs << tetel.dump();
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST(Feladat, UgyanazABeallitasUgyanazokatABajtokatAdja) {
   for (const feladat_fajta fajta : kFajtak) {
     feladat_beallitas b;
