@@ -1,7 +1,7 @@
 # Install rules and CPack: on Linux a .tar.gz and a Debian package
 # (megorzes_<version>-<release>_<arch>.deb) with bin/, share/man/man1/ and
 # share/doc/megorzes/; from the MinGW-w64 or MSVC build a Windows .zip with
-# everything in one folder: megorzes.exe, megorzes-elemez.exe, README.md and
+# everything in one folder: megorzes.exe, megorzes-elemez.exe, megorzes-feladat.exe, README.md and
 # the docs/ it links to, LICENSE, HASZNALAT.txt (Hungarian usage text) and
 # examples/. The text files in the Windows package get CR LF line ends so
 # that every Windows editor shows them right. The Debian package carries the
@@ -14,7 +14,7 @@ include(GNUInstallDirs)
 # installed with it. A new program is one more name here.
 set(megorzes_programok megorzes)
 if(MEGORZES_BUILD_ELEMEZ)
-  list(APPEND megorzes_programok megorzes-elemez)
+  list(APPEND megorzes_programok megorzes-elemez megorzes-feladat)
 endif()
 
 set(megorzes_szovegek "${PROJECT_SOURCE_DIR}/packaging/HASZNALAT.txt")

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Packages and Windows. Linux: from the Release build in build/ (what
-# test.sh has just built and tested; the two programs are built there when
+# test.sh has just built and tested; the programs are built there when
 # missing), checks `cmake --install`, makes the .tar.gz and the Debian
 # package and checks what each holds; the unpacked .deb must run its example right, and lintian must
 # find no error in it (each warning it gives must be explained in
 # packaging/README.md). Windows:
 # cross-builds megorzes.exe with MinGW-w64 (static, warning-free), makes the
 # .zip, and runs the end-to-end tests of the .exe under Wine. The same for
-# megorzes-elemez beside it. A step whose
+# megorzes-elemez and megorzes-feladat beside it. A step whose
 # tools are missing (MinGW, Wine, dpkg-deb, lintian) fails under CI (CI=true) and is
 # skipped with a message elsewhere. Every step has a time limit. Everything
 # else goes under build-windows/; the web stage reuses its MinGW build.
@@ -43,7 +43,7 @@ else
   idokorlattal 300 konfigural "$linux" -DCMAKE_BUILD_TYPE=Release -DMEGORZES_BUILD_TESTS=OFF \
     -DMEGORZES_BUILD_BENCH=OFF >/dev/null
 fi
-timeout 900 cmake --build "$linux" -j2 --target megorzes megorzes-elemez
+timeout 900 cmake --build "$linux" -j2 --target megorzes megorzes-elemez megorzes-feladat
 
 echo "-- cmake --install"
 timeout 120 cmake --install "$linux" --prefix "$top/install" >/dev/null
@@ -53,6 +53,9 @@ echo "installed program gives the expected output on its installed example"
 "$top/install/bin/megorzes-elemez" --json "$top/install/share/doc/megorzes/examples/elemzes_pelda.txt" |
   python3 -c 'import json, sys; j = json.load(sys.stdin); assert (j["preserving"], j["lossless"]) == (False, True), j'
 echo "installed report program reports on its installed example"
+"$top/install/bin/megorzes-feladat" --kind keys --count 2 --seed 1 --out "$top/install/feladatok"
+"$top/install/bin/megorzes-elemez" --json "$top/install/feladatok/02.txt" >/dev/null
+echo "installed exercise generator writes exercises that the report program reads"
 
 echo "-- Linux packages (.tar.gz, .deb)"
 timeout 300 cpack --config "$linux/CPackConfig.cmake" -B "$csomagok" >/dev/null
@@ -63,7 +66,8 @@ tartalom=$(tar tzf "$tgz" | sed 's|^[^/]*/||')
 for tag in bin/megorzes share/man/man1/megorzes.1.gz share/doc/megorzes/HASZNALAT.txt \
   share/doc/megorzes/README.md share/doc/megorzes/LICENSE share/doc/megorzes/docs/report.md \
   share/doc/megorzes/examples/pelda.txt bin/megorzes-elemez \
-  share/man/man1/megorzes-elemez.1.gz share/doc/megorzes/examples/elemzes_pelda.txt; do
+  share/man/man1/megorzes-elemez.1.gz share/doc/megorzes/examples/elemzes_pelda.txt bin/megorzes-feladat \
+  share/man/man1/megorzes-feladat.1.gz; do
   ellenoriz "$tartalom" "$tag"
 done
 
@@ -85,7 +89,7 @@ if command -v dpkg-deb >/dev/null; then
     usr/share/doc/megorzes/README.md usr/share/doc/megorzes/docs/report.md \
     usr/share/doc/megorzes/copyright usr/share/doc/megorzes/changelog.Debian.gz \
     usr/share/doc/megorzes/examples/pelda.txt usr/bin/megorzes-elemez \
-    usr/share/man/man1/megorzes-elemez.1.gz; do
+    usr/share/man/man1/megorzes-elemez.1.gz usr/bin/megorzes-feladat usr/share/man/man1/megorzes-feladat.1.gz; do
     ellenoriz "$tartalom" "$tag"
   done
   if grep -qx usr/share/doc/megorzes/LICENSE <<<"$tartalom"; then
@@ -98,7 +102,7 @@ if command -v dpkg-deb >/dev/null; then
   echo "the program unpacked from the .deb gives the expected output on its example"
   if command -v groff >/dev/null; then
     # The manual page must render without a warning.
-    figyelmeztetes=$(for oldal in megorzes megorzes-elemez; do
+    figyelmeztetes=$(for oldal in megorzes megorzes-elemez megorzes-feladat; do
       gzip -dc "$top/deb/usr/share/man/man1/$oldal.1.gz" | groff -man -Tutf8 -K utf8 -ww -z 2>&1
     done)
     if [ -n "$figyelmeztetes" ]; then
@@ -145,7 +149,7 @@ idokorlattal 300 mingw_konfigural -DMEGORZES_OLDAL= >/dev/null
 timeout 900 cmake --build "$mingw" -j2
 
 # Linked statically: no MinGW runtime DLL may be needed on the target.
-for exe in megorzes.exe megorzes-elemez.exe; do
+for exe in megorzes.exe megorzes-elemez.exe megorzes-feladat.exe; do
   importok=$(x86_64-w64-mingw32-objdump -p "$mingw/$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')
   echo "$exe imports: ${importok//$'\n'/ }"
   for dll in $importok; do
@@ -165,7 +169,7 @@ echo "$zip:"
 python3 -m zipfile -l "$zip"
 tartalom=$(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' "$zip" |
   sed 's|^[^/]*/||')
-for tag in megorzes.exe megorzes-elemez.exe HASZNALAT.txt README.md LICENSE docs/report.md examples/pelda.txt \
+for tag in megorzes.exe megorzes-elemez.exe megorzes-feladat.exe HASZNALAT.txt README.md LICENSE docs/report.md examples/pelda.txt \
   examples/elemzes_pelda.txt; do
   ellenoriz "$tartalom" "$tag"
 done

@@ -2,9 +2,10 @@
 // asked on it, and the properties it was made to have, each one checked by
 // the library before the exercise is handed out. The run's seed and the
 // exercise's number make the same exercise again on every platform.
-// Cost: making one exercise draws candidates until one has the properties;
-// each candidate costs one analysis of an input of at most a few dozen names
-// (the level sets the sizes), and the number of draws is capped.
+// Cost: making one exercise draws candidates until one has the properties,
+// each tested by the plain judge on at most 8 names (the level sets the
+// sizes); after kMaxHuzas draws a fixed construction that surely has them is
+// taken. Then one report of the input and the recheck of its answers.
 #ifndef MEGORZES_FELADAT_FELADAT_H_
 #define MEGORZES_FELADAT_FELADAT_H_
 
@@ -38,7 +39,7 @@ enum class nev_mod { betuk, szavak };
 struct feladat_beallitas {
   feladat_fajta fajta = feladat_fajta::megorzo;
   feladat_szint szint = feladat_szint::kozepes;
-  std::uint64_t mag = 1;   // the run's seed
+  std::uint64_t mag = 1;     // the run's seed
   std::string nyelv = "hu";  // "hu" or "en": the statement's and the words' language
   nev_mod nevek = nev_mod::betuk;
 };
@@ -57,9 +58,20 @@ struct feladat {
   std::vector<std::string> tulajdonsagok;
   // For a closure exercise, the set X whose closure is asked; empty otherwise.
   std::vector<std::string> kerdezett;
+  // The right answer in the answer format of megorzes-elemez --answer, one
+  // item a line (the keys in nyelv), checked by a second path.
+  std::string valaszkulcs;
+  // The report megorzes-elemez --json writes on bemenet, byte for byte.
+  std::string jelentes;
+  // The draws all missed the properties: a fixed construction was taken.
+  bool szerkesztett = false;
 };
 
-// Makes exercise number sorszam (1-based) of a run with these settings.
+// Makes exercise number sorszam (1-based) of a run with these settings. The
+// kind, level, seed and number fix the exercise; the language and the names
+// only change its words. Throws std::invalid_argument for a number below 1
+// or a language other than hu and en, and feladat_hiba (ujraellenorzes.h)
+// when the library's answer fails its second check: a fault of ours.
 feladat feladat_keszit(const feladat_beallitas& b, int sorszam);
 
 }  // namespace megorzes
