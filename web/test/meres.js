@@ -58,6 +58,14 @@ async function oldalon(oldal, fajl, munka) {
     // The user's action: the moment the file chooser says a file was chosen
     // (the event's own time stamp, on the clock of performance.now()).
     document.getElementById('fajl').addEventListener('change', (e) => { window.megorzesValasztas = e.timeStamp; }, { capture: true });
+    // The browser's own account of the main thread's tasks over 50 ms
+    // (wall clock), from the file's choice on.
+    window.megorzesHosszu = [];
+    if (window.megorzesFigyelo) window.megorzesFigyelo.disconnect();
+    window.megorzesFigyelo = new PerformanceObserver((l) => {
+      for (const f of l.getEntries()) if (f.startTime >= (window.megorzesValasztas || Infinity) - 1) window.megorzesHosszu.push(f.duration);
+    });
+    window.megorzesFigyelo.observe({ type: 'longtask' });
     return Number(document.body.dataset.befejezett);
   });
   const nyom = path.join(munka, 'nyom.json');
@@ -75,7 +83,11 @@ async function oldalon(oldal, fajl, munka) {
     const d = document.body.dataset;
     if (d.allapot !== 'kesz') throw new Error(document.getElementById('allapot').textContent);
     const itelet = Number(d.iteletKepen) - window.megorzesValasztas;
-    return { motor: Number(d.motorMs), itelet, sorok: Number(d.sorokKepen) - Number(d.iteletKepen), osszes: o, fal, cpu };
+    const hosszu = window.megorzesHosszu;
+    return {
+      motor: Number(d.motorMs), itelet, sorok: Number(d.sorokKepen) - Number(d.iteletKepen), osszes: o, fal, cpu,
+      hosszuDb: hosszu.length, hosszuMax: hosszu.length ? Math.max(...hosszu) : 0,
+    };
   }, osszes, fal, cpu);
 }
 
@@ -90,8 +102,9 @@ async function oldalon(oldal, fajl, munka) {
     await oldal.setViewport({ width: 1000, height: 900 });
     await oldal.goto(pathToFileURL(path.join(OLDAL, 'index.html')).href);
     console.log('| input | size | megorzes ms | verdict on screen ms | verdict / megorzes | target ms | engine ms | ' +
-      'first rows after the verdict ms | all drawn ms | longest main-thread task, wall ms | the same, CPU ms |');
-    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|');
+      'first rows after the verdict ms | all drawn ms | longest main-thread task, wall ms | the same, CPU ms | ' +
+      'tasks over 50 ms (long-task observer) |');
+    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|');
     for (const cs of csaladok) {
       const fajl = cs === 'veszteseges' ? veszteseges(GEN, munka) : csucs(GEN, munka, cs);
       const nev = cs === 'veszteseges' ? 'nem_megorzo 6 without every tenth sub-schema' : `${cs} ${CSUCSOK[cs]}`;
@@ -106,7 +119,8 @@ async function oldalon(oldal, fajl, munka) {
       const cel = 3 * n + 100;
       console.log(`| ${nev} | ${kb} KiB | ${n.toFixed(0)} | ${legjobb.itelet.toFixed(0)}${legjobb.itelet > cel ? ' (over)' : ''} | ` +
         `${(legjobb.itelet / n).toFixed(2)} | ${cel.toFixed(0)} | ${legjobb.motor} | ${legjobb.sorok.toFixed(0)} | ` +
-        `${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} |`);
+        `${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} | ` +
+        `${legjobb.hosszuDb}${legjobb.hosszuDb ? ` (longest ${legjobb.hosszuMax.toFixed(0)})` : ''} |`);
     }
   } finally {
     await bongeszo.close();
