@@ -7,11 +7,11 @@
 //   {tipus: 'futtat', id, bajtok, lepesek, szoveg}: a new input. Answered at
 //     once by {tipus: 'itelet', id, osszegzes, lf, ms} (the summary:
 //     encoding, binary, sizes, the verdict; the output file with LF; the
-//     engine's time), with szoveg (a number of characters) by {tipus:
-//     'szoveg', id, encoding, text, binary, csonka} (the input as text, as
-//     dekodol below gives it), then by {tipus: 'elsoSorok', id, sorok,
-//     osszes} (the table's first rows, as sorok below gives them, their
-//     verdicts null unless the input preserves every dependency), then by
+//     engine's time), then by {tipus: 'elsoSorok', id, sorok, osszes} (the
+//     table's first rows, as sorok below gives them, their verdicts null
+//     unless the input preserves every dependency), with szoveg (a number
+//     of characters) by {tipus: 'szoveg', id, encoding, text, binary,
+//     csonka} (the input as text, as dekodol below gives it), then by
 //     {tipus: 'crlf', id, crlf} (the output file with CR LF), then by
 //     {tipus: 'eszrevetelek', id, eszrevetelek, ms} (the input checks'
 //     findings: [{line, column, kind, severity, message_hu, message_en,
@@ -121,12 +121,12 @@ function futtat({ id, bajtok, lepesek, szoveg }) {
   const o = JSON.parse(osszegzes);
   bemenet = { id, bajtok, megorzo: o.preserving };
   self.postMessage({ tipus: 'itelet', id, osszegzes: o, lf, ms: performance.now() - kezdet }, [lf.buffer]);
-  // A file's text for the text area comes after the verdict, its beginning
-  // only when the page shows no more.
-  if (szoveg) self.postMessage({ tipus: 'szoveg', id, ...dekodol({ bajtok, max: szoveg }) });
   // The table's first rows at once: on a preserving input every verdict is
   // known; otherwise they say so when every dependency's verdict comes.
   self.postMessage({ tipus: 'elsoSorok', id, ...sorok({ kezdet: 0, db: ELSO_SOROK, csakElveszett: false }) });
+  // A file's text for the text area comes after them, its beginning only
+  // when the page shows no more.
+  if (szoveg) self.postMessage({ tipus: 'szoveg', id, ...dekodol({ bajtok, max: szoveg }) });
   const crlf = megorzesModul.kimenet(true);
   self.postMessage({ tipus: 'crlf', id, crlf }, [crlf.buffer]);
   // The input checks read every byte a few times: after the verdict, which
