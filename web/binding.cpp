@@ -41,6 +41,11 @@
 //   "normal_forms", "synthesis", ...; names as text), within the JSON
 //   report's budgets. Costs every dependency's verdict, the lossless-join
 //   test and the design facts; worked out once per input.
+// tervReszenkent(f): the same, a part at a time as each is worked out (the
+//   cover, the keys, the normal forms, the synthesis, the repair, the BCNF
+//   decomposition, the steps): f(json, kesz, osszes) with a JSON object of
+//   the part's members, its number from 1 and the number of parts. Costs
+//   what terv() costs, once per call.
 // valasz(bytes) -> string: a student's answer file (its bytes) graded on the
 //   kept input, item by item, as JSON [{"item", "line", "grade",
 //   "reason_hu", "reason_en", ...}] (the report's "answer"). Costs the
@@ -308,6 +313,13 @@ std::string terv() {
   });
 }
 
+void tervReszenkent(val f) {
+  vedett([&] {
+    megorzes::terv_jelentes_reszenkent(
+        kell().be, [&](const std::string& resz, int kesz, int osszes) { f(resz, kesz, osszes); });
+  });
+}
+
 std::string valasz(const std::string& bajtok) {
   return vedett([&] { return megorzes::valasz_ellenorzes_json(kell().be, bajtok); });
 }
@@ -451,6 +463,7 @@ EMSCRIPTEN_BINDINGS(megorzes) {
   emscripten::function("reszletek", &reszletek);
   emscripten::function("kovetes", &kovetes);
   emscripten::function("terv", &terv);
+  emscripten::function("tervReszenkent", &tervReszenkent);
   emscripten::function("valasz", &valasz);
   emscripten::function("kerdes", &kerdes);
   emscripten::function("ellenoriz", &ellenoriz);

@@ -7,11 +7,11 @@
 //   {tipus: 'futtat', id, bajtok, lepesek, szoveg}: a new input. Answered at
 //     once by {tipus: 'itelet', id, osszegzes, lf, ms} (the summary:
 //     encoding, binary, sizes, the verdict; the output file with LF; the
-//     engine's time), with szoveg (a number of characters) by {tipus:
-//     'szoveg', id, encoding, text, binary, csonka} (the input as text, as
-//     dekodol below gives it), then by {tipus: 'elsoSorok', id, sorok,
-//     osszes} (the table's first rows, as sorok below gives them, their
-//     verdicts null unless the input preserves every dependency), then by
+//     engine's time), then by {tipus: 'elsoSorok', id, sorok, osszes} (the
+//     table's first rows, as sorok below gives them, their verdicts null
+//     unless the input preserves every dependency), with szoveg (a number
+//     of characters) by {tipus: 'szoveg', id, encoding, text, binary,
+//     csonka} (the input as text, as dekodol below gives it), then by
 //     {tipus: 'crlf', id, crlf} (the output file with CR LF), then by
 //     {tipus: 'eszrevetelek', id, eszrevetelek, ms} (the input checks'
 //     findings: [{line, column, kind, severity, message_hu, message_en,
@@ -45,7 +45,11 @@
 //     normalformak: [{r, nevek, forma, ok, eldontetlen, szelesseg,
 //     vetulet, vetuletTeljes}], nfOsszes, szintezis, szintezisKulcs,
 //     szintezis3nf, szintezisEllenorizve, bcnf: {reszek, lepesek, lepesDb, elveszett,
-//     elveszettIsmert, vesztesegmentes, teljes}, bcnfMegorzo: {van, reszek, elveszett, oka, max}}.
+//     elveszettIsmert, vesztesegmentes, teljes}, bcnfMegorzo: {van, reszek, elveszett, oka, max},
+//     reszek: the parts given ('javitas', 'fedes', 'kulcsok', 'nf',
+//     'szintezis', 'bcnf'; a part not given is null)}. The first time, while
+//     they are worked out, each part is also sent as it comes: {tipus:
+//     'tervResz', id, kerdes, kesz, osszes, terv: the parts so far, as above}.
 //   {tipus: 'javitott', id, kerdes}: the kept input's text (decoded as the
 //     report decodes it) with the repair's sub-schemas appended as lines to
 //     its decomposition: {szoveg}.
@@ -121,12 +125,12 @@ function futtat({ id, bajtok, lepesek, szoveg }) {
   const o = JSON.parse(osszegzes);
   bemenet = { id, bajtok, megorzo: o.preserving };
   self.postMessage({ tipus: 'itelet', id, osszegzes: o, lf, ms: performance.now() - kezdet }, [lf.buffer]);
-  // A file's text for the text area comes after the verdict, its beginning
-  // only when the page shows no more.
-  if (szoveg) self.postMessage({ tipus: 'szoveg', id, ...dekodol({ bajtok, max: szoveg }) });
   // The table's first rows at once: on a preserving input every verdict is
   // known; otherwise they say so when every dependency's verdict comes.
   self.postMessage({ tipus: 'elsoSorok', id, ...sorok({ kezdet: 0, db: ELSO_SOROK, csakElveszett: false }) });
+  // A file's text for the text area comes after them, its beginning only
+  // when the page shows no more.
+  if (szoveg) self.postMessage({ tipus: 'szoveg', id, ...dekodol({ bajtok, max: szoveg }) });
   const crlf = megorzesModul.kimenet(true);
   self.postMessage({ tipus: 'crlf', id, crlf }, [crlf.buffer]);
   // The input checks read every byte a few times: after the verdict, which
@@ -304,25 +308,66 @@ const nevLista = (l) => vag(l, SOR_NEVEK, (n) => rovid(n));
 // The first max dependencies of a list, and the list's length.
 const fuggLista = (l, max) => ({ lista: l.slice(0, max).map((f) => ({ bal: nevLista(f.left), jobb: nevLista(f.right) })), osszes: l.length });
 
-function tervJson() {
-  if (!bemenet.terv) bemenet.terv = JSON.parse(megorzesModul.terv());
-  return bemenet.terv;
+// The design facts, worked out a part at a time: each part's members go
+// into one object, as the JSON report gives them, and reszJott(j, kesz,
+// osszes) hears of each part. The steps (the last part, megabytes on a
+// large input, read only when asked for) are kept as text until then.
+function tervJson(reszJott) {
+  if (bemenet.terv) return bemenet.terv;
+  const j = { reszek: new Set() };
+  megorzesModul.tervReszenkent((resz, kesz, osszes) => {
+    if (resz.startsWith('{"design_steps"')) {
+      bemenet.tervLepesek = resz;
+      j.reszek.add('lepesek');
+    } else {
+      const r = JSON.parse(resz);
+      Object.assign(j, r);
+      j.reszek.add(tervReszNeve(r));
+    }
+    if (reszJott) reszJott(j, kesz, osszes);
+  });
+  bemenet.terv = j;
+  return j;
 }
 
-function terv({ oszlopMax, sorMax }) {
-  const j = tervJson();
+// Which part an object of members is: the repair's is empty when there is
+// nothing to repair.
+function tervReszNeve(r) {
+  if (!Object.keys(r).length || 'repair' in r) return 'javitas';
+  if ('cover' in r) return 'fedes';
+  if ('keys' in r) return 'kulcsok';
+  if ('normal_forms' in r) return 'nf';
+  if ('synthesis' in r) return 'szintezis';
+  return 'bcnf';
+}
+
+// The design facts as a page shows them. Asked while they are worked out,
+// the question hears a {tipus: 'tervResz', kesz, osszes, terv} of the parts
+// so far after each part, before its answer.
+function terv({ kerdes, oszlopMax, sorMax }) {
+  const kivonat = (j) => tervKivonat(j, oszlopMax, sorMax);
+  const j = tervJson((r, kesz, osszes) => {
+    if (kesz < osszes) self.postMessage({ tipus: 'tervResz', id: bemenet.id, kerdes, kesz, osszes, terv: kivonat(r) });
+  });
+  return kivonat(j);
+}
+
+// The parts of j so far, cut to what a page shows; reszek names them.
+function tervKivonat(j, oszlopMax, sorMax) {
+  const van = (r) => j.reszek.has(r);
   const ki = {
+    reszek: [...j.reszek].filter((r) => r !== 'lepesek'),
     javitas: null,
-    fedes: fuggLista(j.cover, TERV_FUGG), fedesMinimalis: j.cover_minimal,
-    kulcsok: vag(j.keys, TERV_RESZ, nevLista), kulcsokTeljes: j.keys_complete,
-    elsodleges: nevLista(j.prime),
-    normalformak: j.normal_forms.slice(0, TERV_RESZ).map((nf) => ({
+    fedes: van('fedes') ? fuggLista(j.cover, TERV_FUGG) : null, fedesMinimalis: j.cover_minimal,
+    kulcsok: van('kulcsok') ? vag(j.keys, TERV_RESZ, nevLista) : null, kulcsokTeljes: j.keys_complete,
+    elsodleges: van('kulcsok') ? nevLista(j.prime) : null,
+    normalformak: van('nf') ? j.normal_forms.slice(0, TERV_RESZ).map((nf) => ({
       r: nf.subschema, nevek: nevsor(kulonbozo(lista(reszek(), nf.subschema)), SOR_NEVEK), forma: nf.form,
       ok: nf.reason && { bal: nevLista(nf.reason.left), jobb: nevLista(nf.reason.right), serti: nf.reason.breaks, kulcs: nf.reason.key ? nevLista(nf.reason.key) : null },
       eldontetlen: nf.undecided || null, szelesseg: nf.names_on_left,
       vetulet: fuggLista(nf.projected, TERV_VETULET), vetuletTeljes: nf.projected_complete,
-    })),
-    nfOsszes: j.normal_forms.length,
+    })) : null,
+    nfOsszes: van('nf') ? j.normal_forms.length : 0,
     szintezis: j.synthesis && vag(j.synthesis, TERV_RESZ, nevLista),
     szintezisDb: j.synthesis ? j.synthesis.length : 0,
     szintezisKulcs: j.synthesis_key, szintezis3nf: j.synthesis_3nf, szintezisEllenorizve: j.synthesis_checked,
@@ -421,7 +466,11 @@ function javitott() {
 const sajatValasz = ({ bajtok }) => ({ tetelek: JSON.parse(megorzesModul.valasz(bajtok)) });
 
 // The steps behind the design facts, as the JSON report gives them (lepesek.js).
-const tervLepesek = () => ({ lepesek: tervJson().design_steps || null });
+function tervLepesek() {
+  tervJson();
+  if (!('design_steps' in bemenet.terv)) bemenet.terv.design_steps = bemenet.tervLepesek ? JSON.parse(bemenet.tervLepesek).design_steps : null;
+  return { lepesek: bemenet.terv.design_steps };
+}
 // The questions about the dependencies: X+, X->Y, equivalence with a second
 // list (kerdesdoboz.js); an empty question is not asked.
 const fuggKerdes = ({ lezart, kovetkezik, masodik }) => ({

@@ -17,7 +17,7 @@ namespace {
 // ones. Without the details of every dependency in e (reszletek false) the missing names are left for the
 // engine to find when needed.
 terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& beallitas, bool json,
-             bool reszletek = true, bool json_meret_szerint = true) {
+             bool reszletek = true, bool json_meret_szerint = true, const terv_haladas& haladas = {}) {
   std::vector<id_halmaz> hianyzo;
   ismert_itelet it;
   it.megorzott.reserve(e.fuggosegek.size());
@@ -35,7 +35,7 @@ terv tervezd(const bemenet& b, const elemzes& e, const elemzes_beallitas& bealli
   terv_beallitas t = teljes ? terv_beallitas() : terv_beallitas::gyors();
   t.tervezes = beallitas.valasz != nullptr || (!beallitas.terv_nelkul && (teljes || (json && json_meret)));
   t.lepesek = json || beallitas.lepesek;
-  return tervez(b, it, t);
+  return tervez(b, it, t, haladas);
 }
 
 }  // namespace
@@ -79,6 +79,27 @@ std::string terv_jelentes_json(const beolvasott& be) {
   terv_json(ki, be.b, t, utf8_nevek(be.b, be.utf8));
   ki += "}";
   return ki;
+}
+
+void terv_jelentes_reszenkent(
+    const beolvasott& be, const std::function<void(const std::string& resz, int kesz, int osszes)>& resz) {
+  const elemzes e = elemez(be.b, false, false);
+  const utf8_nevek kiirt_nevek(be.b, be.utf8);
+  constexpr int kReszek = 7;
+  int kesz = 0;
+  const terv_haladas haladas = [&](const terv& t, terv_resz r) {
+    std::string ki;
+    terv_resz_json(ki, be.b, t, kiirt_nevek, r);
+    // The members each follow a comma: the first one opens the object.
+    if (ki.empty()) {
+      ki = "{}";
+    } else {
+      ki[0] = '{';
+      ki += '}';
+    }
+    resz(ki, ++kesz, kReszek);
+  };
+  tervezd(be.b, e, elemzes_beallitas(), true, false, false, haladas);
 }
 
 std::string elemzes_szoveg(std::string_view bajtok, const elemzes_beallitas& beallitas) {

@@ -6,6 +6,7 @@
 #ifndef MEGORZES_REPORT_JELENTES_H_
 #define MEGORZES_REPORT_JELENTES_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,13 @@ void jelentes_json(const beolvasott& be, const elemzes_beallitas& beallitas, kim
 // derivations and the closures of lost dependencies, plus the design
 // facts.
 std::string terv_jelentes_json(const beolvasott& be);
+
+// The same a part at a time, as each is worked out (the steps last): resz
+// gets a JSON object of the part's members, as terv_jelentes_json writes
+// them ("{}" for the repair of a decomposition that needs none), and the
+// part's number from 1 of osszes. The verdicts are not among them.
+void terv_jelentes_reszenkent(const beolvasott& be,
+                              const std::function<void(const std::string& resz, int kesz, int osszes)>& resz);
 
 }  // namespace megorzes
 

@@ -212,40 +212,64 @@ void normalformak_json(std::string& ki, const std::vector<nf_eredmeny>& nf, iro&
 
 }  // namespace
 
-void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek) {
+void terv_resz_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek, terv_resz r) {
   iro w(b, nevek);
-  if (t.javitasa.kell) javitas_json(ki, t.javitasa, w);
-  // Whether the parts below were computed: without them the lists are empty
-  // and every flag false.
-  kulcs(ki, "design");
-  ki += logikai(t.tervezve);
-  kulcs(ki, "cover");
-  w.fuggosegek(ki, t.fedese.fuggosegek);
-  kulcs(ki, "cover_minimal");
-  ki += logikai(t.tervezve && t.fedese.minimalis);
-  kulcs(ki, "keys");
-  w.nevsorok(ki, t.kulcsok.kulcsok);
-  kulcs(ki, "keys_complete");
-  ki += logikai(t.tervezve && t.kulcsok.teljes);
-  kulcs(ki, "prime");
-  w.nevsor(ki, t.kulcsok.elsodleges);
-  normalformak_json(ki, t.normalformak, w);
-  kulcs(ki, "synthesis");
-  if (t.szintetizalva) {
-    w.nevsorok(ki, t.szintezise.reszek);
-  } else {
-    ki += "null";
+  switch (r) {
+    case terv_resz::javitas:
+      if (t.javitasa.kell) javitas_json(ki, t.javitasa, w);
+      break;
+    case terv_resz::fedes:
+      // Whether the parts below were computed: without them the lists are
+      // empty and every flag false.
+      kulcs(ki, "design");
+      ki += logikai(t.tervezve);
+      kulcs(ki, "cover");
+      w.fuggosegek(ki, t.fedese.fuggosegek);
+      kulcs(ki, "cover_minimal");
+      ki += logikai(t.tervezve && t.fedese.minimalis);
+      break;
+    case terv_resz::kulcsok:
+      kulcs(ki, "keys");
+      w.nevsorok(ki, t.kulcsok.kulcsok);
+      kulcs(ki, "keys_complete");
+      ki += logikai(t.tervezve && t.kulcsok.teljes);
+      kulcs(ki, "prime");
+      w.nevsor(ki, t.kulcsok.elsodleges);
+      break;
+    case terv_resz::normalformak:
+      normalformak_json(ki, t.normalformak, w);
+      break;
+    case terv_resz::szintezis:
+      kulcs(ki, "synthesis");
+      if (t.szintetizalva) {
+        w.nevsorok(ki, t.szintezise.reszek);
+      } else {
+        ki += "null";
+      }
+      kulcs(ki, "synthesis_key");
+      ki += logikai(t.szintetizalva && t.szintezise.kulcs_resz);
+      kulcs(ki, "synthesis_3nf");
+      ki += logikai(t.szintetizalva && t.szintezise.harmadik_nf);
+      kulcs(ki, "synthesis_checked");
+      ki += logikai(t.szintetizalva && t.szintezise.megorzo && t.szintezise.veszteseg_mentes);
+      break;
+    case terv_resz::lepesek: {
+      const iras_sorrend sorrend(b, nevek);
+      json_nevek jn(sorrend);
+      lepesek_json(ki, t.lepesei, jn);
+      break;
+    }
+    case terv_resz::bcnf:
+      bcnf_json(ki, b, t, nevek);
+      break;
   }
-  kulcs(ki, "synthesis_key");
-  ki += logikai(t.szintetizalva && t.szintezise.kulcs_resz);
-  kulcs(ki, "synthesis_3nf");
-  ki += logikai(t.szintetizalva && t.szintezise.harmadik_nf);
-  kulcs(ki, "synthesis_checked");
-  ki += logikai(t.szintetizalva && t.szintezise.megorzo && t.szintezise.veszteseg_mentes);
-  const iras_sorrend sorrend(b, nevek);
-  json_nevek jn(sorrend);
-  lepesek_json(ki, t.lepesei, jn);
-  bcnf_json(ki, b, t, nevek);
+}
+
+void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek) {
+  for (terv_resz r : {terv_resz::javitas, terv_resz::fedes, terv_resz::kulcsok, terv_resz::normalformak,
+                      terv_resz::szintezis, terv_resz::lepesek, terv_resz::bcnf}) {
+    terv_resz_json(ki, b, t, nevek, r);
+  }
 }
 
 }  // namespace megorzes

@@ -17,6 +17,10 @@ namespace megorzes {
 // Appends ,"repair":...,"cover":... to the members of an object being written.
 void terv_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek);
 
+// The members of one part alone, as terv_json writes them (each after a
+// comma): the repair's none when the decomposition needs no repair.
+void terv_resz_json(std::string& ki, const bemenet& b, const terv& t, const utf8_nevek& nevek, terv_resz r);
+
 }  // namespace megorzes
 
 #endif  // MEGORZES_REPORT_TERV_JSON_H_

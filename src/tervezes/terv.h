@@ -11,6 +11,7 @@
 #define MEGORZES_TERVEZES_TERV_H_
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "compact/bemenet.h"
@@ -65,9 +66,18 @@ struct terv {
   bcnf_megorzo bcnf_megorzese;  // whether a preserving one exists
 };
 
+// The parts of the design facts, in the order tervez works them out: the
+// steps last, since only a student who asks for them reads them.
+enum class terv_resz { fedes, kulcsok, normalformak, szintezis, javitas, bcnf, lepesek };
+
+// Called after each part is worked out, with the facts so far: a page can
+// show each part as it comes. Costs nothing when empty.
+using terv_haladas = std::function<void(const terv&, terv_resz)>;
+
 // it: what the report found (which dependencies are preserved, their
 // missing names when known, whether the join is lossless).
-terv tervez(const bemenet& b, const ismert_itelet& it, const terv_beallitas& t);
+terv tervez(const bemenet& b, const ismert_itelet& it, const terv_beallitas& t,
+            const terv_haladas& haladas = {});
 
 }  // namespace megorzes
 

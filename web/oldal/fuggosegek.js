@@ -37,21 +37,23 @@ function elsoSorokJottek(v) {
   kepenJelol('sorokKepen');
 }
 
+// Rows laid out in one task: the first screen of the table at once, the
+// rest of a page of rows in the tasks that follow, so that no task of the
+// page's thread lays out a hundred rows.
+const TABLA_RESZLET = 25;
+let tablaRajz = 0;  // the drawing in progress; a newer one ends it
+
 function fuggosegTabla() {
   const { sorok, sorOsszes } = eredmeny;
   const tbody = $('fuggosegek').tBodies[0];
-  tbody.replaceChildren(...sorok.map((d) => {
-    const gomb = el('button', { type: 'button', 'data-fugg': String(d.i), 'aria-pressed': String(d.i === kijelolt), text: t('mutat') });
-    gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
-    const ismert = d.megorzott !== null;
-    const allapot = ismert ? (d.megorzott ? 'megorzott' : 'elveszett') : 'fuggo';
-    return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + allapot, 'data-fugg': String(d.i) },
-      el('td', { text: String(d.i + 1) }),
-      el('td', { class: 'nevek' }, ...nevekEl(d.bal)),
-      el('td', { class: 'nevek' }, ...nevekEl(d.jobb)),
-      ismert ? el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }) : el('td', { class: 'fuggo', text: '…' }),
-      el('td', null, gomb));
-  }));
+  const rajz = ++tablaRajz;
+  const tovabb = (k) => {
+    if (rajz !== tablaRajz || k >= sorok.length) return;
+    tbody.append(...sorok.slice(k, k + TABLA_RESZLET).map(fuggSor));
+    setTimeout(() => tovabb(k + TABLA_RESZLET), 0);
+  };
+  tbody.replaceChildren(...sorok.slice(0, TABLA_RESZLET).map(fuggSor));
+  setTimeout(() => tovabb(TABLA_RESZLET), 0);
   // An empty table says why in words.
   const a = eredmeny.attekintes;
   const ures = $('tabla-ures');
@@ -65,6 +67,21 @@ function fuggosegTabla() {
   // More rows once every verdict is known.
   tobb.hidden = maradt <= 0 || !eredmeny.attekintes;
   tobb.textContent = t('tobb', { n: Math.min(maradt, TABLA_SOR) });
+}
+
+// A row of the table: its number, its sides, its verdict ("…" while not
+// known) and the button that selects it.
+function fuggSor(d) {
+  const gomb = el('button', { type: 'button', 'data-fugg': String(d.i), 'aria-pressed': String(d.i === kijelolt), text: t('mutat') });
+  gomb.setAttribute('aria-label', t('mutat') + ': ' + (d.i + 1) + '. ' + fuggSzoveg(d));
+  const ismert = d.megorzott !== null;
+  const allapot = ismert ? (d.megorzott ? 'megorzott' : 'elveszett') : 'fuggo';
+  return el('tr', { class: (d.i === kijelolt ? 'kijelolt ' : '') + allapot, 'data-fugg': String(d.i) },
+    el('td', { text: String(d.i + 1) }),
+    el('td', { class: 'nevek' }, ...nevekEl(d.bal)),
+    el('td', { class: 'nevek' }, ...nevekEl(d.jobb)),
+    ismert ? el('td', { class: d.megorzott ? 'igen' : 'nem', text: t(d.megorzott ? 'igen' : 'nem') }) : el('td', { class: 'fuggo', text: '…' }),
+    el('td', null, gomb));
 }
 
 function kijelol(i) {

@@ -37,7 +37,7 @@ function ujMunkas(tervhez = false) {
 let tervMunkas = null;   // {id (the run's), w, kerdesek (its open questions)}
 let utolsoBajtok = null;  // {id, bajtok}: a copy of the last run's input
 
-function tervKerdez(tipus, adatok) {
+function tervKerdez(tipus, adatok, resz) {
   if (!eredmeny || !utolsoBajtok || utolsoBajtok.id !== eredmeny.id) return Promise.reject(new Error('elavult'));
   if (!tervMunkas || tervMunkas.id !== eredmeny.id) {
     tervLeall();
@@ -48,7 +48,7 @@ function tervKerdez(tipus, adatok) {
   const kerdes = kovetkezoKerdes++;
   tervMunkas.kerdesek.add(kerdes);
   tervMunkas.w.postMessage({ tipus, id: eredmeny.id, kerdes, ...adatok });
-  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc }));
+  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc, resz }));
 }
 
 // Ends the design worker; its open questions fail with hiba ('leallitva'
@@ -94,9 +94,11 @@ function indit(bajtok, nev, nul, gorget = false, szoveg = 0) {
 }
 
 // A question about the input of the result shown; the worker's answer.
-function kerdez(tipus, adatok) {
+// resz hears what the worker sends of the answer before it (the design
+// facts a part at a time).
+function kerdez(tipus, adatok, resz) {
   if (!munkas || !eredmeny) return Promise.reject(new Error('elavult'));
-  return kuld({ tipus, id: eredmeny.id, ...adatok });
+  return kuld({ tipus, id: eredmeny.id, ...adatok }, resz);
 }
 
 // A file's bytes decoded as text by the worker: {encoding, text, binary,
@@ -116,10 +118,10 @@ function javitast(bajtok) {
   return kuld({ tipus: 'javit', bajtok });
 }
 
-function kuld(uzenet) {
+function kuld(uzenet, resz) {
   const kerdes = kovetkezoKerdes++;
   munkas.postMessage({ ...uzenet, kerdes });
-  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc }));
+  return new Promise((siker, kudarc) => kerdesek.set(kerdes, { siker, kudarc, resz }));
 }
 
 function megse() {
@@ -139,6 +141,10 @@ function valasz(v) {
   if (v.kerdes) {
     const k = kerdesek.get(v.kerdes);
     if (!k) return;
+    if (v.tipus === 'tervResz') {
+      if (k.resz) k.resz(v);
+      return;
+    }
     kerdesek.delete(v.kerdes);
     if (tervMunkas) tervMunkas.kerdesek.delete(v.kerdes);
     if (v.tipus === 'hiba') k.kudarc(new Error(v.hiba));

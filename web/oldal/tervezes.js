@@ -26,21 +26,29 @@ function tervIndul() {
 
 // A large input's design facts come from a worker of their own (tervKerdez),
 // which the stop button ends; a small input's from the run's worker.
-const tervKerdes = (tipus, adatok) => (tervKicsi(eredmeny.osszegzes) ? kerdez : tervKerdez)(tipus, adatok);
+const tervKerdes = (tipus, adatok, resz) => (tervKicsi(eredmeny.osszegzes) ? kerdez : tervKerdez)(tipus, adatok, resz);
 
 function tervBetolt() {
   const e = eredmeny;
   if (!e || !e.attekintes) return Promise.resolve();
   if (!e.tervKeres) {
     e.tervKezdet = performance.now();
-    e.tervKeres = tervKerdes('terv', { oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR }).then((v) => {
+    e.terv = null;
+    // Each part drawn as it comes, the progress bar counting them.
+    const resz = (v) => {
+      if (eredmeny !== e || !e.tervKeres) return;
+      e.terv = v.terv;
+      tervRajzol(false);
+    };
+    e.tervKeres = tervKerdes('terv', { oszlopMax: MATRIX_OSZLOP, sorMax: MATRIX_SOR }, resz).then((v) => {
       if (eredmeny !== e) return;
       e.terv = v;
-      return tervRajzol();
+      return tervRajzol(false);
     }, (hiba) => {
       if (eredmeny !== e || hiba.message !== 'leallitva') throw hiba;
       // Stopped: the section says so, and opening it again starts anew.
       e.tervKeres = null;
+      e.terv = null;
       $('terv-doboz').open = false;
       tervRajzol();
       $('terv-tartalom').prepend(el('p', { class: 'allapot', text: t('terv_leallitva') }));
@@ -50,22 +58,25 @@ function tervBetolt() {
   return e.tervKeres;
 }
 
-// While the design facts are worked out: the time it has taken, every
-// second, and the button that stops it.
-function tervFolyamat(e, doboz) {
+// While the design facts are worked out: the parts drawn so far of all,
+// the time it has taken, every second, and the button that stops it.
+function tervFolyamat(e) {
   const ido = el('span', { class: 'terv-ido', 'aria-live': 'off' });
   const gomb = el('button', { type: 'button', id: 'terv-leallit', text: t('megse') });
   gomb.addEventListener('click', () => tervLeall());
-  doboz.replaceChildren(
-    el('p', { class: 'megjegyzes allapot dolgozik' }, t('terv_szamolas') + ' ', ido),
-    el('progress', { id: 'terv-halad', 'aria-label': t('terv_szamolas') }),
+  const kesz = e.terv ? e.terv.reszek.length : 0;
+  const halad = el('progress', { id: 'terv-halad', 'aria-label': t('terv_szamolas'), max: String(TERV_RESZ_RAJZ.length), value: String(kesz) });
+  const resz = el('div', { id: 'terv-folyamat', 'data-kesz': String(kesz) },
+    el('p', { class: 'megjegyzes allapot dolgozik' }, t('terv_szamolas') + ' ', t('terv_resz_kesz', { k: kesz, n: TERV_RESZ_RAJZ.length }) + ' ', ido),
+    halad,
     el('div', { class: 'gombsor' }, gomb));
   const frissit = () => {
-    if (eredmeny !== e || e.terv || !e.tervKeres || !ido.isConnected) return;
+    if (eredmeny !== e || !e.tervKeres || !ido.isConnected) return;
     ido.textContent = t('terv_eltelt', { s: Math.floor((performance.now() - e.tervKezdet) / 1000) });
     setTimeout(frissit, 1000);
   };
   frissit();
+  return resz;
 }
 
 function tervNyitva() {
@@ -76,32 +87,65 @@ const halmaz = (l) => '{' + nevek(l) + '}';
 const tovabbiSor = (l, kulcs) => (Array.isArray(l) ? [] : [el('li', { class: 'tovabbi', text: t(kulcs, { n: l.db - l.l.length }) })]);
 const elemei = (l) => (Array.isArray(l) ? l : l.l);
 
-async function tervRajzol() {
+// The section's parts in the page's order, each drawn once its part of the
+// design facts has come (the worker works them out in another order).
+const TERV_RESZ_RAJZ = [
+  ['javitas', (d) => javitasResz(d)], ['fedes', (d) => fedesResz(d)], ['kulcsok', (d) => kulcsResz(d)],
+  ['nf', (d) => nfResz(d)], ['szintezis', (d) => szintezisResz(d)], ['bcnf', (d) => bcnfResz(d)],
+];
+
+// Draws the design facts known; a part already drawn for the same
+// question stays as it is (the focus in it too), a new part goes to its
+// place, a part per task: on a large input each is as large as a page
+// shows. With ujra (the language switched) everything anew.
+async function tervRajzol(ujra = true) {
   const doboz = $('terv-tartalom');
   const e = eredmeny;
   $('terv').hidden = !e || !e.attekintes || uresBemenet(e.osszegzes);
   if ($('terv').hidden) return;
   const d = e.terv;
+  const folyik = e.tervKeres && !tervKicsi(e.osszegzes);
   if (!d) {
-    if (e.tervKeres && !tervKicsi(e.osszegzes)) tervFolyamat(e, doboz);
+    if (folyik) doboz.replaceChildren(tervFolyamat(e));
     else doboz.replaceChildren(el('p', { class: 'megjegyzes', text: t(e.tervKeres ? 'terv_szamolas' : 'terv_kesobb') }));
     doboz.setAttribute('aria-busy', String(Boolean(e.tervKeres)));
+    tervRajzolt = null;
     return;
   }
-  // A part per task: on a large input each is as large as a page shows.
+  const mind = TERV_RESZ_RAJZ.every(([nev]) => d.reszek.includes(nev));
   doboz.setAttribute('aria-busy', 'true');
-  doboz.replaceChildren();
-  // While the input checks have findings, every design answer is about the
-  // input as the program read it, which is probably not what was meant.
-  const n = eszrevetelSzam();
-  if (n) doboz.append(el('p', { id: 'terv-olvasott', class: 'figyelem', text: t('terv_olvasott', { n }) }));
-  for (const resz of [javitasResz, fedesResz, kulcsResz, nfResz, szintezisResz, bcnfResz]) {
-    if (eredmeny !== e || e.terv !== d) return;
-    doboz.append(resz(d));
+  if (ujra || !tervRajzolt || tervRajzolt.e !== e || tervRajzolt.keres !== e.tervKeres) {
+    doboz.replaceChildren();
+    tervRajzolt = { e, keres: e.tervKeres, reszek: new Set() };
+    // While the input checks have findings, every design answer is about
+    // the input as the program read it, which is probably not what was meant.
+    const n = eszrevetelSzam();
+    if (n) doboz.append(el('p', { id: 'terv-olvasott', class: 'figyelem', text: t('terv_olvasott', { n }) }));
+  }
+  const rajzolt = tervRajzolt;
+  const folyamat = doboz.querySelector('#terv-folyamat');
+  if (folyamat) folyamat.remove();
+  if (!mind && folyik) doboz.append(tervFolyamat(e));
+  for (const [nev, f] of TERV_RESZ_RAJZ) {
+    if (eredmeny !== e || e.terv !== d || tervRajzolt !== rajzolt) return;
+    if (!d.reszek.includes(nev) || rajzolt.reszek.has(nev)) continue;
+    rajzolt.reszek.add(nev);
+    const resz = f(d);
+    resz.dataset.resz = nev;
+    // Before the first part drawn that comes after it on the page.
+    const utana = TERV_RESZ_RAJZ.slice(TERV_RESZ_RAJZ.findIndex(([n]) => n === nev) + 1)
+      .map(([n]) => doboz.querySelector(`:scope > [data-resz="${n}"]`)).find(Boolean);
+    doboz.insertBefore(resz, utana || doboz.querySelector('#terv-folyamat'));
+    if (!rajzolt.elso) kepenJelol('tervElso');
+    rajzolt.elso = true;
     await new Promise((siker) => setTimeout(siker, 0));
   }
-  if (eredmeny === e && e.terv === d) doboz.removeAttribute('aria-busy');
+  if (eredmeny === e && e.terv === d && mind) {
+    doboz.removeAttribute('aria-busy');
+    kepenJelol('tervKepen');
+  }
 }
+let tervRajzolt = null;  // {e, keres, reszek}: the parts in the section
 
 function javitasResz(d) {
   const o = eredmeny.osszegzes;

@@ -7,6 +7,8 @@
 //   MEGORZES_OLDAL=build-web/oldal MEGORZES_EXE=build/megorzes \
 //   MEGORZES_GEN=build/bench/megorzes_gen node web/test/meres.js [REPETITIONS] [FAMILY...]
 //
+// (MEGORZES_TERV=1 adds the design section's figures, see tervSzakasz.)
+//
 // Each input is chosen once the page has opened and its worker has warmed up
 // (see munkas.js), as a person would choose it a moment after opening the
 // page. Columns: the engine's part of the first answer in the worker (reading the
@@ -58,6 +60,14 @@ async function oldalon(oldal, fajl, munka) {
     // The user's action: the moment the file chooser says a file was chosen
     // (the event's own time stamp, on the clock of performance.now()).
     document.getElementById('fajl').addEventListener('change', (e) => { window.megorzesValasztas = e.timeStamp; }, { capture: true });
+    // The browser's own account of the main thread's tasks over 50 ms
+    // (wall clock), from the file's choice on.
+    window.megorzesHosszu = [];
+    if (window.megorzesFigyelo) window.megorzesFigyelo.disconnect();
+    window.megorzesFigyelo = new PerformanceObserver((l) => {
+      for (const f of l.getEntries()) if (f.startTime >= (window.megorzesValasztas || Infinity) - 1) window.megorzesHosszu.push(f.duration);
+    });
+    window.megorzesFigyelo.observe({ type: 'longtask' });
     return Number(document.body.dataset.befejezett);
   });
   const nyom = path.join(munka, 'nyom.json');
@@ -71,12 +81,43 @@ async function oldalon(oldal, fajl, munka) {
   await oldal.waitForFunction(() => document.body.dataset.sorokKepen > window.megorzesValasztas, { timeout: 600000, polling: 200 });
   await oldal.tracing.stop();
   const [fal, cpu] = leghosszabbFeladat(nyom);
-  return oldal.evaluate((o, fal, cpu) => {
+  const terv = TERV ? await tervSzakasz(oldal, munka) : null;
+  return oldal.evaluate((o, fal, cpu, terv) => {
     const d = document.body.dataset;
     if (d.allapot !== 'kesz') throw new Error(document.getElementById('allapot').textContent);
     const itelet = Number(d.iteletKepen) - window.megorzesValasztas;
-    return { motor: Number(d.motorMs), itelet, sorok: Number(d.sorokKepen) - Number(d.iteletKepen), osszes: o, fal, cpu };
-  }, osszes, fal, cpu);
+    const hosszu = window.megorzesHosszu;
+    return {
+      motor: Number(d.motorMs), itelet, sorok: Number(d.sorokKepen) - Number(d.iteletKepen), osszes: o, fal, cpu,
+      hosszuDb: hosszu.length, hosszuMax: hosszu.length ? Math.max(...hosszu) : 0, ...terv,
+    };
+  }, osszes, fal, cpu, terv);
+}
+
+// With MEGORZES_TERV set, the design section too: opened once the run is
+// drawn, the time until its first part and until its last part is on the
+// screen, and the longest main-thread task meanwhile (CPU, from a trace).
+const TERV = Boolean(process.env.MEGORZES_TERV);
+
+async function tervSzakasz(oldal, munka) {
+  const nyom = path.join(munka, 'terv.json');
+  await oldal.tracing.start({ path: nyom, categories: ['devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+  const kezdet = await oldal.evaluate(() => {
+    // A small input's section is open and drawn with its result.
+    if (document.getElementById('terv-doboz').open) return null;
+    document.getElementById('terv-doboz').open = true;
+    return performance.now();
+  });
+  if (kezdet === null) {
+    await oldal.tracing.stop();
+    return { tervElso: NaN, tervMind: NaN, tervCpu: NaN };
+  }
+  await oldal.waitForFunction((k) => Number(document.body.dataset.tervKepen) > k, { timeout: 1800000, polling: 500 }, kezdet);
+  await oldal.tracing.stop();
+  const [, tervCpu] = leghosszabbFeladat(nyom);
+  return oldal.evaluate((k, tervCpu) => ({
+    tervElso: Number(document.body.dataset.tervElso) - k, tervMind: Number(document.body.dataset.tervKepen) - k, tervCpu,
+  }), kezdet, tervCpu);
 }
 
 (async () => {
@@ -90,8 +131,10 @@ async function oldalon(oldal, fajl, munka) {
     await oldal.setViewport({ width: 1000, height: 900 });
     await oldal.goto(pathToFileURL(path.join(OLDAL, 'index.html')).href);
     console.log('| input | size | megorzes ms | verdict on screen ms | verdict / megorzes | target ms | engine ms | ' +
-      'first rows after the verdict ms | all drawn ms | longest main-thread task, wall ms | the same, CPU ms |');
-    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|');
+      'first rows after the verdict ms | all drawn ms | longest main-thread task, wall ms | the same, CPU ms | ' +
+      'tasks over 50 ms (long-task observer) |' +
+      (TERV ? ' design: first part ms | all parts ms | longest task, CPU ms |' : ''));
+    console.log('|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|' + (TERV ? '---:|---:|---:|' : ''));
     for (const cs of csaladok) {
       const fajl = cs === 'veszteseges' ? veszteseges(GEN, munka) : csucs(GEN, munka, cs);
       const nev = cs === 'veszteseges' ? 'nem_megorzo 6 without every tenth sub-schema' : `${cs} ${CSUCSOK[cs]}`;
@@ -106,7 +149,9 @@ async function oldalon(oldal, fajl, munka) {
       const cel = 3 * n + 100;
       console.log(`| ${nev} | ${kb} KiB | ${n.toFixed(0)} | ${legjobb.itelet.toFixed(0)}${legjobb.itelet > cel ? ' (over)' : ''} | ` +
         `${(legjobb.itelet / n).toFixed(2)} | ${cel.toFixed(0)} | ${legjobb.motor} | ${legjobb.sorok.toFixed(0)} | ` +
-        `${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} |`);
+        `${legjobb.osszes} | ${legjobb.fal.toFixed(0)} | ${legjobb.cpu.toFixed(0)} | ` +
+        `${legjobb.hosszuDb}${legjobb.hosszuDb ? ` (longest ${legjobb.hosszuMax.toFixed(0)})` : ''} |` +
+        (TERV ? ` ${legjobb.tervElso.toFixed(0)} | ${legjobb.tervMind.toFixed(0)} | ${legjobb.tervCpu.toFixed(0)} |` : ''));
     }
   } finally {
     await bongeszo.close();

@@ -1253,10 +1253,28 @@ describe('large inputs', () => {
         assert.match(await szoveg(oldal, '#terv-tartalom'), /^Working out the design facts was stopped; /);
         assert.equal(await oldal.evaluate(() => document.body.dataset.allapot), 'kesz');
       }
+      // Each part is drawn as it comes, beside a progress bar that counts
+      // the parts and a stop button, until the last one.
+      await oldal.evaluate(() => {
+        window.tervAllapotok = [];
+        const doboz = document.getElementById('terv-tartalom');
+        new MutationObserver(() => {
+          const halad = document.getElementById('terv-halad');
+          const reszek = [...doboz.querySelectorAll(':scope > [data-resz]')].map((r) => r.dataset.resz).join(' ');
+          const a = `${halad ? halad.value + '/' + halad.max : '-'} ${document.getElementById('terv-leallit') ? 'stop' : ''} ${reszek}`;
+          if (window.tervAllapotok[window.tervAllapotok.length - 1] !== a) window.tervAllapotok.push(a);
+        }).observe(doboz, { childList: true, subtree: true });
+      });
       const tervKezdet = Date.now();
       await oldal.click('#terv-doboz summary');
-      await oldal.waitForSelector('#szintezis-cim', { timeout: 600000 });
+      await oldal.waitForFunction(() => document.querySelectorAll('#terv-tartalom > [data-resz]').length === 6 &&
+        !document.getElementById('terv-tartalom').hasAttribute('aria-busy'), { timeout: 600000, polling: 100 });
       const tervIdo = Date.now() - tervKezdet;
+      const allapotok = await oldal.evaluate(() => window.tervAllapotok);
+      const reszben = allapotok.filter((a) => /^[1-5]\/6 stop \S/.test(a));
+      assert.ok(reszben.length >= 2, `parts drawn one by one beside the progress bar and the stop button: ${allapotok.join(' | ')}`);
+      assert.match(allapotok[allapotok.length - 1], /^- +javitas fedes kulcsok nf szintezis bcnf$/);
+      assert.equal(await oldal.$('#terv-halad'), null);
       await oldal.tracing.stop();
       const [tervFal, tervCpu] = leghosszabbFeladat(tervNyom);
       console.log(`# ${nev}: design facts drawn ${tervIdo} ms after opening, longest main-thread task ` +
