@@ -380,11 +380,13 @@ TEST(Feladat, MindenFajtaEsSzintTulajdonsagaiEsKulcsaHelyes) {
 }
 
 // The answer key graded by the answer checking of megorzes-elemez --answer:
-// every item it knows is right (the kinds whose items it reads).
+// every item of every kind is right.
 TEST(Feladat, AKulcsotAValaszEllenorzesJonakTalalja) {
-  const feladat_fajta fajtak[] = {feladat_fajta::megorzo, feladat_fajta::vesztesegmentes,
-                                  feladat_fajta::kulcsok, feladat_fajta::fedes,
-                                  feladat_fajta::nf,      feladat_fajta::szintezis};
+  const feladat_fajta fajtak[] = {feladat_fajta::megorzo,   feladat_fajta::vesztesegmentes,
+                                  feladat_fajta::kulcsok,   feladat_fajta::fedes,
+                                  feladat_fajta::nf,        feladat_fajta::bcnf,
+                                  feladat_fajta::szintezis, feladat_fajta::javitas,
+                                  feladat_fajta::lezart};
   for (const feladat_fajta fajta : fajtak) {
     for (const feladat_szint szint : kSzintek) {
       for (std::uint64_t mag = 1; mag <= 3; ++mag) {

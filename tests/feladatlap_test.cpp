@@ -138,6 +138,31 @@ TEST(Feladatlap, AranyFajlokkalEgyezik) {
   }
 }
 
+// The five files of one exercise of each kind as the generator makes it
+// (seed 1, medium, in Hungarian with words and in English with letters):
+// the sheets, the key and the quiz of what teachers get from a run.
+TEST(Feladatlap, AGeneratorFeladataiAranyFajlokkalEgyeznek) {
+  const std::filesystem::path arany = MEGORZES_GOLDEN "/feladatlap_mag";
+  const bool frissit = std::getenv("MEGORZES_GOLDEN_UPDATE") != nullptr;
+  for (const char* nyelv : {"hu", "en"}) {
+    std::vector<feladat> v;
+    for (int i = 0; i < 9; ++i) {
+      feladat_beallitas b;
+      b.fajta = static_cast<feladat_fajta>(i);
+      b.szint = feladat_szint::kozepes;
+      b.mag = 1;
+      b.nyelv = nyelv;
+      b.nevek = std::string(nyelv) == "hu" ? nev_mod::szavak : nev_mod::betuk;
+      v.push_back(feladat_keszit(b, i + 1));
+    }
+    for (const auto& [nev, szoveg] : fajlok(v)) {
+      const std::filesystem::path p = arany / (std::string(nyelv) + "-" + nev);
+      if (frissit) kiir(p, szoveg);
+      EXPECT_EQ(szoveg, beolvas(p)) << p << " differs from its golden file";
+    }
+  }
+}
+
 // Every item of the key, written as a student's answer file, is graded right
 // by the answer checking of megorzes-elemez, which decides each one on its
 // own path (closures of the sets written, the engine and the chase on a
@@ -146,11 +171,7 @@ TEST(Feladatlap, AKulcsotAzEllenorzesJonakLatja) {
   for (const feladat& f : fajtankent()) {
     const feladat_megoldas m = megold(f);
     std::string valasz;
-    for (const valasz_tetel& t : m.tetelek) {
-      // Items the answer checking does not know yet are judged below.
-      if (t.kulcs == "repair" || t.kulcs == "bcnf_preserving" || t.kulcs.rfind("lezart", 0) == 0) continue;
-      valasz += t.kulcs + ": " + t.ertek + "\n";
-    }
+    for (const valasz_tetel& t : m.tetelek) valasz += t.kulcs + ": " + t.ertek + "\n";
     if (valasz.empty()) continue;
     elemzes_beallitas eb;
     eb.valasz = &valasz;
@@ -414,9 +435,8 @@ TEST(Feladatlap, VeletlenFeladatokKulcsaHelyes) {
         const std::vector<std::string> kapott = nevlista(t.ertek, ',');
         EXPECT_EQ(std::set<std::string>(kapott.begin(), kapott.end()),
                   teszt::lezaras(std::set<std::string>(f.kerdezett.begin(), f.kerdezett.end()), F));
-      } else if (t.kulcs != "bcnf_preserving" && t.kulcs != "bcnf_megorzo" && t.ertek != "?") {
-        valasz += t.kulcs + ": " + t.ertek + "\n";
       }
+      if (t.ertek != "?") valasz += t.kulcs + ": " + t.ertek + "\n";
     }
     if (!valasz.empty()) {
       elemzes_beallitas eb;

@@ -266,7 +266,12 @@ feladat_megoldas megold(const feladat& f) {
       m.lepesek = szakasz(tervezes, fedes_cim, kulcs_cim) + szakasz(tervezes, szintezis_cim, "BCNF");
       break;
     case feladat_fajta::javitas: {
-      tetel("repair", halmazok(t.javitasa.hozzaadott));
+      // The repair the exercise asks for is what preservation needs: a last
+      // sub-schema added only to hold a key (for a lossless join) is left
+      // out of the answer, and shown with the steps.
+      std::vector<id_halmaz> reszek = t.javitasa.hozzaadott;
+      if (t.javitasa.kulcs_resz && !reszek.empty()) reszek.pop_back();
+      tetel("repair", halmazok(reszek));
       terv csak = t;
       csak.tervezve = false;
       m.lepesek = szakasz(jelentes, megorzes_cim, veszteseg_cim);
