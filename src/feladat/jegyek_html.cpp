@@ -5,26 +5,6 @@
 
 namespace megorzes {
 
-namespace {
-
-const char* jegy_neve(valasz_jegy j, bool magyar) {
-  switch (j) {
-    case valasz_jegy::jo:
-      return magyar ? "jó" : "right";
-    case valasz_jegy::reszben:
-      return magyar ? "részben jó" : "partly right";
-    case valasz_jegy::rossz:
-      return magyar ? "rossz" : "wrong";
-    case valasz_jegy::nincs_ellenorizve:
-      return magyar ? "nincs ellenőrizve" : "not checked";
-    case valasz_jegy::olvashatatlan:
-      break;
-  }
-  return magyar ? "olvashatatlan" : "unreadable";
-}
-
-}  // namespace
-
 std::string jegyek_html(const osztaly_eredmeny& o, bool magyar) {
   std::string ki = "<!DOCTYPE html>\n<html lang=\"";
   ki += magyar ? "hu" : "en";
@@ -69,7 +49,7 @@ std::string jegyek_html(const osztaly_eredmeny& o, bool magyar) {
       ki += "<li><span class=\"" + std::string(osztaly) + "\">" +
             (magyar ? std::to_string(t.itelet.sor) + ". sor" : "line " + std::to_string(t.itelet.sor));
       if (!t.oszlop.empty()) ki += ", " + html_szoveg(t.oszlop);
-      ki += ": " + std::string(jegy_neve(t.itelet.jegy, magyar)) + "</span>";
+      ki += ": " + std::string(valasz_jegy_szoveg(t.itelet.jegy, magyar)) + "</span>";
       if (!t.itelet.okok.empty()) {
         ki += "<ul>";
         for (const ketnyelvu& ok : t.itelet.okok)

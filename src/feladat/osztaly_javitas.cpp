@@ -103,7 +103,7 @@ std::tuple<int, std::size_t, std::string> oszlop_rend(const std::string& o) {
 class feladat_ertekelo {
  public:
   explicit feladat_ertekelo(beolvasott be)
-      : be_(std::move(be)), e_(elemez(be_.b, false)), t_(tervez_(be_.b, e_)), nevek_(be_.b, be_.utf8) {}
+      : be_(std::move(be)), e_(elemez(be_.b, false)), t_(valasz_terve(be_.b, e_)), nevek_(be_.b, be_.utf8) {}
 
   const beolvasott& be() const { return be_; }
   const elemzes& e() const { return e_; }
@@ -118,18 +118,6 @@ class feladat_ertekelo {
   }
 
  private:
-  static terv tervez_(const bemenet& b, const elemzes& e) {
-    ismert_itelet it;
-    std::vector<id_halmaz> hianyzo;
-    for (const fugg_eredmeny& r : e.fuggosegek) {
-      it.megorzott.push_back(r.megorzott ? 1 : 0);
-      hianyzo.push_back(r.hianyzo);
-    }
-    it.hianyzo = &hianyzo;
-    it.veszteseg_mentes = e.veszteseg_mentes;
-    return tervez(b, it, terv_beallitas());
-  }
-
   beolvasott be_;
   elemzes e_;
   terv t_;

@@ -35,6 +35,34 @@ const char* valasz_jegy_azonosito(valasz_jegy j) {
   return "";
 }
 
+const char* valasz_jegy_szoveg(valasz_jegy j, bool magyar) {
+  switch (j) {
+    case valasz_jegy::jo:
+      return magyar ? "jó" : "right";
+    case valasz_jegy::reszben:
+      return magyar ? "részben jó" : "partly right";
+    case valasz_jegy::rossz:
+      return magyar ? "rossz" : "wrong";
+    case valasz_jegy::nincs_ellenorizve:
+      return magyar ? "nincs ellenőrizve" : "not checked";
+    case valasz_jegy::olvashatatlan:
+      break;
+  }
+  return magyar ? "olvashatatlan" : "unreadable";
+}
+
+terv valasz_terve(const bemenet& b, const elemzes& e) {
+  ismert_itelet it;
+  std::vector<id_halmaz> hianyzo;
+  for (const fugg_eredmeny& r : e.fuggosegek) {
+    it.megorzott.push_back(r.megorzott ? 1 : 0);
+    hianyzo.push_back(r.hianyzo);
+  }
+  it.hianyzo = &hianyzo;
+  it.veszteseg_mentes = e.veszteseg_mentes;
+  return tervez(b, it, terv_beallitas());
+}
+
 namespace {
 
 using json = nlohmann::ordered_json;

@@ -43,6 +43,11 @@ enum class valasz_jegy { jo, reszben, rossz, nincs_ellenorizve, olvashatatlan };
 
 // "right", "partly", "wrong", "not_checked", "unreadable".
 const char* valasz_jegy_azonosito(valasz_jegy j);
+// The grade as a reader's word: "jó" / "right", "részben jó" / "partly right", ...
+const char* valasz_jegy_szoveg(valasz_jegy j, bool magyar);
+// The design facts the grading needs for the analysis e of b, with the
+// report's full budgets (the lost dependencies' verdicts taken from e).
+terv valasz_terve(const bemenet& b, const elemzes& e);
 
 struct valasz_itelet {
   std::size_t sor = 0;  // the line of the answer file (1-based)

@@ -11,22 +11,6 @@ namespace megorzes {
 
 namespace {
 
-const char* jegy_szoveg(valasz_jegy j, bool magyar) {
-  switch (j) {
-    case valasz_jegy::jo:
-      return magyar ? "jó" : "right";
-    case valasz_jegy::reszben:
-      return magyar ? "részben jó" : "partly right";
-    case valasz_jegy::rossz:
-      return magyar ? "rossz" : "wrong";
-    case valasz_jegy::nincs_ellenorizve:
-      return magyar ? "nincs ellenőrizve" : "not checked";
-    case valasz_jegy::olvashatatlan:
-      break;
-  }
-  return magyar ? "olvashatatlan" : "unreadable";
-}
-
 // The item's key as the Hungarian answer writes it.
 std::string magyar_elem(const std::string& elem) {
   static const std::array<std::array<const char*, 2>, 10> kNevek = {{{"keys", "kulcsok"},
@@ -64,7 +48,7 @@ void valasz_szoveg(std::string& ki, const bemenet& b, const elemzes& e, const te
     ki += magyar ? "  " + std::to_string(v.sor) + ". sor" : "  line " + std::to_string(v.sor);
     if (!v.elem.empty()) ki += ", " + (magyar ? magyar_elem(v.elem) : v.elem);
     ki += ": ";
-    ki += jegy_szoveg(v.jegy, magyar);
+    ki += valasz_jegy_szoveg(v.jegy, magyar);
     ki += "\n";
     for (const ketnyelvu& o : v.okok) ki += "     - " + (magyar ? o.hu : o.en) + "\n";
   }
@@ -74,7 +58,7 @@ void valasz_szoveg(std::string& ki, const bemenet& b, const elemzes& e, const te
     if (db[j] == 0) continue;
     if (!elso) ki += ", ";
     elso = false;
-    ki += std::to_string(db[j]) + " " + jegy_szoveg(static_cast<valasz_jegy>(j), magyar);
+    ki += std::to_string(db[j]) + " " + valasz_jegy_szoveg(static_cast<valasz_jegy>(j), magyar);
   }
   ki += "\n";
 }
@@ -123,15 +107,7 @@ void valasz_json(std::string& ki, const bemenet& b, const elemzes& e, const terv
 
 std::string valasz_ellenorzes_json(const beolvasott& be, std::string_view valasz) {
   const elemzes e = elemez(be.b, false);
-  ismert_itelet it;
-  std::vector<id_halmaz> hianyzo;
-  for (const fugg_eredmeny& r : e.fuggosegek) {
-    it.megorzott.push_back(r.megorzott ? 1 : 0);
-    hianyzo.push_back(r.hianyzo);
-  }
-  it.hianyzo = &hianyzo;
-  it.veszteseg_mentes = e.veszteseg_mentes;
-  const terv t = tervez(be.b, it, terv_beallitas());
+  const terv t = valasz_terve(be.b, e);
   const utf8_nevek nevek(be.b, be.utf8);
   std::string ki;
   json_tomb(ki, valasz_ertekel(be.b, e, t, nevek, valasz_olvas(valasz)), true, true);
