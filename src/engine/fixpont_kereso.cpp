@@ -27,7 +27,7 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       van_ures_bal_(van_ures_bal),
       tanulas_(h.tanulasi_kuszob != 0 && h.tanult_keret != 0),
       z_(b.nevek.size()),
-      sor_(ix, h.kicsik_elott != 0),
+      sor_(ix, h.kicsik_elott != 0, h.figyelesi_hatar != 0),
       x_lezart_(b.nevek.size()),
       reszsema_lezaro_(b, ix, h, tar_keret) {}
 
