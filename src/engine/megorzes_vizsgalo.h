@@ -178,6 +178,7 @@ class megorzes_vizsgalo {
   // fixpoints that held it, and how many left sides to be tested hold it
   // (0, 1, 2: two or more) or 3 once its own was made; the steps those took.
   std::vector<std::uint64_t> nev_lepes_;
+  std::vector<std::uint64_t> probalva_;  // per name: nev_lepes_ at its last try that ran out of steps
   std::vector<std::uint8_t> megosztva_;
   std::uint64_t kozos_lepesek_ = 0;
   std::uint64_t megosztott_db_ = 0;      // shared fixpoints made
