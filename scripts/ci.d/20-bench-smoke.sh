@@ -115,11 +115,6 @@ declare -A kivetel=(
   # two rungs the guard reads, 3.3x from rung 2 to 3), while its steps stay
   # below one per input byte (0.2 and 0.8).
   [suru]=9.0
-  # Every tested line kc->ai has its own fixpoint from kc, which reaches ai
-  # after about i closings: the plain fixpoint grows 7.3x per doubling here
-  # (3.5 M steps at n = 256, 190.5 M at n = 1024), the engine 3.5x to 4x
-  # (1.7 M and 26.6 M steps, 0.14 times the plain fixpoint at n = 1024).
-  [ujrazaro]=4.0
 )
 # A family whose two rungs take longer than this many seconds fails too: a
 # step count that large is a shape gone wrong.

@@ -327,13 +327,16 @@ bool megorzes_vizsgalo::fixponttal() {
 
 bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   // The fixpoint of one name a is shared by every later fixpoint whose left
-  // side holds a (a learned set with the left side {a}): made once per name
-  // that two or more of the left sides still to be tested hold, when the
-  // fixpoints of left sides of two names or more that hold a have cost
+  // side holds a (a learned set with the left side {a}; for the left side
+  // {a} itself, the whole fixpoint that answers its later lines at once):
+  // made once per name that two or more of the left sides still to be
+  // tested hold, when the fixpoints of the left sides that hold a have cost
   // kMegosztasKuszob steps in all, and while all such shared fixpoints
-  // together cost at most a quarter of the fixpoints so far, and while
-  // they pay: beyond the first kMegosztasProba, at most two for each
-  // fixpoint that a shared one decided. The names' counts are
+  // together cost at most a quarter of the fixpoints so far (one that would
+  // cost more stops there, and is tried again once those fixpoints have
+  // cost twice as much), and while they pay: beyond the first
+  // kMegosztasProba, at most two for each fixpoint that a shared one
+  // decided. The names' counts are
   // made once, reading every left side that needs a fixpoint.
   nevek_szamol();
   std::uint32_t valasztott = kNincs;
