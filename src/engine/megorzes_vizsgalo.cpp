@@ -348,19 +348,28 @@ bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
     if (valasztott == kNincs && nev_lepes_[a] >= kMegosztasKuszob && nev_lepes_[a] >= 2 * probalva_[a])
       valasztott = a;
   }
-  if (valasztott == kNincs || 4 * kozos_lepesek_ >= fixpont_lepesek() ||
+  if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek() ||
       megosztott_db_ >= kMegosztasProba + 2 * megosztas_talalat_)
     return false;
   const std::vector<std::uint32_t> egy{valasztott};
   const std::uint32_t volt = tanult_.keres(egy);
+  const std::uint64_t elotte = kereso_.munkaja().osszes();
+  bool teljes = false;
+  if (x_.size() >= 2) {
+    ++megosztott_db_;
+    megosztva_[valasztott] = kMegosztott;
+    if (volt != kNincs) return false;
+    kereso_.futtat(egy, nullptr, teljes);
+    kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
+    return tanult_.felvesz(egy, kereso_.z(), teljes);
+  }
   if (volt != kNincs && tanult_.teljes(volt)) {
     megosztva_[valasztott] = kMegosztott;
     return false;
   }
-  // The shared fixpoints together take at most a quarter of the fixpoints'
-  // steps: one that would take more stops and is tried again later.
-  const std::uint64_t elotte = kereso_.munkaja().osszes();
-  bool teljes = false;
+  // The left side {a} itself: its whole fixpoint takes at most what is left
+  // of a quarter of the fixpoints' steps; one that would take more stops
+  // there and is tried again later.
   kereso_.lepeskeret(std::max<std::uint64_t>(1, fixpont_lepesek() / 4 - kozos_lepesek_));
   kereso_.futtat(egy, nullptr, teljes);
   kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
