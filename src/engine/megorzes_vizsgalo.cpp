@@ -332,9 +332,9 @@ bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   // made once per name that two or more of the left sides still to be
   // tested hold, when the fixpoints of the left sides that hold a have cost
   // kMegosztasKuszob steps in all, and while all such shared fixpoints
-  // together cost at most a quarter of the fixpoints so far (one that would
-  // cost more stops there, and is tried again once those fixpoints have
-  // cost twice as much), and while they pay: beyond the first
+  // together cost at most a quarter of the fixpoints so far (the one of a
+  // left side {a} stops where it would cost more, and is tried again once
+  // those fixpoints have cost twice as much), and while they pay: beyond the first
   // kMegosztasProba, at most two for each fixpoint that a shared one
   // decided. The names' counts are
   // made once, reading every left side that needs a fixpoint.

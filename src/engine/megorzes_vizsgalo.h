@@ -19,8 +19,9 @@
 // 16 times its size plus the threshold (two reads of the step counter each):
 // storing it then costs at most a sixteenth of what the fixpoint cost. The
 // fixpoint of one name that many costly left sides hold (the name alone, or
-// with others) is made once and shared as a learned set (megoszt), within a
-// quarter of the fixpoints' steps so far. Nothing is
+// with others) is made once and shared as a learned set (megoszt); for the
+// name's own left side, within what is left of a quarter of the fixpoints'
+// steps so far. Nothing is
 // recorded under a left side that no later Z can hold (a name of it that no
 // dependency yields and no other left side to be tested holds).
 // The guarantee: a run takes at most twice the plain fixpoint's steps plus
