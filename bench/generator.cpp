@@ -949,6 +949,48 @@ std::string kozpont_legyezo(int fok) {
   return ki;
 }
 
+// n = 256 * 2^fok copies: the sub-schemas {e(i+1 mod n),f0}, {kf} and
+// {a0,ai,kc} for each i, and once {a0,...,an-1}, {a0,...,an-1,e0,...,en-1}
+// and the same with ka; the dependencies a0,f0->kc and kc->ai for each i,
+// and once a0,...,an-1->f0. Tested: kc->ai, whose fixpoints grow from kc,
+// which n sub-schemas hold, one ai per sub-schema closed; each ai joins the
+// three wide sub-schemas, which add nothing. Not preserving (a0,f0->kc:
+// neither a0 nor f0 yields anything inside a sub-schema). A fixpoint that
+// closes the wide ones again after every ai that joins reads n^2 names.
+std::string ujrazaro(int fok) {
+  const std::uint32_t n = 256u << fok;
+  std::string ki;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    nev_ir(ki, 'e', (i + 1) % n);
+    ki += ",f0\n";
+  }
+  for (std::uint32_t i = 0; i < n; ++i) ki += "kf\n";
+  for (std::uint32_t i = 0; i < n; ++i) {
+    ki += "a0,";
+    nev_ir(ki, 'a', i);
+    ki += ",kc\n";
+  }
+  std::string a_mind;
+  std::string e_mind;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    if (i > 0) {
+      a_mind.push_back(',');
+      e_mind.push_back(',');
+    }
+    nev_ir(a_mind, 'a', i);
+    nev_ir(e_mind, 'e', i);
+  }
+  ki += a_mind + "\n" + a_mind + "," + e_mind + "\n" + a_mind + "," + e_mind + ",ka\n\n";
+  for (std::uint32_t i = 0; i < n; ++i) ki += "a0,f0->kc\n";
+  for (std::uint32_t i = 0; i < n; ++i) {
+    ki += "kc->";
+    nev_ir(ki, 'a', i);
+    ki.push_back('\n');
+  }
+  ki += a_mind + "->f0\n";
+  return ki;
+}
+
 }  // namespace
 
 csalad csalad_sorszam(int i) { return static_cast<csalad>(i); }
@@ -999,6 +1041,8 @@ std::string_view csalad_nev(csalad c) {
       return "utkozo";
     case csalad::kozpont_legyezo:
       return "kozpont_legyezo";
+    case csalad::ujrazaro:
+      return "ujrazaro";
   }
   return "";
 }
@@ -1049,6 +1093,8 @@ int letra_hossz(csalad c) {
       return 6;
     case csalad::kozpont_legyezo:
       return 7;
+    case csalad::ujrazaro:
+      return 6;
   }
   return 0;
 }
@@ -1100,6 +1146,8 @@ std::string meret_leiras(csalad c, int fok) {
       return "n=" + std::to_string(1125 * u);
     case csalad::kozpont_legyezo:
       return "n=" + std::to_string(400 * u) + " k=" + std::to_string(100 * u);
+    case csalad::ujrazaro:
+      return "n=" + std::to_string(256 * u);
   }
   return "";
 }
@@ -1156,6 +1204,8 @@ std::string general(csalad c, int fok, std::uint32_t mag) {
       return utkozo(fok);
     case csalad::kozpont_legyezo:
       return kozpont_legyezo(fok);
+    case csalad::ujrazaro:
+      return ujrazaro(fok);
   }
   return "";
 }
@@ -1186,6 +1236,7 @@ bool vart_itelet(csalad c, int fok, std::uint32_t mag) {
       return true;
     case csalad::nem_megorzo:
     case csalad::szeles:
+    case csalad::ujrazaro:
       return false;
   }
   return false;

@@ -1,4 +1,4 @@
-// Seeded inputs for the benchmark, in twenty-two families, each on a ladder of
+// Seeded inputs for the benchmark, in twenty-three families, each on a ladder of
 // sizes where every rung doubles the one before. The same family, rung and
 // seed always give the same bytes on every platform: random numbers come from
 // std::mt19937's raw output only.
@@ -34,9 +34,10 @@ enum class csalad {
   farok_gyuru,   // a ring of projection steps with a shared tail, overfilling the same store
   utkozo,        // distinct two-name sub-schemas that one unmixed key would put into one cluster
   kozpont_legyezo,  // many tested left sides holding the hub of one wide fan
+  ujrazaro,  // a watched name's sub-schemas woken one at a time, three wide ones closed again after each
 };
 
-inline constexpr int kCsaladSzam = 22;
+inline constexpr int kCsaladSzam = 23;
 csalad csalad_sorszam(int i);
 std::string_view csalad_nev(csalad c);
 // Parses a family name as csalad_nev gives it; false when unknown.

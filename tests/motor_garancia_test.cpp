@@ -104,6 +104,14 @@ TEST(MotorGarancia, MindenCsaladonAzEgyszeruFixpontKetszereseAlatt) {
   }
 }
 
+// A name that many sub-schemas hold wakes them one at a time; each closing
+// adds a name that three wide sub-schemas hold, and those add nothing. The
+// wide ones must not be read again after every such name: the plain
+// fixpoint closes them at most a few times per question.
+TEST(MotorGarancia, SzelesReszsemakNemZarulnakUjraMindenNevutan) {
+  ellenoriz(beolvas(bench::general(bench::csalad::ujrazaro, 0, 1)), "ujrazaro rung 0");
+}
+
 // A tuning without allowance turns to the plain fixpoint on an input whose
 // shortcuts spend more than the plain work they see (learned sets that each
 // spare a walk of a chain), and the answers stay right; the program's

@@ -64,6 +64,7 @@ declare -A vart=(
   [farok_gyuru]=$pozitiv
   [utkozo]=$pozitiv
   [kozpont_legyezo]=$pozitiv
+  [ujrazaro]=$negativ
 )
 case $(build/bench/megorzes_gen --verdict tankonyv 0 1) in
   preserving) vart[tankonyv]=$pozitiv ;;

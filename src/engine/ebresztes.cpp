@@ -60,21 +60,23 @@ void ebresztes::varokat_sorba(munkasor& sor) {
 
 void ebresztes::halasztottat_ebreszt(munkasor& sor) {
   sorba_allit(sor);
-  // Candidates are woken one at a time, and only while nothing else waits:
-  // a fixpoint that reaches Y meanwhile never reads the rest, and a
+  // Candidates are woken one at a time, and only while no sub-schema waits
+  // that was not closed yet in this fixpoint (one closed before and queued
+  // again waits behind them, munkasor): a fixpoint that reaches Y
+  // meanwhile never reads the rest, and a
   // candidate that is woken gets closed, so that one that never adds is
   // learned once (semmit_sem_adott) and then leaves the list.
   auto halott = [this](std::uint32_t r) { return halott_[r] != 0; };
-  while (sor.ures() && halasztott_fej_ < halasztott_.size()) {
+  while (!sor.elsok_varnak() && halasztott_fej_ < halasztott_.size()) {
     const std::uint32_t s = halasztott_[halasztott_fej_];
     if (jelolt_lista_ == kNincs) {
       jelolt_lista_ = ebreszto_.jelolt_lista(s);
       jelolt_poz_ = 0;
     }
     std::uint32_t r = 0;
-    while (sor.ures() && ebreszto_.kovetkezo_jelolt(jelolt_lista_, jelolt_poz_, halott, r))
+    while (!sor.elsok_varnak() && ebreszto_.kovetkezo_jelolt(jelolt_lista_, jelolt_poz_, halott, r))
       ebreszt(r, s, sor);
-    if (sor.ures()) {  // s has no candidate left
+    if (!sor.elsok_varnak()) {  // s has no candidate left
       ++halasztott_fej_;
       jelolt_lista_ = kNincs;
     }

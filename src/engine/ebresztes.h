@@ -71,8 +71,9 @@ class ebresztes {
   // left side and is not in Z yet, so that it is closed again when that one
   // joins. (One that joins while r is closed is fed into that closing.)
   void lezarando(std::uint32_t r, const z_halmaz& z);
-  // Queues what sorba_allit does, then, while the queue is empty, wakes the
-  // candidates of the left sides put off, one at a time.
+  // Queues what sorba_allit does, then, while no sub-schema not yet closed
+  // in this fixpoint waits, wakes the candidates of the left sides put off,
+  // one at a time.
   void halasztottat_ebreszt(munkasor& sor);
   // Sub-schema r was closed from start set kezdo and added nothing. When r
   // has one name on a left side and kezdo is that name alone, no closing of

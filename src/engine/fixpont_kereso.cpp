@@ -27,7 +27,7 @@ fixpont_kereso::fixpont_kereso(const bemenet& b, const reszsema_index& ix,
       van_ures_bal_(van_ures_bal),
       tanulas_(h.tanulasi_kuszob != 0 && h.tanult_keret != 0),
       z_(b.nevek.size()),
-      sor_(ix, h.kicsik_elott != 0),
+      sor_(ix, h.kicsik_elott != 0, h.figyelesi_hatar != 0),
       x_lezart_(b.nevek.size()),
       reszsema_lezaro_(b, ix, h, tar_keret) {}
 
@@ -87,6 +87,8 @@ bool fixpont_kereso::varnak() {
 bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y,
                             bool& teljes) {
   teljes = false;
+  const std::uint64_t keret = lepes_keret_;
+  lepes_keret_ = 0;
   elokeszit();
   z_.uj_kor(y);
   sor_.uj_kor();
@@ -117,11 +119,12 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
     x_kihagy_ = x_szunet_;
     x_szunet_ = std::min(2 * x_szunet_, kXLegtobbKihagy);
   };
-  const std::uint64_t munka_elotte = x_probalas == 0 ? 0 : munkaja().osszes();
+  const std::uint64_t munka_elotte = x_probalas == 0 && keret == 0 ? 0 : munkaja().osszes();
   std::uint64_t x_munka = 0;  // nodes the tries walked
   for (;;) {
     ebresztes_.halasztottat_ebreszt(sor_);
     if (sor_.ures()) break;
+    if (keret != 0 && munkaja().osszes() - munka_elotte > keret) return false;
     if (++lezarasok == x_probalas && !x_lezart_.kesz()) {
       x_probalas *= 4;
       x_probalt = true;

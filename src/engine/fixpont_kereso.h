@@ -51,6 +51,9 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
   // true; without y, runs to the end and returns false. teljes tells whether
   // the fixpoint ran to the end.
   bool futtat(const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>* y, bool& teljes);
+  // The next futtat stops, with teljes false, once it has taken more than
+  // keret steps (checked between closings; 0: no limit).
+  void lepeskeret(std::uint64_t keret) { lepes_keret_ = keret; }
 
   // Z's attributes, in the order they joined.
   const std::vector<std::uint32_t>& z() const { return z_.tagok(); }
@@ -88,8 +91,9 @@ class fixpont_kereso final : private reszsema_lezaro::fixpont {
   x_lezart x_lezart_;
   reszsema_lezaro reszsema_lezaro_;
   tanult_nezo tanult_nezo_;
-  std::uint64_t z_tagok_ = 0;   // names that joined Z (the work counter)
-  std::uint64_t x_bejart_ = 0;  // nodes the closure of X walked, in all
+  std::uint64_t z_tagok_ = 0;      // names that joined Z (the work counter)
+  std::uint64_t lepes_keret_ = 0;  // the next fixpoint's steps at most (0: no limit)
+  std::uint64_t x_bejart_ = 0;     // nodes the closure of X walked, in all
   // The closure of X is skipped by the next x_kihagy_ fixpoints; x_szunet_
   // fixpoints after the next one where it does not pay.
   std::size_t x_kihagy_ = 0;

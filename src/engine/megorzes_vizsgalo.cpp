@@ -285,6 +285,7 @@ bool megorzes_vizsgalo::fixponttal() {
   // A fixpoint of the same left side that ran to the end answers at once.
   const std::uint32_t e = tanulasi_kuszob_ == 0 ? kNincs : tanult_.keres(x_);
   if (e != kNincs && tanult_.teljes(e)) {
+    if (x_.size() == 1 && !megosztva_.empty() && megosztva_[x_[0]] == kMegosztott) ++megosztas_talalat_;
     return std::all_of(y_.begin(), y_.end(), [this, e](std::uint32_t a) { return tanult_.tartalmaz(e, a); });
   }
   if (fixpont_hatra_ > 0) --fixpont_hatra_;
@@ -305,9 +306,9 @@ bool megorzes_vizsgalo::fixponttal() {
     return megorzott;
   }
   // A shared fixpoint of one of X's names serves the later left sides that
-  // hold it, so X's own is not recorded besides.
-  if (tanulasi_kuszob_ != 0 && x_.size() >= 2 && fixpont_hatra_ > 0 &&
-      megoszt(kereso_.munkaja().osszes() - elotte))
+  // hold it, so X's own is not recorded besides (for X of one name, that
+  // whole fixpoint is X's own: the later lines with X answer from it).
+  if (tanulasi_kuszob_ != 0 && fixpont_hatra_ > 0 && megoszt(kereso_.munkaja().osszes() - elotte))
     return megorzott;
   // Recorded only when a later fixpoint may use it, and when it is large or
   // cost much more than storing it: a small Z that took many steps (a walk
@@ -326,38 +327,65 @@ bool megorzes_vizsgalo::fixponttal() {
 
 bool megorzes_vizsgalo::megoszt(std::uint64_t lepes) {
   // The fixpoint of one name a is shared by every later fixpoint whose left
-  // side holds a (a learned set with the left side {a}): made once per name
-  // that two or more of the left sides still to be tested hold, when the
-  // fixpoints of left sides of two names or more that hold a have cost
+  // side holds a (a learned set with the left side {a}; for the left side
+  // {a} itself, the whole fixpoint that answers its later lines at once):
+  // made once per name that two or more of the left sides still to be
+  // tested hold, when the fixpoints of the left sides that hold a have cost
   // kMegosztasKuszob steps in all, and while all such shared fixpoints
-  // together cost at most a quarter of the fixpoints so far, and while
-  // they pay: beyond the first kMegosztasProba, at most two for each
-  // fixpoint that a shared one decided. The names' counts are
+  // together cost at most a quarter of the fixpoints so far (the one of a
+  // left side {a} stops where it would cost more, and is tried again once
+  // those fixpoints have cost twice as much), and while they pay: beyond the first
+  // kMegosztasProba, at most two for each fixpoint that a shared one
+  // decided. The names' counts are
   // made once, reading every left side that needs a fixpoint.
   nevek_szamol();
   std::uint32_t valasztott = kNincs;
   for (const std::uint32_t a : x_) {
     if (megosztva_[a] != 2) continue;  // on one left side only, or made already
     nev_lepes_[a] += lepes;
-    if (valasztott == kNincs && nev_lepes_[a] >= kMegosztasKuszob) valasztott = a;
+    // After a try that ran out of steps, the next waits until the
+    // fixpoints holding a have cost twice as much.
+    if (valasztott == kNincs && nev_lepes_[a] >= kMegosztasKuszob && nev_lepes_[a] >= 2 * probalva_[a])
+      valasztott = a;
   }
   if (valasztott == kNincs || 4 * kozos_lepesek_ > fixpont_lepesek() ||
       megosztott_db_ >= kMegosztasProba + 2 * megosztas_talalat_)
     return false;
-  ++megosztott_db_;
-  megosztva_[valasztott] = kMegosztott;
   const std::vector<std::uint32_t> egy{valasztott};
-  if (tanult_.keres(egy) != kNincs) return false;
+  const std::uint32_t volt = tanult_.keres(egy);
   const std::uint64_t elotte = kereso_.munkaja().osszes();
   bool teljes = false;
+  if (x_.size() >= 2) {
+    ++megosztott_db_;
+    megosztva_[valasztott] = kMegosztott;
+    if (volt != kNincs) return false;
+    kereso_.futtat(egy, nullptr, teljes);
+    kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
+    return tanult_.felvesz(egy, kereso_.z(), teljes);
+  }
+  if (volt != kNincs && tanult_.teljes(volt)) {
+    megosztva_[valasztott] = kMegosztott;
+    return false;
+  }
+  // The left side {a} itself: its whole fixpoint takes at most what is left
+  // of a quarter of the fixpoints' steps; one that would take more stops
+  // there and is tried again later.
+  kereso_.lepeskeret(std::max<std::uint64_t>(1, fixpont_lepesek() / 4 - kozos_lepesek_));
   kereso_.futtat(egy, nullptr, teljes);
   kozos_lepesek_ += kereso_.munkaja().osszes() - elotte;
+  if (!teljes) {
+    probalva_[valasztott] = nev_lepes_[valasztott];
+    return false;
+  }
+  ++megosztott_db_;
+  megosztva_[valasztott] = kMegosztott;
   return tanult_.felvesz(egy, kereso_.z(), teljes);
 }
 
 void megorzes_vizsgalo::nevek_szamol() {
   if (!nev_lepes_.empty()) return;
   nev_lepes_.assign(b_.nevek.size(), 0);
+  probalva_.assign(b_.nevek.size(), 0);
   megosztva_.assign(b_.nevek.size(), 0);
   for (std::size_t d = 0; d < b_.fugg_szam(); ++d) {
     if (elozetes_.itelet[d] != elozetes::fixpont_kell) continue;

@@ -18,8 +18,10 @@
 // A fixpoint is recorded as a learned set when it is large or cost at least
 // 16 times its size plus the threshold (two reads of the step counter each):
 // storing it then costs at most a sixteenth of what the fixpoint cost. The
-// fixpoint of one name that many costly left sides of two names or more
-// hold is made once and shared as a learned set (megoszt). Nothing is
+// fixpoint of one name that many costly left sides hold (the name alone, or
+// with others) is made once and shared as a learned set (megoszt); for the
+// name's own left side, within what is left of a quarter of the fixpoints'
+// steps so far. Nothing is
 // recorded under a left side that no later Z can hold (a name of it that no
 // dependency yields and no other left side to be tested holds).
 // The guarantee: a run takes at most twice the plain fixpoint's steps plus
@@ -178,6 +180,7 @@ class megorzes_vizsgalo {
   // fixpoints that held it, and how many left sides to be tested hold it
   // (0, 1, 2: two or more) or 3 once its own was made; the steps those took.
   std::vector<std::uint64_t> nev_lepes_;
+  std::vector<std::uint64_t> probalva_;  // per name: nev_lepes_ at its last try that ran out of steps
   std::vector<std::uint8_t> megosztva_;
   std::uint64_t kozos_lepesek_ = 0;
   std::uint64_t megosztott_db_ = 0;      // shared fixpoints made

@@ -75,7 +75,11 @@ bool tanult_lezartak::bejegyez(const std::vector<std::uint32_t>& bal, std::uint3
   balok_.lezar();
   bejegyzes_halmaz_.push_back(hi);
   teljes_.push_back(teljes);
-  bal_lenyomat_[lenyomat(bal)].push_back(e);
+  // A left side may have sets recorded as they stood and, later, its whole
+  // fixpoint: the whole one goes first, so that keres finds it at once.
+  std::vector<std::uint32_t>& azonos = bal_lenyomat_[lenyomat(bal)];
+  azonos.push_back(e);
+  if (teljes) std::swap(azonos.front(), azonos.back());
   if (fej_.empty()) {
     fej_.assign(n_, kNincs);
     egymaga_.assign(n_, kNincs);

@@ -34,7 +34,7 @@ class tanult_lezartak {
   // side). No new set is stored. False when the budget is spent.
   bool felvesz_mint(const std::vector<std::uint32_t>& bal, std::uint32_t e);
   // The entry recorded for exactly this left side (distinct, ascending), or
-  // kNincs.
+  // kNincs; its whole fixpoint first, when one was recorded.
   std::uint32_t keres(const std::vector<std::uint32_t>& bal) const;
 
   // Starts following a new fixpoint.
