@@ -966,9 +966,14 @@ std::string ujrazaro(int fok) {
   }
   for (std::uint32_t i = 0; i < n; ++i) ki += "kf\n";
   for (std::uint32_t i = 0; i < n; ++i) {
+    // {a0,kc} for i = 0: a name twice in a sub-schema would be a finding of
+    // the input checks, and the set is the same.
     ki += "a0,";
-    nev_ir(ki, 'a', i);
-    ki += ",kc\n";
+    if (i > 0) {
+      nev_ir(ki, 'a', i);
+      ki += ",";
+    }
+    ki += "kc\n";
   }
   std::string a_mind;
   std::string e_mind;
