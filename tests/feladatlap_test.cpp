@@ -138,6 +138,21 @@ TEST(Feladatlap, AranyFajlokkalEgyezik) {
   }
 }
 
+// A repair whose narrowest form widens an added sub-schema to hold a key
+// ({B,C,D,E}, E only for the key): the key gives what preservation needs,
+// which the answer checking grades right (no sub-schema, no name can go).
+TEST(Feladatlap, AJavitasKulcsaCsakAMegorzeshezKell) {
+  const feladat f =
+      keszit(1, feladat_fajta::javitas, "en", "C,F\n\nE->F\nB->F,C\nD,C->B\nB,D->F\nB->F\n", "Repair it.");
+  std::string valasz;
+  for (const valasz_tetel& t : megold(f).tetelek) valasz += t.kulcs + ": " + t.ertek + "\n";
+  elemzes_beallitas eb;
+  eb.valasz = &valasz;
+  const nlohmann::json j = nlohmann::json::parse(elemzes_json(f.bemenet, eb));
+  ASSERT_EQ(j["answer"].size(), 1U) << valasz;
+  EXPECT_EQ(j["answer"][0]["grade"], "right") << valasz << j["answer"][0].dump();
+}
+
 // The five files of one exercise of each kind as the generator makes it
 // (seed 1, medium, in Hungarian with words and in English with letters):
 // the sheets, the key and the quiz of what teachers get from a run.

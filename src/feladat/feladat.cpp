@@ -1,6 +1,7 @@
 #include "feladat/feladat.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -8,11 +9,13 @@
 #include "feladat/feladat_szoveg.h"
 #include "feladat/feladat_vaz.h"
 #include "feladat/maszkos_biro.h"
+#include "feladat/megorzo_javitas.h"
 #include "feladat/szokincs.h"
 #include "feladat/tulajdonsagok.h"
 #include "feladat/ujraellenorzes.h"
 #include "feladat/veletlen_sor.h"
 #include "report/beallitas.h"
+#include "report/beolvasas.h"
 #include "report/jelentes.h"
 
 namespace megorzes {
@@ -51,6 +54,33 @@ namespace {
 
 // Draws of a random skeleton before the fixed construction is taken.
 constexpr int kMaxHuzas = 200;
+
+// The report with its repair as a repair exercise's key gives it: reduced
+// for preservation alone (megorzo_javitas.h), so that no added sub-schema
+// and no name of one can go, as the answer checking asks.
+nlohmann::json megorzo_javitassal(const std::string& szoveg, nlohmann::json j) {
+  if (!j.contains("repair") || !j["repair"].is_object()) return j;
+  const beolvasott be = beolvas_bajtokbol(szoveg);
+  std::map<std::string, std::uint32_t, std::less<>> id;
+  for (std::uint32_t i = 0; i < be.b.nevek.size(); ++i) id.emplace(std::string(be.b.nevek.nev(i)), i);
+  std::vector<id_halmaz> A;
+  for (const nlohmann::json& h : megorzest_javito_reszek(j)) {
+    id_halmaz s;
+    for (const nlohmann::json& n : h) s.push_back(id.at(n.get<std::string>()));
+    std::sort(s.begin(), s.end());
+    A.push_back(std::move(s));
+  }
+  nlohmann::json hozzaadott = nlohmann::json::array();
+  const std::vector<id_halmaz> szukitett = megorzo_javitas(be.b, std::move(A));
+  for (const id_halmaz& s : szukitett) {
+    nlohmann::json l = nlohmann::json::array();
+    for (const std::uint32_t x : s) l.push_back(std::string(be.b.nevek.nev(x)));
+    hozzaadott.push_back(std::move(l));
+  }
+  j["repair"]["added"] = std::move(hozzaadott);
+  j["repair"]["key"] = false;
+  return j;
+}
 
 std::vector<std::string> nevek_nyelven(std::size_t n, const feladat_beallitas& b, veletlen_sor& v,
                                        std::string& tema) {
@@ -132,7 +162,8 @@ feladat feladat_keszit(const feladat_beallitas& b, int sorszam) {
   f.kerdezett = nevei(vaz.kerdezett, nevek);
 
   f.jelentes = elemzes_json(f.bemenet, elemzes_beallitas());
-  const nlohmann::json j = nlohmann::json::parse(f.jelentes);
+  nlohmann::json j = nlohmann::json::parse(f.jelentes);
+  if (b.fajta == feladat_fajta::javitas) j = megorzo_javitassal(f.bemenet, std::move(j));
   ujraellenoriz(b.fajta, vaz, nevek, j, f.tulajdonsagok);
   const bool angol = b.nyelv == "en";
   f.kerdes = feladat_kerdes(b.fajta, angol, f.kerdezett);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "feladat/megorzo_javitas.h"
 #include "report/bcnf_szoveg.h"
 #include "report/beolvasas.h"
 #include "report/elemzes.h"
@@ -268,10 +269,12 @@ feladat_megoldas megold(const feladat& f) {
     case feladat_fajta::javitas: {
       // The repair the exercise asks for is what preservation needs: a last
       // sub-schema added only to hold a key (for a lossless join) is left
-      // out of the answer, and shown with the steps.
+      // out of the answer, and shown with the steps; the rest is reduced for
+      // preservation alone (the repair may have widened a sub-schema to
+      // hold a key).
       std::vector<id_halmaz> reszek = t.javitasa.hozzaadott;
       if (t.javitasa.kulcs_resz && !reszek.empty()) reszek.pop_back();
-      tetel("repair", halmazok(reszek));
+      tetel("repair", halmazok(megorzo_javitas(b, std::move(reszek))));
       terv csak = t;
       csak.tervezve = false;
       m.lepesek = szakasz(jelentes, megorzes_cim, veszteseg_cim);
