@@ -129,8 +129,8 @@ bool fixpont_kereso::futtat(const std::vector<std::uint32_t>& x, const std::vect
       x_probalas *= 4;
       x_probalt = true;
       const std::uint64_t munka = munkaja().osszes() - munka_elotte;  // counts the tries' walks too
-      const std::size_t keret = kXAlap + static_cast<std::size_t>(munka > x_munka ? munka - x_munka : 0);
-      const bool ismert = x_lezart_.szamol(x, z_.tagok(), keret, lezarok_);
+      const std::size_t x_keret = kXAlap + static_cast<std::size_t>(munka > x_munka ? munka - x_munka : 0);
+      const bool ismert = x_lezart_.szamol(x, z_.tagok(), x_keret, lezarok_);
       x_munka += x_lezart_.bejart();
       x_bejart_ += x_lezart_.bejart();
       if (ismert && !z_.y_nelkul() && !x_lezart_.tartja(z_.y())) {

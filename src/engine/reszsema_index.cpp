@@ -75,7 +75,7 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
     const std::uint64_t elso = r.empty() ? 0 : r.begin()[0] + std::uint64_t{1};
     const std::uint64_t utolso = r.empty() ? 0 : r.end()[-1];
     const std::uint64_t h = kever(kever(kMag ^ elso) ^ (utolso + (std::uint64_t{r.size()} << 32)));
-    std::size_t probak = 0;
+    std::size_t proba_db = 0;
     for (std::size_t t = h & (meret - 1);; t = (t + 1) & (meret - 1)) {
       const std::uint32_t e = tabla[t];
       if (e == kNincs) {
@@ -86,8 +86,9 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
       const id_szelet q = b.dekompok[e];
       // A probe longer than kLegtobbProba ends the quick filter: the lists
       // are hashed whole, which finds equal ones in any case.
-      if (++probak > kLegtobbProba || (q.size() == r.size() && (r.empty() || (q.begin()[0] == r.begin()[0] &&
-                                                                              q.end()[-1] == r.end()[-1])))) {
+      if (++proba_db > kLegtobbProba ||
+          (q.size() == r.size() &&
+           (r.empty() || (q.begin()[0] == r.begin()[0] && q.end()[-1] == r.end()[-1])))) {
         lehet = true;
         break;
       }
@@ -105,8 +106,8 @@ reszsema_index::reszsema_index(const bemenet& b) : reszek_(&b.dekompok) {
       const std::uint64_t h = kulonbozo_kever(r);
       lenyomat[i] = h;
       bool megvan = false;
-      std::size_t probak = 0;
-      for (std::size_t t = h & (meret - 1); ++probak <= kLegtobbProba; t = (t + 1) & (meret - 1)) {
+      std::size_t proba_db = 0;
+      for (std::size_t t = h & (meret - 1); ++proba_db <= kLegtobbProba; t = (t + 1) & (meret - 1)) {
         // A list whose probe runs longer than kLegtobbProba is kept as it
         // is, unmerged: an equal sub-schema kept twice only costs its
         // closings, never a wrong answer.
